@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/engine_error.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace versaro {
+
+class TBible;
+
+constexpr int MaxBooks = 256;
+
+// Tags allowed in chapter text when a module names no others.
+extern const char* const DefaultHtmlFilter;
+// Latin and Russian letters in Windows-1251, the alphabet of a module that names none.
+extern const char* const DefaultAlphabet;
+
+// Search flags: only the low four bits are read.
+enum TSearchFlag : std::uint8_t {
+    sfParts = 1,      // words may be parts of longer words
+    sfAllWords = 2,   // every word must occur (else any one)
+    sfAnyOrder = 4,   // with sfAllWords: the words may come in any order
+    sfIgnoreCase = 8, // letter case is ignored
+};
+
+// Book k is bit k-1.
+using TBookSet = std::bitset<MaxBooks>;
+
+// (sender, hits so far, book, chapter, verse, unit text); chapter 0 is a progress report.
+using TBibleSearchEvent =
+    std::function<void(TBible& sender, int numVersesFound, int book, int chapter, int verse, const std::string& s)>;
+using TNotifyEvent = std::function<void(TBible& sender)>;
+
+// A module: its descriptor, the open chapter, references and the search.
+class TBible {
+public:
+    TBible();
+
+    // Reads the descriptor at fileName and makes it the open module.
+    void LoadIniFile(const std::string& fileName);
+    // Reads and filters one chapter into Verses.
+    void OpenChapter(int book, int chapter);
+
+    // "Gen3:5-9": compact reference on the first abbreviation.
+    std::string ShortReference(int book, int chapter, int fromVerse, int toVerse) const;
+    // "Genesis 3:5-9": full reference on the full name.
+    std::string FullReference(int book, int chapter, int fromVerse, int toVerse) const;
+    // Module numbering to the canonical 66-book numbering.
+    bool ToCanonical(int book, int chapter, int verse, int& outBook, int& outChapter, int& outVerse) const;
+    // Canonical numbering to the module's numbering.
+    bool FromCanonical(int book, int chapter, int verse, int& outBook, int& outChapter, int& outVerse) const;
+    // Verse lines of one chapter, counted straight from the book file.
+    int CountVerses(int book, int chapter) const;
+    // A typed reference such as "Jn 3:16-18" to numbers of the open module.
+    bool ParseReference(const std::string& text, int& book, int& chapter, int& verse, int& endVerse) const;
+
+    // Searches the chosen books, reporting through OnVerseFound and OnSearchComplete.
+    void Search(const std::string& text, std::uint8_t flags, const TBookSet& books);
+    // Asks a running search to stop at its next check.
+    void StopSearch();
+    // Empties BookLines and Verses.
+    void ClearBuffers();
+
+    const std::string& HTMLFilter() const { return FilterText; }
+    // The default tags are always allowed: the value is appended to them.
+    void SetHTMLFilter(const std::string& value);
+    int VersesFound() const { return FoundCount; }
+    // The New Testament follows Romans..Hebrews after Acts (recognised by chapter counts).
+    bool InOtherNtOrder() const;
+    // The module holds only the New Testament.
+    bool NtOnly() const { return !OldTestament && NewTestament; }
+
+    std::string IniFile;
+    std::string ModulePath;
+    std::string ShortPath;
+    std::string BibleName;
+    std::string BibleShortName;
+    bool Bible = false;
+    bool OldTestament = false;
+    bool NewTestament = false;
+    bool Apocrypha = false;
+    int BookQty = 0;
+    std::string ChapterSign;
+    std::string VerseSign;
+    std::string DesiredFontName;
+    int DesiredFontCharset = -1;
+    std::string Alphabet;
+    std::string SoundDirectory;
+    bool Filtered = true;
+    std::vector<std::string> Verses;
+    std::vector<std::string> BookLines;
+    int CurrentBook = 1;
+    int CurrentChapter = 1;
+    int VerseCount = 0;
+
+    // Per-book tables, indexed by book number 1..MaxBooks (entry 0 unused).
+    std::array<int, MaxBooks + 1> ChapterQty{};
+    std::array<std::string, MaxBooks + 1> FullName;
+    std::array<std::string, MaxBooks + 1> ShortName;
+    std::array<std::string, MaxBooks + 1> FirstShortName;
+    std::array<std::string, MaxBooks + 1> PathName;
+
+    // Every character of Alphabet maps to itself, every other one to a blank.
+    std::array<unsigned char, 256> WordCharTable{};
+
+    TBibleSearchEvent OnVerseFound;
+    TNotifyEvent OnSearchComplete;
+    TNotifyEvent OnChangeModule;
+
+private:
+    std::string FilterText;
+    int FoundCount = 0;
+    bool StopRequested = false;
+};
+
+} // namespace versaro

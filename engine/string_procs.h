@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Text utilities shared by every layer. Texts are single-byte strings in the ANSI
+// code page (Windows-1251). Positions given to or returned by these functions are
+// 1-based, as the users of the texts count them.
+namespace versaro {
+
+using TColor = std::uint32_t; // red in the lowest byte, then green, then blue
+
+// Removes leading and trailing characters of codes 0 to 32.
+std::string Trim(const std::string& s);
+// The text before the first blank of s trimmed, or the whole trimmed text.
+std::string FirstWord(const std::string& s);
+// Cuts the first blank-separated word off s into word.
+void CutFirstWord(std::string& s, std::string& word);
+// The trimmed text before the first "=", or the whole trimmed line.
+std::string KeyPart(const std::string& line);
+// The trimmed text after the first "=", or empty.
+std::string ValuePart(const std::string& line);
+// Replaces the first (or every) occurrence of find; tells whether find occurred.
+bool ReplaceText(std::string& s, const std::string& find, const std::string& replacement, bool all);
+// Moves the leading run of digits of s into digits and trims the rest.
+void CutLeadingDigits(std::string& s, std::string& digits);
+// The file's lines, each followed by CR LF; empty on any failure.
+std::string ReadTextFile(const std::string& fileName);
+// The trimmed text after the first "$$$", or empty.
+std::string TextAfterDollars(const std::string& s);
+// A text usable as part of a file name.
+std::string SafeFileName(const std::string& s);
+// First character upper case, the rest lower case.
+std::string Capitalise(const std::string& s);
+// Login name of the effective user, else $USER, else "default".
+std::string CurrentUserName();
+// The temporary folder ($TMPDIR or /tmp), ending in "/".
+std::string TempFolder();
+// The per-user configuration folder ($XDG_CONFIG_HOME/versaro/ or ~/.config/versaro/).
+std::string WindowsFolder();
+// Drops words shorter than two characters; tells whether any was dropped.
+bool RemoveOneLetterWords(std::string& s);
+// Value of a hexadecimal digit "0"-"9", "A"-"F"; no validation.
+int HexDigitValue(char c);
+// "#RRGGBB" to a colour value.
+TColor HtmlToColor(const std::string& s);
+// A colour value to "#RRGGBB" with upper-case digits.
+std::string ColorToHtml(TColor colour);
+// Keeps only the tags the filter allows; bracketed non-tags become visible text.
+std::string FilterTags(const std::string& text, const std::string& filter);
+// Number of the last verse anchor (from first on) that starts before limit.
+int LastAnchorBefore(const std::string& page, int first, int limit);
+// Cuts a typed reference into a book name and chapter, verse, end verse.
+bool SplitReference(const std::string& text, std::string& name, int& chapter, int& verse, int& endVerse);
+
+// Windows-1251 case mapping of Latin and Cyrillic letters.
+char AnsiLowerChar(char c);
+char AnsiUpperChar(char c);
+std::string AnsiLowerCase(const std::string& s);
+std::string AnsiUpperCase(const std::string& s);
+
+// Decimal text to an integer; throws TEngineError naming the text when it is none.
+int StrToInt(const std::string& s);
+// Splits a text into lines at CR, LF or CR LF; a last line without a break counts.
+std::vector<std::string> SplitLines(const std::string& text);
+// Reads a file's lines; throws TEngineError when it cannot be read.
+std::vector<std::string> ReadFileLines(const std::string& fileName);
+
+// Finds an existing file or folder whose path matches path without regard to letter
+// case, component by component; a backslash counts as a folder separator. Returns
+// the path as found on disk, or path with backslashes turned to "/" when nothing matches.
+std::string ResolvePathNoCase(const std::string& path);
+
+} // namespace versaro
