@@ -113,6 +113,10 @@ public:
     TNotifyEvent OnChangeModule;
 
 private:
+    struct TSearchState;
+    // Reads book into BookLines as text units and reports the matching verses.
+    void SearchBook(int book, TSearchState& state);
+
     std::string FilterText;
     int FoundCount = 0;
     bool StopRequested = false;

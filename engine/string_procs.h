@@ -25,7 +25,8 @@ std::string ValuePart(const std::string& line);
 bool ReplaceText(std::string& s, const std::string& find, const std::string& replacement, bool all);
 // Moves the leading run of digits of s into digits and trims the rest.
 void CutLeadingDigits(std::string& s, std::string& digits);
-// The file's lines, each followed by CR LF; empty on any failure.
+// The file's lines, each followed by CR LF; empty on any failure. The file is found as
+// ResolvePathNoCase finds it.
 std::string ReadTextFile(const std::string& fileName);
 // The trimmed text after the first "$$$", or empty.
 std::string TextAfterDollars(const std::string& s);
@@ -62,9 +63,12 @@ std::string AnsiUpperCase(const std::string& s);
 
 // Decimal text to an integer; throws TEngineError naming the text when it is none.
 int StrToInt(const std::string& s);
+// Like StrToInt, but tells whether s is an integer instead of throwing.
+bool TryStrToInt(const std::string& s, int& value);
 // Splits a text into lines at CR, LF or CR LF; a last line without a break counts.
 std::vector<std::string> SplitLines(const std::string& text);
-// Reads a file's lines; throws TEngineError when it cannot be read.
+// Reads a file's lines (found as ResolvePathNoCase finds it); throws TEngineError naming
+// the file when it cannot be read.
 std::vector<std::string> ReadFileLines(const std::string& fileName);
 
 // Finds an existing file or folder whose path matches path without regard to letter

@@ -1,0 +1,55 @@
+#include "engine/string_procs.h"
+
+namespace versaro {
+namespace {
+
+// 1-based position of the first c in t at or after 1-based position from; 0 when absent.
+std::size_t PositionOf(const std::string& t, char c, std::size_t from = 1) {
+    std::size_t index = t.find(c, from - 1);
+    return index == std::string::npos ? 0 : index + 1;
+}
+
+// The text strictly between 1-based positions after and before (empty when they cross).
+std::string Between(const std::string& t, std::size_t after, std::size_t before) {
+    return before > after + 1 ? t.substr(after, before - after - 1) : std::string();
+}
+
+bool ReadNumber(const std::string& part, int& value) {
+    return TryStrToInt(Trim(part), value);
+}
+
+} // namespace
+
+bool SplitReference(const std::string& text, std::string& name, int& chapter, int& verse, int& endVerse) {
+    chapter = 1;
+    verse = 0;
+    endVerse = 0;
+    const std::string t = Trim(text);
+
+    std::size_t dot = PositionOf(t, '.');
+    if (dot > 0) {
+        std::size_t secondDot = PositionOf(t, '.', dot + 1);
+        if (secondDot > 0)
+            dot = secondDot;
+    }
+    // The name ends at the first blank, unless a dot comes before it or right at it.
+    std::size_t cut = PositionOf(t, ' ');
+    if (dot > 0 && cut <= dot + 1)
+        cut = dot;
+    name = Trim(t.substr(0, cut));
+
+    std::size_t colon = PositionOf(t, ':');
+    std::size_t dash = PositionOf(t, '-');
+    if (dash == 0)
+        dash = PositionOf(t, ',');
+
+    if (colon == 0)
+        return ReadNumber(t.substr(cut), chapter);
+    if (!ReadNumber(Between(t, cut, colon), chapter))
+        return false;
+    if (dash == 0)
+        return ReadNumber(t.substr(colon), verse);
+    return ReadNumber(Between(t, colon, dash), verse) && ReadNumber(t.substr(dash), endVerse);
+}
+
+} // namespace versaro

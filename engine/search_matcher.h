@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The word matching of TBible::Search: one unit at a time, or every unit of a book at once.
+namespace versaro {
+
+// Where a text unit's lines lie in its book file: from the start of its first line to
+// the end of its last one (line breaks between them included).
+struct TUnitSpan {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+};
+
+// Finds one word in texts: Horspool's search on pairs of bytes, its tables made once.
+class TWordSearcher {
+public:
+    explicit TWordSearcher(const std::string& word);
+    // Position of the first occurrence at or after from, or npos.
+    std::size_t Find(std::string_view text, std::size_t from) const;
+
+private:
+    static std::size_t PairHash(const unsigned char* p) { return (p[0] - (std::size_t(p[-1]) << 3)) & 255; }
+
+    std::string Word;
+    std::array<std::uint8_t, 256> Shift{}; // by the hash of a window's last pair: how far it may move
+    std::size_t EndShift = 1;              // the move after a window whose last pair matched in vain
+};
+
+// The words of one search under its flags, and the test of text units against them.
+class TSearchMatcher {
+public:
+    // Splits text into words and prepares them for flags; wordCharTable maps text for whole words.
+    TSearchMatcher(const std::string& text, std::uint8_t flags,
+                   const std::array<unsigned char, 256>& wordCharTable);
+
+    bool HasWords() const { return !Words.empty(); }
+    // Whether the unit text, exactly as joined, matches the words.
+    bool UnitMatches(const std::string& unit);
+    // Whether MatchBook gives the same answers as UnitMatches for units joined with blanks:
+    // true unless a word holds a blank or line break, which could match across a join.
+    bool CanMatchBook() const { return BookMatchable; }
+    // matched[i] := whether unit i of the book file matches (only meaningful with CanMatchBook).
+    void MatchBook(std::string_view file, const std::vector<TUnitSpan>& units,
+                   std::vector<unsigned char>& matched);
+
+private:
+    // First position of Words[k] in text at or after from, or npos.
+    std::size_t Find(std::string_view text, std::size_t from, std::size_t k) const;
+    // Finds word k's first occurrence in each unit's region of text (npos when none).
+    void FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units, std::size_t k);
+    std::string_view MapText(std::string_view text, bool frame);
+
+    std::vector<std::string> Words;
+    std::vector<TWordSearcher> Searchers; // one per word, prepared once for the whole search
+    bool WholeWords = false;
+    bool AllWords = false;
+    bool AnyOrder = false;
+    bool UseMap = false; // text is compared through Map (alphabet and/or lower case)
+    bool BookMatchable = true;
+    std::array<unsigned char, 256> Map{};
+
+    std::vector<char> Mapped; // grows only, so refilling it costs no zeroing
+    std::vector<std::size_t> First;
+    std::vector<std::size_t> Last;
+};
+
+} // namespace versaro

@@ -1,0 +1,121 @@
+#include "lang/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace versaro {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("Cannot write file " + path + ": " + reason);
+}
+
+[[noreturn]] void FailErrno(const std::string& path, int error) {
+    Fail(path, std::strerror(error));
+}
+
+// Writing through a symbolic link replaces its target, not the link.
+std::string TargetOf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target.string();
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t ModeFor(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+}
+
+// The temporary file: closed and removed unless it has been renamed into place.
+class TTempFile {
+public:
+    TTempFile(int fd, std::string name) : Fd(fd), Name(std::move(name)) {}
+    TTempFile(const TTempFile&) = delete;
+    TTempFile& operator=(const TTempFile&) = delete;
+    ~TTempFile() {
+        if (Fd >= 0)
+            close(Fd);
+        if (!Name.empty())
+            unlink(Name.c_str());
+    }
+    int Close() {
+        int result = close(Fd);
+        Fd = -1;
+        return result;
+    }
+    void Keep() { Name.clear(); }
+
+    int Fd;
+    std::string Name;
+};
+
+int WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        done += static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// Makes the rename itself durable; the new file is already complete, so a failure
+// here is no reason to report the write as failed.
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    if (path.empty())
+        Fail(path, "no file name given");
+    const std::string target = TargetOf(path);
+    const std::string folder = FolderOf(target);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        Fail(path, error.message());
+
+    std::string tempName = folder + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
+    int fd = mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0)
+        FailErrno(path, errno);
+    TTempFile temp(fd, tempName);
+    if (fchmod(fd, ModeFor(target)) != 0)
+        FailErrno(path, errno);
+    if (int writeError = WriteAll(fd, bytes))
+        FailErrno(path, writeError);
+    if (fsync(fd) != 0)
+        FailErrno(path, errno);
+    if (temp.Close() != 0)
+        FailErrno(path, errno);
+    if (rename(tempName.c_str(), target.c_str()) != 0)
+        FailErrno(path, errno);
+    temp.Keep();
+    SyncFolder(folder);
+}
+
+} // namespace versaro

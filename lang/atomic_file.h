@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace versaro {
+
+// Replaces the file at path by one holding exactly bytes, so that a reader sees either
+// the old file or the complete new one: the bytes go to a temporary file in the same
+// folder, are flushed to disk, and the temporary file is renamed over the old one.
+// Missing parent folders are created; a symbolic link is followed to its target. The
+// new file keeps the old file's permissions, else gets 0644. On any failure the
+// temporary file is removed, the old file is left as it was, and std::runtime_error
+// is thrown naming the file and the reason.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+} // namespace versaro

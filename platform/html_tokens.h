@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A forgiving reader of HTML as old pages write it: tags, text between them, and
+// markup that is neither (comments, declarations). Works on single-byte text; only
+// the ASCII characters of the markup matter.
+namespace versaro {
+
+struct THtmlAttribute {
+    std::string Name; // lower case
+    std::string Value;
+};
+
+struct THtmlTag {
+    std::string Name; // lower case
+    bool Closing = false;
+    std::vector<THtmlAttribute> Attributes;
+
+    bool Has(std::string_view name) const;
+    // The attribute's value, empty when absent.
+    std::string Value(std::string_view name) const;
+    void Set(std::string_view name, const std::string& value);
+    void Remove(std::string_view name);
+    // The tag written out again, values in double quotes.
+    std::string Text() const;
+};
+
+enum class THtmlTokenKind { Text, Tag, Markup };
+
+struct THtmlToken {
+    THtmlTokenKind Kind = THtmlTokenKind::Text;
+    size_t Begin = 0; // offsets in the page
+    size_t End = 0;
+    THtmlTag Tag;     // for Tag tokens
+};
+
+class THtmlTokenizer {
+public:
+    explicit THtmlTokenizer(const std::string& html) : Html(html) {}
+    // Reads the next token; false at the end of the page.
+    bool Next(THtmlToken& token);
+    size_t Offset() const { return Pos; }
+
+private:
+    bool StartsTag(size_t at) const;
+    void ReadTag(THtmlToken& token);
+    void ReadMarkup(THtmlToken& token);
+    void SkipRawText(const std::string& name);
+
+    const std::string& Html;
+    size_t Pos = 0;
+    std::string RawElement; // "script" or "style" whose text follows
+};
+
+std::string AsciiLower(std::string_view s);
+// True when the text holds only blanks, tabs and line breaks.
+bool IsBlankText(std::string_view s);
+
+} // namespace versaro

@@ -1,0 +1,162 @@
+#include "platform/html_viewer.h"
+
+#include "engine/string_procs.h"
+#include "platform/text_convert.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace versaro {
+namespace {
+
+bool ReadBytes(const std::string& fileName, std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) return false;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool IsFile(const std::string& path) { return QFile::exists(QFile::decodeName(path.c_str())); }
+
+} // namespace
+
+THtmlViewer::THtmlViewer(QWidget* parent) : QTextBrowser(parent) {
+    // Links are followed by HotSpotClick and FollowLink, never by Qt's own navigation,
+    // which would turn the link text into a URL first.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    document()->setUndoRedoEnabled(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this] { AnchorActivated(); });
+    ApplyDefaults();
+}
+
+void THtmlViewer::LoadLines(const std::vector<std::string>& lines) {
+    Page.clear();
+    for (const auto& line : lines) Page += line + "\r\n";
+    ShowPage();
+}
+
+void THtmlViewer::LoadText(const std::string& html) {
+    Page = html;
+    ShowPage();
+}
+
+bool THtmlViewer::LoadFile(const std::string& fileName) {
+    std::string path = fileName;
+    std::string anchor;
+    // "page.htm#5" names a place in the page, unless a file is really called so.
+    const size_t hash = path.find('#');
+    if (hash != std::string::npos && !IsFile(path)) {
+        anchor = path.substr(hash + 1);
+        path.resize(hash);
+    }
+    ReplaceText(path, "\\", "/", true);
+    if (!path.empty() && path[0] != '/') path = Base + path;
+    path = ResolvePathNoCase(path);
+    std::string bytes;
+    if (path.empty() || !ReadBytes(path, bytes)) return false;
+    Base = FolderOf(path);
+    Page = std::move(bytes);
+    ShowPage();
+    if (!anchor.empty()) ScrollToAnchor(anchor);
+    return true;
+}
+
+void THtmlViewer::Reload() {
+    const int position = Position();
+    ShowPage();
+    SetPosition(position);
+}
+
+void THtmlViewer::SetBaseFolder(const std::string& folder) {
+    Base = folder;
+    if (!Base.empty() && Base.back() != '/') Base += '/';
+}
+
+QString THtmlViewer::DocumentTitle() const {
+    return document()->metaInformation(QTextDocument::DocumentTitle).trimmed();
+}
+
+void THtmlViewer::ApplyDefaults() {
+    ApplyColoursAndFont();
+    // Link colour and underline are read with the page: load it again, in place.
+    if (!LoadedHtml.isEmpty() && document()->defaultStyleSheet() != StyleSheet()) {
+        const int position = Position();
+        SetDocumentHtml(LoadedHtml);
+        SetPosition(position);
+    }
+    viewport()->update();
+}
+
+void THtmlViewer::ApplyColoursAndFont() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, DefBackground);
+    colours.setColor(QPalette::Text, DefFontColor);
+    setPalette(colours);
+    document()->setDefaultFont(QFont(DefFontName, std::max(1, DefFontSize)));
+}
+
+void THtmlViewer::ShowPage() {
+    TViewerPage page = TranslateLegacyMarkup(Page);
+    SourceAnchors = std::move(page.Anchors);
+    LoadedHtml = Decode(page.Html);
+    ApplyColoursAndFont();
+    SetDocumentHtml(LoadedHtml);
+    TopPosition = -1;
+    Scrolling = true;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    Scrolling = false;
+}
+
+void THtmlViewer::SetDocumentHtml(const QString& html) {
+    // The base must be known before the page is read, or its pictures are not found.
+    const QString base = QFile::decodeName(Base.c_str());
+    document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(base).toString());
+    setSearchPaths(base.isEmpty() ? QStringList() : QStringList{base});
+    document()->setDefaultStyleSheet(StyleSheet());
+    setHtml(html);
+    AnchorsIndexed = false;
+}
+
+QString THtmlViewer::StyleSheet() const {
+    // "a:link" and not "a": text after an unclosed named anchor is no link.
+    return QStringLiteral("a:link { color: %1; text-decoration: %2 }")
+        .arg(DefHotSpotColor.name(), NoLinkUnderline ? QStringLiteral("none") : QStringLiteral("underline"));
+}
+
+QString THtmlViewer::Decode(const std::string& bytes) const { return CharsetToQ(bytes, Charset); }
+
+std::string THtmlViewer::Encode(const QString& text) const { return QToCharset(text, Charset); }
+
+QVariant THtmlViewer::loadResource(int type, const QUrl& name) {
+    // Pages written on Windows name their pictures without regard to letter case and
+    // with backslashes.
+    if ((type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource) &&
+        (name.isRelative() || name.isLocalFile())) {
+        std::string path = QFile::encodeName(name.isLocalFile() ? name.toLocalFile()
+                                                                : name.path(QUrl::FullyDecoded))
+                               .toStdString();
+        ReplaceText(path, "\\", "/", true);
+        if (!path.empty() && path[0] != '/') path = Base + path;
+        std::string bytes;
+        if (ReadBytes(ResolvePathNoCase(path), bytes)) return QByteArray::fromStdString(bytes);
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+} // namespace versaro

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/legacy_markup.h"
+
+#include <QColor>
+#include <QString>
+#include <QTextBrowser>
+
+#include <string>
+#include <vector>
+
+namespace versaro {
+
+// The HTML viewer `Browser`: a QTextBrowser that loads pages given as single-byte
+// text in a code page, renders the old-style markup the pages use, reports the raw
+// text of a clicked link and keeps an opaque scroll position.
+class THtmlViewer : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit THtmlViewer(QWidget* parent = nullptr);
+
+    // Page loading. The bytes are decoded with CharSet(); relative links and pictures
+    // resolve against BaseFolder().
+    void LoadLines(const std::vector<std::string>& lines);
+    void LoadText(const std::string& html);
+    // Loads an HTML file (decoded with CharSet()); "name.htm#anchor" scrolls to the anchor.
+    // Returns false when the file cannot be read.
+    bool LoadFile(const std::string& fileName);
+    // Loads the last page again with the current defaults (font, colours, underline).
+    void Reload();
+    // The HTML text last loaded, as given.
+    const std::string& PageText() const { return Page; }
+
+    void SetBaseFolder(const std::string& folder); // ends in "/"
+    const std::string& BaseFolder() const { return Base; }
+    // A Windows character-set number (204 Cyrillic, 0 Western...).
+    void SetCharSet(int charset) { Charset = charset; }
+    int CharSet() const { return Charset; }
+    // The <title> of the page loaded, empty when it has none.
+    QString DocumentTitle() const;
+
+    // Opaque scroll position: the document position of the character at the top-left
+    // corner of the view. Negative or out-of-range values are ignored.
+    int Position() const;
+    void SetPosition(int position);
+    // Scrolls so that the anchor named name is at the top; false when there is none.
+    bool ScrollToAnchor(const std::string& name);
+
+    // Selection start (the caret) and signed length (negative when it runs backwards).
+    int SelStart() const;
+    int SelLength() const;
+    // Copies the selection to the clipboard as plain text.
+    void CopySelection();
+    // Display position under the mouse at the last button press.
+    int LastPressPosition() const { return PressPosition; }
+    // 1-based position in PageText() that corresponds to a display position, precise
+    // enough that the last verse anchor before it is the verse shown there.
+    int SourcePosition(int displayPosition) const;
+
+    // Defaults the page falls back on.
+    QString DefFontName = QStringLiteral("Times New Roman");
+    int DefFontSize = 12; // points
+    QColor DefFontColor = Qt::black;
+    QColor DefBackground = QColor(0xDE, 0xEF, 0xF7);
+    QColor DefHotSpotColor = Qt::blue;
+    bool NoLinkUnderline = false;
+    // Applies the defaults above to the view (repaint, without reloading).
+    void ApplyDefaults();
+
+    // Page kind: 0 chapter page, 1 file page, 5 file page of a module.
+    int Tag = 0;
+
+signals:
+    // A link was clicked; src is the link text exactly as written in the page
+    // ("go kjv 1 2 3"). Set handled to keep the viewer from following it.
+    void HotSpotClick(const QString& src, bool& handled);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    struct TDocumentAnchor {
+        int Position;
+        QString Name;
+    };
+
+    // Loading (html_viewer.cpp)
+    void ShowPage();
+    void ApplyColoursAndFont();
+    void SetDocumentHtml(const QString& html);
+    QString StyleSheet() const;
+    QString Decode(const std::string& bytes) const;
+    std::string Encode(const QString& text) const;
+
+    // Links (viewer_links.cpp)
+    void AnchorActivated();
+    void FollowLink(const QString& src);
+
+    // Position and anchors (viewer_position.cpp)
+    void ApplyTopPosition();
+    void IndexAnchors() const;
+    int AnchorPosition(const QString& name) const;
+    int SourceAnchorEnd(int documentAnchor) const;
+
+    std::string Page;
+    std::string Base;
+    int Charset = 204;
+    int PressPosition = 0;
+
+    QString LoadedHtml;                        // the page as given to Qt
+    std::vector<TSourceAnchor> SourceAnchors;  // named anchors of Page
+    mutable std::vector<TDocumentAnchor> DocumentAnchors;
+    mutable bool AnchorsIndexed = false;
+
+    // The document position kept at the top of the view until the reader scrolls;
+    // -1 when the scroll bar tells the place.
+    int TopPosition = -1;
+    bool Scrolling = false; // our own scrolling, not the reader's
+
+    QString PressAnchor;     // link under the mouse at the last press
+    bool InMouseRelease = false;
+};
+
+} // namespace versaro

@@ -1,0 +1,283 @@
+#include "engine/bible.h"
+
+#include "module_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace versaro {
+namespace {
+
+using test::Ansi;
+using test::TTempFolder;
+
+const char* const BookOne = "<title>Intro</title>\r\n"
+                            "<p>0 verse before chapter love\r\n"
+                            "<h4>1</h4>\r\n"
+                            "<p>1 God is love, and love is patient.\r\n"
+                            "continued line with Light\r\n"
+                            "<p>2 The light shineth in darkness\r\n"
+                            "<p>3 Lovely words and beloved friends\r\n"
+                            "<h4>2</h4>\r\n"
+                            "<p>1 darkness before light and love\r\n"
+                            "<h4><p>2 heading with love</h4>\r\n"
+                            "<p>1 last verse of the book light";
+
+// (book, chapter, verse) of a hit.
+using TPlace = std::tuple<int, int, int>;
+using TPlaces = std::vector<TPlace>;
+
+struct TReport {
+    int Count, Book, Chapter, Verse;
+    std::string Text;
+};
+
+class SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string bookTwo =
+            Ansi("<h4>1</h4>\n<p>1 Another love here\n<p>2 Бог есть любовь\n<p>3 ЛЮБОВЬ долготерпит\n");
+        Ini = WriteModule(Temp, "Mod", test::BibleHeader(2),
+                          {{"a.htm", "A", "a", 3, BookOne}, {"b.htm", "B", "b", 1, bookTwo}});
+        Bible.LoadIniFile(Ini);
+        Bible.OnVerseFound = [this](TBible& sender, int count, int book, int chapter, int verse,
+                                    const std::string& s) {
+            EXPECT_EQ(&sender, &Bible);
+            Reports.push_back({count, book, chapter, verse, s});
+            if (OnReport)
+                OnReport(Reports.back());
+        };
+        Bible.OnSearchComplete = [this](TBible& sender) {
+            EXPECT_EQ(&sender, &Bible);
+            ++Completions;
+        };
+    }
+
+    TPlaces Find(const std::string& text, std::uint8_t flags, TBookSet books = AllBooks()) {
+        Reports.clear();
+        Bible.Search(text, flags, books);
+        return Hits();
+    }
+
+    TPlaces Hits() const {
+        TPlaces places;
+        for (const TReport& r : Reports)
+            if (r.Chapter != 0)
+                places.emplace_back(r.Book, r.Chapter, r.Verse);
+        return places;
+    }
+
+    std::vector<int> ProgressBooks() const {
+        std::vector<int> books;
+        for (const TReport& r : Reports)
+            if (r.Chapter == 0)
+                books.push_back(r.Book);
+        return books;
+    }
+
+    static TBookSet AllBooks() { return TBookSet().set(); }
+
+    TTempFolder Temp;
+    std::string Ini;
+    TBible Bible;
+    std::vector<TReport> Reports;
+    int Completions = 0;
+    std::function<void(const TReport&)> OnReport;
+};
+
+TEST_F(SearchTest, WholeWordsCaseSensitive) {
+    EXPECT_EQ(Find("love", 0), (TPlaces{{1, 1, 1}, {1, 2, 1}, {2, 1, 1}}));
+    EXPECT_EQ(Bible.VersesFound(), 3);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(SearchTest, PartsOfWordsFindLongerWords) {
+    EXPECT_EQ(Find("love", sfParts), (TPlaces{{1, 1, 1}, {1, 1, 3}, {1, 2, 1}, {2, 1, 1}}));
+}
+
+TEST_F(SearchTest, PartsOfWordsMatchMarkup) {
+    EXPECT_EQ(Find("<p>", sfParts, TBookSet().set(1)), (TPlaces{{2, 1, 1}, {2, 1, 2}, {2, 1, 3}}));
+}
+
+TEST_F(SearchTest, IgnoreCaseWholeWordsJoinsContinuationLines) {
+    EXPECT_EQ(Find("LIGHT", sfIgnoreCase), (TPlaces{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 3, 1}}));
+    EXPECT_EQ(Find("LIGHT", 0), TPlaces{});
+}
+
+TEST_F(SearchTest, IgnoreCaseFoldsCyrillic) {
+    EXPECT_EQ(Find(Ansi("любовь"), sfIgnoreCase), (TPlaces{{2, 1, 2}, {2, 1, 3}}));
+    EXPECT_EQ(Find(Ansi("любовь"), 0), (TPlaces{{2, 1, 2}}));
+}
+
+TEST_F(SearchTest, AllWordsInOrderComparesFirstOccurrences) {
+    EXPECT_EQ(Find("darkness light", sfAllWords), (TPlaces{{1, 2, 1}}));
+    EXPECT_EQ(Find("darkness light", sfAllWords | sfAnyOrder), (TPlaces{{1, 1, 2}, {1, 2, 1}}));
+    EXPECT_EQ(Find("darkness light", 0), (TPlaces{{1, 1, 2}, {1, 2, 1}, {1, 3, 1}}));
+}
+
+TEST_F(SearchTest, SecondWordBeforeAndAfterFirstFailsInOrder) {
+    TTempFolder temp;
+    std::string ini = WriteModule(temp, "M", test::BibleHeader(1),
+                                  {{"a.htm", "A", "a", 1, "<h4>\n<p>beta alpha beta\n<p>alpha beta\n"}});
+    Bible.LoadIniFile(ini);
+    EXPECT_EQ(Find("alpha beta", sfAllWords), (TPlaces{{1, 1, 2}}));
+    EXPECT_EQ(Find("alpha beta", sfAllWords | sfAnyOrder), (TPlaces{{1, 1, 1}, {1, 1, 2}}));
+    EXPECT_EQ(Find("alpha alpha", sfAllWords), (TPlaces{{1, 1, 1}, {1, 1, 2}})); // equal positions pass
+}
+
+TEST_F(SearchTest, AnyWordMatchesEither) {
+    EXPECT_EQ(Find("patient darkness", 0), (TPlaces{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}}));
+    EXPECT_EQ(Find("patient darkness", sfAllWords), TPlaces{});
+}
+
+TEST_F(SearchTest, WordWithCharacterOutsideAlphabetNeverMatchesWholeWords) {
+    EXPECT_EQ(Find("1", 0), TPlaces{});
+    EXPECT_EQ(Find("love,", 0), TPlaces{});
+    EXPECT_EQ(Find("love,", sfParts), (TPlaces{{1, 1, 1}}));
+}
+
+TEST_F(SearchTest, AlphabetOfSmallLettersMissesCapitalsEvenIgnoringCase) {
+    Temp.WriteFile("Mod/versaro.ini", test::BibleHeader(2) + "Alphabet = abcdefghijklmnopqrstuvwxyz\r\n" +
+                                          "PathName = a.htm\r\nPathName = b.htm\r\n");
+    Bible.LoadIniFile(Ini);
+    EXPECT_EQ(Find("light", sfIgnoreCase), (TPlaces{{1, 1, 2}, {1, 2, 1}, {1, 3, 1}})); // "Light" is missed
+}
+
+TEST_F(SearchTest, HitReportCarriesUnitExactlyAsJoined) {
+    Find("patient", 0);
+    ASSERT_EQ(Reports.size(), 3u);
+    const TReport& hit = Reports[1];
+    EXPECT_EQ(hit.Count, 1);
+    EXPECT_EQ(hit.Text, "<p>1 God is love, and love is patient. continued line with Light");
+}
+
+TEST_F(SearchTest, BookLinesHoldUnitsOfLastBookSearched) {
+    Find("nothing", 0, TBookSet().set(0));
+    EXPECT_EQ(Bible.BookLines,
+              (std::vector<std::string>{
+                  " <title>Intro</title>", "<p>0 verse before chapter love", "<h4>1</h4>",
+                  "<p>1 God is love, and love is patient. continued line with Light",
+                  "<p>2 The light shineth in darkness", "<p>3 Lovely words and beloved friends", "<h4>2</h4>",
+                  "<p>1 darkness before light and love", "<h4><p>2 heading with love</h4>",
+                  "<p>1 last verse of the book light"}));
+    Find("nothing", 0, TBookSet().set(1));
+    ASSERT_EQ(Bible.BookLines.size(), 5u);
+    EXPECT_EQ(Bible.BookLines[0], ""); // the file starts with a sign: the text before it is empty
+    Bible.ClearBuffers();
+    EXPECT_TRUE(Bible.BookLines.empty());
+}
+
+TEST_F(SearchTest, ProgressReportBeforeEachChosenBook) {
+    Find("love", 0);
+    ASSERT_GE(Reports.size(), 2u);
+    EXPECT_EQ(ProgressBooks(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Reports[0].Count, 0);
+    EXPECT_EQ(Reports[0].Verse, 0);
+    EXPECT_EQ(Reports[0].Text, "");
+    // Hits so far are reported with the second book's progress report.
+    EXPECT_EQ(Reports[3].Chapter, 0);
+    EXPECT_EQ(Reports[3].Count, 2);
+    for (const TReport& r : Reports) {
+        if (r.Chapter != 0) {
+            EXPECT_NE(r.Text, "");
+        }
+    }
+}
+
+TEST_F(SearchTest, EmptyQueryReadsNothing) {
+    std::filesystem::remove(Temp.Path() + "Mod/a.htm"); // not read, so no error
+    EXPECT_EQ(Find("", 0), TPlaces{});
+    EXPECT_TRUE(Reports.empty());
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(Bible.VersesFound(), 0);
+}
+
+TEST_F(SearchTest, EmptyOrForeignBookSetSearchesNothing) {
+    EXPECT_EQ(Find("love", 0, TBookSet()), TPlaces{});
+    EXPECT_TRUE(Reports.empty());
+    TBookSet beyond;
+    beyond.set(2).set(255);
+    EXPECT_EQ(Find("love", 0, beyond), TPlaces{});
+    EXPECT_TRUE(Reports.empty());
+    EXPECT_EQ(Completions, 2);
+}
+
+TEST_F(SearchTest, OnlyChosenBooksAreSearched) {
+    EXPECT_EQ(Find("love", 0, TBookSet().set(1)), (TPlaces{{2, 1, 1}}));
+    EXPECT_EQ(ProgressBooks(), (std::vector<int>{2}));
+}
+
+TEST_F(SearchTest, StopFromHitReportEndsSearch) {
+    OnReport = [this](const TReport& r) {
+        if (r.Chapter != 0)
+            Bible.StopSearch();
+    };
+    EXPECT_EQ(Find("love", 0), (TPlaces{{1, 1, 1}}));
+    EXPECT_EQ(Reports.size(), 2u); // no further hit and no further progress report
+    EXPECT_EQ(Bible.VersesFound(), 1);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(SearchTest, StopFromProgressReportReportsNoHit) {
+    OnReport = [this](const TReport&) { Bible.StopSearch(); };
+    EXPECT_EQ(Find("love", 0), TPlaces{});
+    EXPECT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(SearchTest, StopOutsideSearchDoesNotAffectNextOne) {
+    Bible.StopSearch();
+    EXPECT_EQ(Find("love", 0).size(), 3u);
+}
+
+TEST_F(SearchTest, SearchEmptiesVersesButKeepsCurrentChapter) {
+    Bible.OpenChapter(2, 1);
+    Find("love", 0);
+    EXPECT_TRUE(Bible.Verses.empty());
+    EXPECT_EQ(Bible.CurrentBook, 2);
+    EXPECT_EQ(Bible.CurrentChapter, 1);
+}
+
+TEST_F(SearchTest, OnlyLowFourFlagBitsAreRead) {
+    EXPECT_EQ(Find("love", 0xF0 | sfParts), Find("love", sfParts));
+}
+
+TEST_F(SearchTest, UnreadableBookStopsSearchWithError) {
+    std::filesystem::remove(Temp.Path() + "Mod/b.htm");
+    EXPECT_THROW(Bible.Search("love", 0, AllBooks()), TEngineError);
+    EXPECT_EQ(Hits(), (TPlaces{{1, 1, 1}, {1, 2, 1}}));
+    EXPECT_EQ(Bible.VersesFound(), 2);
+    EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(SearchTest, SignWithBlankFoundAcrossJoinedLines) {
+    TTempFolder temp;
+    // The chapter sign "c d" appears in the second verse unit only where "d" is joined to it.
+    std::string ini = WriteModule(temp, "M", test::BibleHeader(1, "c d", "<p>"),
+                                  {{"a.htm", "A", "a", 1, "c d 1\n<p>alpha c\nd\n<p>beta\n"}});
+    Bible.LoadIniFile(ini);
+    EXPECT_EQ(Find("beta", 0), (TPlaces{{1, 2, 1}}));
+    EXPECT_EQ(Find("alpha", 0), TPlaces{}); // a heading unit is never tested
+}
+
+TEST_F(SearchTest, EmptySignsGiveNoHits) {
+    TTempFolder temp;
+    std::string ini = WriteModule(temp, "M", "ChapterSign =\r\nVerseSign =\r\nBookQty = 1\r\n",
+                                  {{"a.htm", "A", "a", 1, "<h4>\n<p>love\n"}});
+    TBible bible;
+    bible.LoadIniFile(ini);
+    int hits = 0;
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+        hits += chapter != 0;
+    };
+    bible.Search("love", sfParts, AllBooks());
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(bible.BookLines, (std::vector<std::string>{" <h4> <p>love"}));
+}
+
+} // namespace
+} // namespace versaro

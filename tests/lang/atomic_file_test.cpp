@@ -1,0 +1,149 @@
+#include "lang/atomic_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace versaro {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TTempFolder;
+using test::WriteBytes;
+
+std::set<std::string> Entries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Runs write and expects it to fail with a message that names path.
+template <class F> void ExpectFailureNaming(const std::string& path, F write) {
+    try {
+        write();
+        ADD_FAILURE() << "no error raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+}
+
+TEST(WriteFileAtomically, NewFileHoldsExactlyTheBytes) {
+    TTempFolder folder;
+    std::string bytes("a\r\n\0\xFF", 5);
+    WriteFileAtomically(folder.File("list.ini"), bytes);
+    EXPECT_EQ(ReadBytes(folder.File("list.ini")), bytes);
+    EXPECT_EQ(ModeOf(folder.File("list.ini")), 0644u);
+}
+
+TEST(WriteFileAtomically, ReplacesOldFileAndLeavesNoTemporaryFile) {
+    TTempFolder folder;
+    WriteBytes(folder.File("list.ini"), "a much longer old content\r\n");
+    WriteFileAtomically(folder.File("list.ini"), "new\r\n");
+    EXPECT_EQ(ReadBytes(folder.File("list.ini")), "new\r\n");
+    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"list.ini"}));
+}
+
+TEST(WriteFileAtomically, KeepsPermissionsOfOldFile) {
+    TTempFolder folder;
+    WriteBytes(folder.File("list.ini"), "old");
+    chmod(folder.File("list.ini").c_str(), 0600);
+    WriteFileAtomically(folder.File("list.ini"), "new");
+    EXPECT_EQ(ModeOf(folder.File("list.ini")), 0600u);
+}
+
+TEST(WriteFileAtomically, CreatesMissingParentFolders) {
+    TTempFolder folder;
+    WriteFileAtomically(folder.File("a/b/list.ini"), "x");
+    EXPECT_EQ(ReadBytes(folder.File("a/b/list.ini")), "x");
+}
+
+TEST(WriteFileAtomically, WritesThroughSymbolicLinkToItsTarget) {
+    TTempFolder folder;
+    fs::create_directory(folder.File("real"));
+    WriteBytes(folder.File("real/versaro.ini"), "old");
+    fs::create_symlink(folder.File("real/versaro.ini"), folder.File("versaro.ini"));
+    WriteFileAtomically(folder.File("versaro.ini"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.File("versaro.ini")));
+    EXPECT_EQ(ReadBytes(folder.File("real/versaro.ini")), "new");
+}
+
+TEST(WriteFileAtomically, FailedRenameKeepsOldEntryAndNamesFile) {
+    TTempFolder folder;
+    fs::create_directory(folder.File("list.ini"));
+    WriteBytes(folder.File("list.ini/inside"), "kept");
+    ExpectFailureNaming(folder.File("list.ini"), [&] { WriteFileAtomically(folder.File("list.ini"), "x"); });
+    EXPECT_EQ(ReadBytes(folder.File("list.ini/inside")), "kept");
+    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"list.ini"}));
+}
+
+TEST(WriteFileAtomically, ParentThatIsAFileFailsNamingFile) {
+    TTempFolder folder;
+    WriteBytes(folder.File("plain"), "kept");
+    ExpectFailureNaming(folder.File("plain/list.ini"),
+                        [&] { WriteFileAtomically(folder.File("plain/list.ini"), "x"); });
+    EXPECT_EQ(ReadBytes(folder.File("plain")), "kept");
+}
+
+TEST(WriteFileAtomically, EmptyNameFails) {
+    EXPECT_THROW(WriteFileAtomically("", "x"), std::runtime_error);
+}
+
+// A write cut short (here by the file size limit, which binds the superuser too)
+// must not leave a truncated file behind.
+TEST(WriteFileAtomically, WriteCutShortKeepsOldFileIntact) {
+    TTempFolder folder;
+    WriteBytes(folder.File("history.ini"), "old content\r\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    try {
+        WriteFileAtomically(folder.File("history.ini"), std::string(64, 'x'));
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(error.find(folder.File("history.ini")), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(folder.File("history.ini")), "old content\r\n");
+    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"history.ini"}));
+}
+
+TEST(WriteFileAtomically, ReadOnlyFolderKeepsOldFileIntact) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    TTempFolder folder;
+    fs::create_directory(folder.File("ro"));
+    WriteBytes(folder.File("ro/versaro.ini"), "old");
+    chmod(folder.File("ro").c_str(), 0555);
+    ExpectFailureNaming(folder.File("ro/versaro.ini"),
+                        [&] { WriteFileAtomically(folder.File("ro/versaro.ini"), "new"); });
+    chmod(folder.File("ro").c_str(), 0755);
+    EXPECT_EQ(ReadBytes(folder.File("ro/versaro.ini")), "old");
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,158 @@
+#include "lang/multi_language.h"
+
+#include "engine/engine_error.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace versaro {
+namespace {
+
+using test::ReadBytes;
+using test::TTempFolder;
+using test::WriteBytes;
+
+using TLines = std::vector<std::string>;
+
+TEST(LoadIniFile, AnyLineBreakEndsALineAndLastLineNeedsNone) {
+    TTempFolder folder;
+    WriteBytes(folder.File("a.lng"), "a = 1\r\nb = 2\nc = 3\rd = 4");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("a.lng"));
+    EXPECT_EQ(lang.Lines, (TLines{"a = 1", "b = 2", "c = 3", "d = 4"}));
+    EXPECT_EQ(lang.FileName, folder.File("a.lng"));
+}
+
+TEST(LoadIniFile, BytesAreKeptAsTheyAre) {
+    TTempFolder folder;
+    WriteBytes(folder.File("ru.lng"), "MainForm.miFile.Caption = \xD4\xE0\xE9\xEB\r\n");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("ru.lng"));
+    EXPECT_EQ(lang.GetValue("MainForm.miFile.Caption"), "\xD4\xE0\xE9\xEB");
+}
+
+TEST(LoadIniFile, SecondLoadReplacesLinesWithoutMerging) {
+    TTempFolder folder;
+    WriteBytes(folder.File("a.lng"), "a = 1\r\nshared = a\r\n");
+    WriteBytes(folder.File("b.lng"), "shared = b\r\n");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("a.lng"));
+    lang.LoadIniFile(folder.File("b.lng"));
+    EXPECT_EQ(lang.Lines, (TLines{"shared = b"}));
+}
+
+TEST(LoadIniFile, MissingFileKeepsLinesAndRemembersName) {
+    TTempFolder folder;
+    WriteBytes(folder.File("Russian.lng"), "MainForm.miFile.Caption = File\r\n");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("Russian.lng"));
+    lang.LoadIniFile(folder.File("English.lng"));
+    EXPECT_EQ(lang.GetValue("MainForm.miFile.Caption"), "File");
+    EXPECT_EQ(lang.FileName, folder.File("English.lng"));
+}
+
+TEST(LoadIniFile, MissingFileOnEmptyObjectLeavesItEmpty) {
+    TTempFolder folder;
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("no-such-folder/versaro.ini"));
+    EXPECT_TRUE(lang.Lines.empty());
+    EXPECT_EQ(lang.GetValueDef("alice.DefFontSize", "12"), "12");
+}
+
+TEST(LoadIniFile, UnreadableFileRaisesErrorNamingIt) {
+    TTempFolder folder;
+    std::filesystem::create_directory(folder.File("folder.lng"));
+    TMultiLanguage lang;
+    try {
+        lang.LoadIniFile(folder.File("folder.lng"));
+        FAIL() << "no error raised";
+    } catch (const TEngineError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "TMultiLanguage.LoadIniFile: Error loading file " + folder.File("folder.lng"));
+    }
+}
+
+TEST(LoadIniFile, FileWithoutReadPermissionRaisesError) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    TTempFolder folder;
+    WriteBytes(folder.File("locked.lng"), "a = 1\r\n");
+    chmod(folder.File("locked.lng").c_str(), 0);
+    TMultiLanguage lang;
+    EXPECT_THROW(lang.LoadIniFile(folder.File("locked.lng")), TEngineError);
+}
+
+TEST(SaveIniFile, WritesCrLfAfterEveryLine) {
+    TTempFolder folder;
+    TMultiLanguage lang;
+    lang.FileName = folder.File("versaro.ini");
+    lang.Lines = {"a = 1", "", "\xC0 = \xFF"};
+    lang.SaveIniFile();
+    EXPECT_EQ(ReadBytes(lang.FileName), "a = 1\r\n\r\n\xC0 = \xFF\r\n");
+}
+
+TEST(SaveIniFile, EmptyLinesGiveEmptyFile) {
+    TTempFolder folder;
+    TMultiLanguage lang;
+    lang.FileName = folder.File("versaro.ini");
+    WriteBytes(lang.FileName, "old = 1\r\n");
+    lang.SaveIniFile();
+    EXPECT_EQ(ReadBytes(lang.FileName), "");
+}
+
+TEST(SaveIniFile, NewKeyAfterLastLineWithoutBreakGetsItsOwnLine) {
+    TTempFolder folder;
+    WriteBytes(folder.File("versaro.ini"), "alice.DefFontSize = 12");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("versaro.ini"));
+    lang.SetValue("alice.Charset", "204");
+    lang.SaveIniFile();
+    EXPECT_EQ(ReadBytes(folder.File("versaro.ini")), "alice.DefFontSize = 12\r\nalice.Charset = 204\r\n");
+}
+
+TEST(SaveIniFile, LinesTheProgramDoesNotKnowSurvive) {
+    TTempFolder folder;
+    WriteBytes(folder.File("versaro.ini"),
+               "bob.DefFontSize = 16\nhand-written remark\nalice.DefFontSize = 12\n");
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("versaro.ini"));
+    lang.SetValue("alice.DefFontSize", "14");
+    lang.SaveIniFile();
+    EXPECT_EQ(ReadBytes(folder.File("versaro.ini")),
+              "bob.DefFontSize = 16\r\nhand-written remark\r\nalice.DefFontSize = 14\r\n");
+}
+
+TEST(SaveIniFile, CreatesMissingFolders) {
+    TTempFolder folder;
+    TMultiLanguage lang;
+    lang.LoadIniFile(folder.File("config/versaro/versaro.ini"));
+    lang.SetValue("alice.DefFontSize", "12");
+    lang.SaveIniFile();
+    EXPECT_EQ(ReadBytes(folder.File("config/versaro/versaro.ini")), "alice.DefFontSize = 12\r\n");
+}
+
+TEST(SaveIniFile, FailureRaisesErrorNamingFileAndKeepsOldFile) {
+    TTempFolder folder;
+    std::filesystem::create_directory(folder.File("versaro.ini"));
+    TMultiLanguage lang;
+    lang.FileName = folder.File("versaro.ini");
+    lang.Lines = {"a = 1"};
+    try {
+        lang.SaveIniFile();
+        FAIL() << "no error raised";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(folder.File("versaro.ini")), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("versaro.ini")));
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,133 @@
+#include "tests/tools/import/fixture_modules.h"
+
+namespace versaro {
+namespace {
+
+std::string Book(const std::string& osis, const std::string& chapters) {
+    return "<div type=\"book\" osisID=\"" + osis + "\">" + chapters + "</div>\n";
+}
+
+std::string Chapter(const std::string& osisId, const std::string& content) {
+    return "<chapter osisID=\"" + osisId + "\">" + content + "</chapter>";
+}
+
+std::string Verse(const std::string& osisId, const std::string& text) {
+    return "<verse osisID=\"" + osisId + "\">" + text + "</verse>\n";
+}
+
+// The texts are written for these tests; they only have the shape of Bible verses.
+std::string FixtureBooks() {
+    std::string longVerse;
+    for (int i = 0; i < 1800; ++i)
+        longVerse += "word ";
+    return Book("Gen",
+                Chapter("Gen.1",
+                        Verse("Gen.1.1",
+                              "<w lemma=\"strong:H7225\" morph=\"x-test:1\">At</w> the start the maker "
+                              "<transChange type=\"added\">truly</transChange> formed the sky"
+                              "<note placement=\"foot\">Or: <reference osisRef=\"Rev.1.1\">the heights"
+                              "</reference>.</note>and the land.") +
+                            Verse("Gen.1.2", "<lg><l level=\"1\">The sea lay still,</l>"
+                                             "<l level=\"2\">the wind was waiting.</l></lg>") +
+                            Verse("Gen.1.4", "Four&lt;five, salt&amp;pepper, café, ω.")) +
+                    Chapter("Gen.2", Verse("Gen.2.1", "The work was done."))) +
+           Book("Ps",
+                Chapter("Ps.3", "<title type=\"psalm\" canonical=\"true\">A song of the tester.</title>" +
+                                    Verse("Ps.3.1", "Help me, for many rise.") +
+                                    "<title type=\"section\">A heading of the editors</title>" +
+                                    Verse("Ps.3.2", "Many say <q who=\"x\">no help</q>."))) +
+           Book("Matt",
+                Chapter("Matt.1",
+                        Verse("Matt.1.1", "The record of the family."
+                                          "<note type=\"crossReference\"><reference type=\"annotateRef\">"
+                                          "1:1</reference><reference osisRef=\"Gen.1.1\">Gen 1:1"
+                                          "</reference>; <reference>Ps 3:2</reference></note>") +
+                            Verse("Matt.1.2", "The family grew."))) +
+           Book("John", Chapter("John.3", Verse("John.3.16", "For the maker cared for the world."))) +
+           Book("Rom", Chapter("Rom.1", Verse("Rom.1.1", "A letter from a servant."))) +
+           Book("1Cor", Chapter("1Cor.1", Verse("1Cor.1.1", "A letter to a city."))) +
+           Book("Jas", Chapter("Jas.1", Verse("Jas.1.1", "A letter to the scattered."))) +
+           Book("Rev",
+                Chapter("Rev.1", Verse("Rev.1.1", "A vision was shown.") + Verse("Rev.1.2", longVerse)));
+}
+
+std::string SpanishBooks() {
+    return Book("Gen", Chapter("Gen.1",
+                               Verse("Gen.1.1", "Al comienzo el hacedor formó el cielo, "
+                                                "<transChange type=\"added\">y</transChange> la tierra."))) +
+           Book("Matt",
+                Chapter("Matt.1",
+                        Verse("Matt.1.1", "El registro de la familia, año uno."
+                                          "<note type=\"crossReference\"><reference osisRef=\"Gen.1.1\">"
+                                          "Gn 1:1</reference></note>"))) +
+           Book("John", Chapter("John.3", Verse("John.3.16", "Porque el hacedor cuidó del mundo."))) +
+           Book("1Cor", Chapter("1Cor.1", Verse("1Cor.1.1", "Una carta a una ciudad.")));
+}
+
+std::string CyrillicBooks() {
+    return Book("Gen", Chapter("Gen.1", Verse("Gen.1.1", "В начале было небо и земля, ω."))) +
+           Book("Matt", Chapter("Matt.1", Verse("Matt.1.1", "Запись о семье."))) +
+           Book("Rom", Chapter("Rom.1", Verse("Rom.1.1", "Письмо слуги.")));
+}
+
+std::string DeuterocanonBooks() {
+    return Book("Gen", Chapter("Gen.1", Verse("Gen.1.1", "At the start."))) +
+           Book("Tob", Chapter("Tob.1", Verse("Tob.1.1", "The story of a traveller."))) +
+           Book("Matt", Chapter("Matt.1", Verse("Matt.1.1", "The record of the family.")));
+}
+
+std::string NewTestamentBooks() {
+    return Book("Matt", Chapter("Matt.1", Verse("Matt.1.1", "The record of the family."))) +
+           Book("Rom", Chapter("Rom.1", Verse("Rom.1.1", "A letter from a servant.")));
+}
+
+std::string Section(const std::string& annotateRef, const std::string& text) {
+    return "<div type=\"section\" annotateType=\"commentary\" annotateRef=\"" + annotateRef + "\">" + text +
+           "</div>\n";
+}
+
+std::string Ref(const std::string& osisRef) {
+    return "<reference osisRef=\"" + osisRef + "\">see</reference>, ";
+}
+
+std::string CommentaryBooks() {
+    return Book("Gen", Chapter("Gen.1",
+                               Section("Gen.1.1", Ref("Rom.1.1") + Ref("Matt.1.1-Matt.1.2") + Ref("Gen.1.1") +
+                                                      Ref("Rom.1.1") + Ref("Jas.1.1") + Ref("Matt.99.1") +
+                                                      Ref("Ps.3") + Ref("Luke.17.26-Luke.17.29 Luke.17.32") +
+                                                      Ref("TinyNotes:Rev.1.1") +
+                                                      "<reference>John 3:16</reference>.")) +
+                           Chapter("Gen.2", Section("Gen.2", "About the whole chapter: " + Ref("Ps.8.3")))) +
+           Book("Ps", Chapter("Ps.3", Section("Ps.3.1", Ref("Rev.1.1")))) +
+           Book("Matt", Chapter("Matt.1", Section("Matt.1.1", Ref("Gen.1.1") + Ref("Rom.1.1"))));
+}
+
+const char* const PublicDomain = "DistributionLicense=Public Domain\nGlobalOptionFilter=OSISScripref\n";
+
+} // namespace
+
+const TSwordTestLibrary& FixtureLibrary() {
+    // Built once for the whole test program; the folder goes when the program ends.
+    static TSwordTestLibrary library;
+    static const bool built = [](TSwordTestLibrary* lib) {
+        lib->AddBible("Fixture", OsisDocument("Fixture", "en", FixtureBooks()),
+                      std::string("Lang=en\nDescription=Fixture Bible\nAbbreviation=FXB\n") + PublicDomain);
+        lib->AddBible(
+            "Espanol", OsisDocument("Espanol", "es", SpanishBooks()),
+            "Lang=es\nDescription=Biblia de prueba\nAbbreviation=BDP\nCopyright=Copyright 2024 Nobody\n"
+            "GlobalOptionFilter=OSISScripref\n");
+        lib->AddBible("Kirill", OsisDocument("Kirill", "ru", CyrillicBooks()),
+                      "Lang=ru\nDescription=Тестовая Библия\nAbbreviation=ТБ\n");
+        lib->AddBible("Deutero", OsisDocument("Deutero", "en", DeuterocanonBooks()),
+                      "Lang=en\nDescription=Deuterocanon Fixture\n", "NRSVA");
+        lib->AddBible("NewOnly", OsisDocument("NewOnly", "en", NewTestamentBooks()),
+                      "Lang=en\nDescription=New Testament Fixture\n");
+        lib->AddCommentary("TinyNotes", OsisDocument("TinyNotes", "en", CommentaryBooks()),
+                           std::string("Lang=en\nDescription=Tiny Notes\n") + PublicDomain);
+        return true;
+    }(&library);
+    (void)built;
+    return library;
+}
+
+} // namespace versaro

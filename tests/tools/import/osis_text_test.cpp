@@ -1,0 +1,79 @@
+#include "tools/import/osis_text.h"
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+struct TReduceCase {
+    const char* Name;
+    const char* Raw;
+    const char* Expected;
+};
+
+const TReduceCase VerseCases[] = {
+    {"PlainTextStays", "A plain line.", "A plain line."},
+    {"AddedWordsBecomeItalic", "the maker <transChange type=\"added\">truly</transChange> formed",
+     "the maker <i>truly</i> formed"},
+    {"StrongsAndMorphologyGo", "<w lemma=\"strong:H1\" morph=\"robinson:V\">At</w> the start",
+     "At the start"},
+    {"FootnoteGoesWithItsText", "the land.<note placement=\"foot\">A <i>note</i>.</note> Then",
+     "the land. Then"},
+    {"CrossReferenceNoteGoes",
+     "wind<note type=\"crossReference\"><reference osisRef=\"Gen.1.1\">Gen 1:1</reference></note>.", "wind."},
+    {"RemovedNoteBetweenWordsLeavesBlank", "the sky<note>n</note>and the land", "the sky and the land"},
+    {"RemovedNoteBeforeCommaLeavesNone", "the sky<note>n</note>, and", "the sky, and"},
+    {"RemovedNoteAfterCommaLeavesBlank", "the sky,<note>n</note>and", "the sky, and"},
+    {"RemovedNoteBeforeClosingQuoteLeavesNone", "“No help<note>n</note>”", "“No help”"},
+    {"RemovedNoteBeforeOpeningQuoteLeavesBlank", "said<note>n</note>“Go”", "said “Go”"},
+    {"ItalicGluedToWordsGetsBlanks", "de la<transChange type=\"added\">que fue</transChange><w>de</w> Urías",
+     "de la <i>que fue</i> de Urías"},
+    {"PoetryLinesJoinedWithBlanks",
+     "<l level=\"1\" sID=\"a\"/>First line,<l eID=\"a\"/><l sID=\"b\"/>second.<l eID=\"b\"/>",
+     "First line, second."},
+    {"ContainerPoetryLinesJoined", "<lg><l>One,</l><l>two.</l></lg>", "One, two."},
+    {"ParagraphEndSeparates", "<p>One.</p>Two.", "One. Two."},
+    {"CanonicalTitleKeptInItalics",
+     "<div type=\"x-milestone\" subType=\"x-preverse\" sID=\"p\"/><title canonical=\"true\" type=\"psalm\">A "
+     "song.</title>"
+     "<div type=\"x-milestone\" subType=\"x-preverse\" eID=\"p\"/>Help me.",
+     "<i>A song.</i> Help me."},
+    {"SectionTitleGoes", "<title type=\"section\">Editors' heading</title>Many say.", "Many say."},
+    {"TitleWithoutCanonicalGoes", "<title><foreign>ב BETH.</foreign></title> Wherewithal", "Wherewithal"},
+    {"HtmlSpecialCharactersEscaped", "a &lt; b &amp; c &gt; d", "a &lt; b &amp; c &gt; d"},
+    {"NumericEntitiesDecoded", "caf&#233; &#x3C9;", "café ω"},
+    {"BlanksCollapsedAndTrimmed", "  one \n\t two   ", "one two"},
+    {"EmptyMarkupGivesEmptyText", "<div sID=\"x\" type=\"x-p\"/> <chapter eID=\"Gen.1\"/>", ""},
+    {"NestedItalicsOpenOnce",
+     "<title canonical=\"true\">A <transChange>psalm</transChange> of David.</title> Go.",
+     "<i>A psalm of David.</i> Go."},
+    {"EmptyAddedWordsLeaveNoTags", "a <transChange type=\"added\"></transChange>b", "a b"},
+    {"ItalicHighlightIsItalic", "<hi type=\"italic\">so</hi> be it", "<i>so</i> be it"},
+    {"StrayEndTagIgnored", "the <w>LORD</w></divineName> hath", "the LORD hath"},
+    {"LeakedUsfmMarkersDropped", "Because the \\nd LORD\\nd* hath", "Because the LORD hath"},
+    {"ThmlNoteAndSyncGo", "In<sync type=\"Strongs\" value=\"H1\"/> the <note>n</note>start", "In the start"},
+    {"ThmlSectionHeadGoes", "<div class=\"sechead\">Heading</div>Text.", "Text."},
+    {"UnclosedBracketIsText", "a < b", "a &lt; b"},
+};
+
+class ReduceVerseMarkup : public testing::TestWithParam<TReduceCase> {};
+
+TEST_P(ReduceVerseMarkup, GivesReaderText) {
+    EXPECT_EQ(ReduceMarkup(GetParam().Raw), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReduceVerseMarkup, testing::ValuesIn(VerseCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReduceTitlesOnly, KeepsOnlyCanonicalTitles) {
+    EXPECT_EQ(ReduceMarkup(
+                  "<chapter sID=\"c\"/><title canonical=\"true\">Of David.</title> <title>Heading</title> x",
+                  TReduceMode::TitlesOnly),
+              "<i>Of David.</i>");
+    EXPECT_EQ(ReduceMarkup("<chapter sID=\"c\"/><title type=\"chapter\">Chapter 1</title>",
+                           TReduceMode::TitlesOnly),
+              "");
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Test helpers: a SWORD library of the test's own, built with osis2mod from OSIS documents
+// written for the tests, and runs of the command-line tools.
+namespace versaro {
+
+// A temporary folder that is removed with everything in it when the object goes.
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+    // The folder, ending in "/".
+    const std::string& Path() const { return Folder; }
+
+private:
+    std::string Folder;
+};
+
+// A SWORD library in a temporary folder: mods.d plus modules made by osis2mod.
+class TSwordTestLibrary {
+public:
+    TSwordTestLibrary();
+    const std::string& Path() const { return Temp.Path(); }
+    // Builds a Bible module from an OSIS document; confLines go into its configuration.
+    void AddBible(const std::string& name, const std::string& osis, const std::string& confLines,
+                  const std::string& versification = "KJV");
+    // Builds a commentary module the same way.
+    void AddCommentary(const std::string& name, const std::string& osis, const std::string& confLines);
+
+private:
+    void AddModule(const std::string& name, const std::string& osis, const std::string& confLines,
+                   const std::string& versification, bool commentary);
+    TTempFolder Temp;
+};
+
+// An OSIS document around the given books ("<div type=\"book\" ...>...</div>").
+std::string OsisDocument(const std::string& work, const std::string& language, const std::string& books);
+
+struct TToolRun {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs a program with the arguments, capturing its output.
+TToolRun RunTool(const std::string& program, const std::vector<std::string>& args);
+// versaro-import with the arguments.
+TToolRun RunImport(const std::vector<std::string>& args);
+
+// The file's bytes; empty when it cannot be read.
+std::string ReadBytes(const std::string& fileName);
+// The file's lines, split at CR LF (a lone LF stays inside a line, so it shows).
+std::vector<std::string> CrLfLines(const std::string& fileName);
+// The lines of a text, split at LF.
+std::vector<std::string> TextLines(const std::string& text);
+
+} // namespace versaro

@@ -1,0 +1,201 @@
+// The address panel: opening it on the current place, picking a book and chapter, typed
+// references and typed commands, and hiding it when the focus leaves it.
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+class AddressPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window = &Fixture.Open();
+        Panel = Fixture.Find<QFrame>("AddressPanel");
+        Groups = Fixture.Find<QComboBox>("GroupComboBox");
+        Books = Fixture.Find<QComboBox>("BookComboBox");
+        Chapters = Fixture.Find<QComboBox>("ChapterComboBox");
+        Edit = Fixture.Find<QLineEdit>("GoEdit");
+    }
+
+    void PressF2() const { QTest::keyClick(Window, Qt::Key_F2); }
+
+    // Opens the panel, types text into the reference field and presses Enter there.
+    void TypeReference(const QString& text) const {
+        PressF2();
+        Edit->clear();
+        QTest::keyClicks(Edit, text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+    QFrame* Panel = nullptr;
+    QComboBox* Groups = nullptr;
+    QComboBox* Books = nullptr;
+    QComboBox* Chapters = nullptr;
+    QLineEdit* Edit = nullptr;
+};
+
+TEST_F(AddressPanelTest, F2OpensOnTheCurrentPlaceBelowTheGoButtonAndF2AgainClosesIt) {
+    struct {
+        std::string Command;
+        int Group;
+        QString Book;
+        QString Chapter;
+    } const rows[] = {
+        {"go canon66 52 8 28", 2, QString::fromUtf8("Римлянам"), "8"},
+        {"go canon66 19 23", 1, QString::fromUtf8("Псалтирь"), "23"},
+    };
+    const auto* goButton = Fixture.Find<QToolButton>("GoButton");
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Command);
+        PressF2();
+        ASSERT_TRUE(Panel->isVisible()) << row.Command;
+        EXPECT_EQ(Groups->currentIndex(), row.Group);
+        EXPECT_TRUE(Groups->isEnabled());
+        EXPECT_EQ(Books->currentText(), row.Book);
+        EXPECT_EQ(Chapters->currentText(), row.Chapter);
+        EXPECT_TRUE(Edit->hasFocus());
+        EXPECT_EQ(Panel->pos(), goButton->mapTo(Window, QPoint(8, goButton->height() + 4)));
+
+        PressF2();
+        EXPECT_FALSE(Panel->isVisible());
+        EXPECT_TRUE(Window->Browser->hasFocus());
+    }
+}
+
+TEST_F(AddressPanelTest, AModuleThatIsNoFullBibleHasOnlyTheAllBooksGroup) {
+    Window->ProcessCommand("go ntonly 6 8");
+    PressF2();
+
+    EXPECT_FALSE(Groups->isEnabled());
+    ASSERT_EQ(Groups->count(), 1);
+    EXPECT_EQ(Groups->itemText(0), AnsiToQ(Window->Lang.GetValue("AllBooks")));
+    EXPECT_EQ(Books->count(), 27);
+    EXPECT_EQ(Books->currentText(), QStringLiteral("Romans"));
+    EXPECT_EQ(Chapters->count(), 16);
+    EXPECT_EQ(Chapters->currentText(), QStringLiteral("8"));
+
+    Window->ProcessCommand("go book 2 1");
+    PressF2();
+    PressF2();
+    EXPECT_FALSE(Groups->isEnabled());
+    EXPECT_EQ(Books->count(), 2);
+    EXPECT_EQ(Books->currentText(), QStringLiteral("Letters"));
+}
+
+TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
+    Window->ProcessCommand("go canon66 52 8");
+    PressF2();
+    QTest::keyClicks(Edit, QString::fromUtf8("Пс 23"));
+    Books->setFocus();
+    QTest::keyClick(Books, Qt::Key_Down); // 1 Corinthians
+    Chapters->setFocus();
+    QTest::keyClick(Chapters, Qt::Key_Down);
+    QTest::keyClick(Chapters, Qt::Key_Return);
+
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 53 2 1 0 $$$")) << Window->LastAddress;
+    EXPECT_FALSE(Panel->isVisible());
+
+    PressF2();
+    QTest::keyClicks(Edit, QStringLiteral("x"));
+    Groups->setFocus();
+    QTest::keyClick(Groups, Qt::Key_Up); // Old Testament: Genesis chapter 1
+    QTest::keyClick(Groups, Qt::Key_Return);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 1 1 1 0 $$$")) << Window->LastAddress;
+}
+
+TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
+    Window->ProcessCommand("go canon66 52 8");
+    auto* ok = Fixture.Find<QPushButton>("AddressOKButton");
+    PressF2();
+    Edit->clear();
+    QTest::keyClicks(Edit, QString::fromUtf8("Иак 1:5"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 45 1 5 0 $$$")) << Window->LastAddress;
+
+    PressF2();
+    Books->setFocus();
+    QTest::keyClick(Books, Qt::Key_Down); // after James: 1 Peter
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 46 1 1 0 $$$")) << Window->LastAddress;
+}
+
+TEST_F(AddressPanelTest, TypedReferencesOpenThePassageInTheOpenModule) {
+    struct {
+        const char* Module;
+        QString Typed;
+        std::string Expected;
+        QString Title; // the window caption after the application title
+    } const rows[] = {
+        {"go canon66 1 1", QString::fromUtf8("Пс 23"), "go canon66 19 23 1 0 $$$",
+         QString::fromUtf8("ТБК Псалтирь 23")},
+        {"go canon66 1 1", QString::fromUtf8("ин 3:16-18"), "go canon66 43 3 16 18 $$$",
+         QString::fromUtf8("ТБК От Иоанна 3:16-18")},
+        {"go other66 1 1", QStringLiteral("Ps 23"), "go other66 19 23 1 0 $$$", QStringLiteral("TBO Psalms 23")},
+        {"go other66 1 1", QStringLiteral("  jn 3:16-18 "), "go other66 43 3 16 18 $$$",
+         QStringLiteral("TBO John 3:16-18")},
+        {"go other66 1 1", QStringLiteral("jas 1:5,6"), "go other66 59 1 5 6 $$$",
+         QStringLiteral("TBO James 1:5,6")},
+    };
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Module);
+        TypeReference(row.Typed);
+        EXPECT_TRUE(StartsWith(Window->LastAddress, row.Expected)) << Window->LastAddress;
+        EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" — ") + row.Title))
+            << Window->windowTitle().toStdString();
+        EXPECT_FALSE(Panel->isVisible());
+    }
+}
+
+TEST_F(AddressPanelTest, AReferenceWithoutAVerseShowsTheWholeChapterFromItsStart) {
+    Window->ProcessCommand("go canon66 19 22");
+    TypeReference(QString::fromUtf8("Пс 23"));
+
+    EXPECT_EQ(Window->PageStartVerse, 1);
+    EXPECT_EQ(Window->PageFirstVerse, 1);
+    EXPECT_EQ(Window->PageLastVerse, 6);
+    EXPECT_EQ(Window->Browser->Position(), 0);
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("[Ps 23:6]")));
+}
+
+TEST_F(AddressPanelTest, ATypedNavigationCommandIsCarriedOutUnchanged) {
+    const std::string go = "go " + Fixture.ProgramFolder() + "other66/versaro.ini 45 8 28";
+    TypeReference(QString::fromStdString(go));
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go other66 45 8 28 0 $$$")) << Window->LastAddress;
+
+    const std::string file = "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$My own title";
+    TypeReference(QString::fromStdString(file));
+    EXPECT_EQ(Window->HistoryList.back(), file);
+
+    TypeReference(QStringLiteral("Nobook 3:16"));
+    EXPECT_EQ(Window->HistoryList.back(), file);
+    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+}
+
+TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
+    Window->ProcessCommand("go canon66 52 8");
+    PressF2();
+    ASSERT_TRUE(Panel->isVisible());
+
+    QTest::mouseClick(Window->Browser->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_FALSE(Panel->isVisible());
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,190 @@
+// The history: order, duplicates, the limit, going back, the panel, and what survives a restart.
+#include "reading_helpers.h"
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace versaro {
+namespace {
+
+const std::string Psalm = "go other66 19 23 1 0 $$$TBO, Psalms 23";
+const std::string John = "go other66 43 3 16 18 $$$TBO, John 3:16-18";
+const std::string Genesis = "go canon66 1 1 1 0 $$$\xD2\xC1\xCA, \xC1\xFB\xF2\xE8\xE5 1"; // ТБК, Бытие 1
+
+// Old places that no longer exist: the history keeps them as they are.
+std::vector<std::string> OldEntries(int count) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back("file /old/page" + std::to_string(i) + ".htm $$$Old " + std::to_string(i));
+    return entries;
+}
+
+class HistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { Window = &Fixture.Open(); }
+
+    void Show(const std::string& command) { Window->ProcessCommand(command); }
+    std::vector<std::string> LastEntries(std::size_t n) const {
+        const auto& history = Window->HistoryList;
+        return {history.end() - static_cast<std::ptrdiff_t>(std::min(n, history.size())), history.end()};
+    }
+    void ClickHistoryButton() { Fixture.Find<QToolButton>("HistoryButton")->click(); }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(HistoryTest, PlacesAreRecordedInOrderAndARepeatedPlaceMovesToTheEnd) {
+    Show("go other66 19 23");
+    Show("go other66 43 3 16 18");
+    Show("go canon66 1 1");
+    EXPECT_EQ(LastEntries(3), (std::vector<std::string>{Psalm, John, Genesis}));
+
+    Show("go other66 19 23");
+    EXPECT_EQ(LastEntries(3), (std::vector<std::string>{John, Genesis, Psalm}));
+    EXPECT_EQ(std::count(Window->HistoryList.begin(), Window->HistoryList.end(), Psalm), 1);
+}
+
+TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
+    Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
+    const std::string lower = "file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Garden notes";
+    const std::string upper = "file " + Fixture.ProgramFolder() + "pages/notes.htm $$$GARDEN NOTES";
+    Show(lower);
+    Show(upper);
+
+    EXPECT_EQ(Window->HistoryList.back(), upper);
+    EXPECT_EQ(std::count(Window->HistoryList.begin(), Window->HistoryList.end(), lower), 0);
+}
+
+TEST_F(HistoryTest, At199EntriesANewPlaceDropsTheOldestAndAKnownPlaceOnlyMoves) {
+    std::vector<std::string> full = OldEntries(199);
+    full[10] = Psalm;
+    Window->HistoryList = full;
+
+    Show("go other66 43 3 16 18");
+    ASSERT_EQ(Window->HistoryList.size(), 199u);
+    EXPECT_EQ(Window->HistoryList.front(), full[1]);
+    EXPECT_EQ(Window->HistoryList.back(), John);
+
+    Show("go other66 19 23");
+    ASSERT_EQ(Window->HistoryList.size(), 199u);
+    EXPECT_EQ(Window->HistoryList.front(), full[1]);
+    EXPECT_EQ(Window->HistoryList.back(), Psalm);
+}
+
+TEST(HistoryFileTest, LongerHistoryFileIsReadWholeAndOnlyLosesDuplicates) {
+    TWindowFixture fixture;
+    std::string file;
+    for (const std::string& entry : OldEntries(250))
+        file += entry + "\r\n";
+    fixture.WriteConfigFile("versaro_history_tester.ini", file);
+    TMainForm& window = fixture.Open();
+    const std::size_t before = window.HistoryList.size();
+    ASSERT_GE(before, 250u);
+
+    window.ProcessCommand("go other66 43 3 16 18");
+    EXPECT_EQ(window.HistoryList.size(), before + 1);
+    EXPECT_EQ(window.HistoryList.front(), "file /old/page0.htm $$$Old 0");
+}
+
+TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
+    Show("go other66 19 23");
+    Show("go other66 43 3 16 18");
+
+    Fixture.Trigger("miGoBack");
+    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Psalms 23"));
+    Fixture.Trigger("miGoBack");
+    EXPECT_EQ(Window->LastAddress, John);
+    Fixture.Trigger("miGoBack");
+    EXPECT_EQ(Window->LastAddress, Psalm);
+}
+
+TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
+    Show("go other66 19 23");
+    Window->HistoryList = {John};
+
+    Fixture.Trigger("miGoBack");
+    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->HistoryList, std::vector<std::string>{John});
+}
+
+TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
+    Show("go other66 19 23");
+    Show("go canon66 1 1");
+    Show("go other66 43 3 16 18");
+    ClickHistoryButton();
+
+    auto* panel = Fixture.Find<QFrame>("HistoryPanel");
+    auto* list = Fixture.Find<QListWidget>("HistoryLB");
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_EQ(list->count(), static_cast<int>(Window->HistoryList.size()));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("TBO, John 3:16-18"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("ТБК, Бытие 1"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("TBO, Psalms 23"));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Fixture.Find<QLabel>("HistoryPanelLabel")->text(), Fixture.Find<QAction>("miHistory")->text());
+
+    const QPoint third = list->visualItemRect(list->item(2)).center();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->HistoryList.back(), Psalm);
+}
+
+TEST_F(HistoryTest, HistoryButtonClosesItsOwnPanel) {
+    Show("go other66 19 23");
+    auto* panel = Fixture.Find<QFrame>("HistoryPanel");
+
+    ClickHistoryButton();
+    EXPECT_TRUE(panel->isVisible());
+    ClickHistoryButton();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(HistoryTest, PanelDoesNotOpenWhileTheHistoryIsEmpty) {
+    Window->HistoryList.clear();
+    Fixture.Trigger("miHistory");
+
+    EXPECT_FALSE(Fixture.Find<QFrame>("HistoryPanel")->isVisible());
+}
+
+TEST_F(HistoryTest, SearchPageIsInThePanelDuringTheRunButGoneAfterARestart) {
+    Fixture.WriteProgramFile("results.htm", "<title>Found</title><p>the <*>shepherd</*>");
+    const std::string results = "file " + Fixture.ProgramFolder() + "results.htm ***other66 $$$Results (2)";
+    Show(results);
+    Show("go other66 19 23");
+    ClickHistoryButton();
+    EXPECT_EQ(Fixture.Find<QListWidget>("HistoryLB")->item(1)->text(), QStringLiteral("Results (2)"));
+
+    Fixture.Close();
+    EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_tester.ini").find("***"), std::string::npos);
+    TMainForm& window = Fixture.Open();
+    EXPECT_EQ(std::count(window.HistoryList.begin(), window.HistoryList.end(), results), 0);
+    EXPECT_EQ(std::count(window.HistoryList.begin(), window.HistoryList.end(), Psalm), 1);
+}
+
+TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
+    Show("go other66 43 3 16 18");
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".LastAddress"), John);
+
+    TMainForm& window = Fixture.Open();
+    EXPECT_EQ(window.Browser->DocumentTitle(), QStringLiteral("John 3:16-18"));
+    EXPECT_EQ(window.LastAddress, John);
+    EXPECT_EQ(window.HistoryList.back(), John);
+    EXPECT_EQ(window.TabCommands[0], John);
+}
+
+} // namespace
+} // namespace versaro

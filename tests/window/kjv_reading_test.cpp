@@ -1,0 +1,51 @@
+// Reading the imported King James Version from its first chapter to its last with the
+// next-chapter command. Skipped when the build has not made the module.
+#include "kjv_folder.h"
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+TEST(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
+    const std::string modules = KjvModulesFolder();
+    if (modules.empty())
+        GTEST_SKIP() << "no kjv module beside the program; run scripts/make-modules";
+    TWindowFixture fixture;
+    fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
+    TMainForm& window = fixture.Open();
+    window.ProcessCommand("go kjv 1 1");
+    const TBible& kjv = window.MainBook;
+    ASSERT_EQ(kjv.ShortPath, "kjv");
+    ASSERT_EQ(kjv.BookQty, 66);
+    auto* next = fixture.Find<QToolButton>("NextChapterButton");
+
+    int steps = 0;
+    while (next->isEnabled() && steps < 2000) {
+        const int book = kjv.CurrentChapter < kjv.ChapterQty[kjv.CurrentBook] ? kjv.CurrentBook : kjv.CurrentBook + 1;
+        const int chapter = book == kjv.CurrentBook ? kjv.CurrentChapter + 1 : 1;
+        fixture.Trigger("miNextChapter");
+        ++steps;
+        ASSERT_EQ(kjv.CurrentBook, book) << "step " << steps;
+        ASSERT_EQ(kjv.CurrentChapter, chapter) << "step " << steps;
+        ASSERT_GT(kjv.VerseCount, 0) << "step " << steps;
+        ASSERT_EQ(window.PageLastVerse, kjv.VerseCount) << "step " << steps;
+        const std::string heading =
+            kjv.ChapterQty[book] == 1 ? kjv.FullName[book] : kjv.FullReference(book, chapter, 1, 0);
+        ASSERT_EQ(window.Browser->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
+    }
+
+    EXPECT_EQ(steps, 1188);
+    EXPECT_EQ(kjv.CurrentBook, 66);
+    EXPECT_EQ(kjv.CurrentChapter, 22);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_EQ(window.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
+}
+
+} // namespace
+} // namespace versaro

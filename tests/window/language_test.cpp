@@ -1,0 +1,178 @@
+// The language menu built from the *.lng files, switching languages, and language files
+// that are missing or cannot be read.
+#include "window_fixture.h"
+
+#include "lang/multi_language.h"
+#include "platform/text_convert.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+class LanguageTest : public ::testing::Test {
+protected:
+    QStringList LanguageItems() const {
+        QStringList captions;
+        for (const QAction* item : Fixture.Find<QMenu>("miLanguage")->actions())
+            captions << item->text();
+        captions.sort();
+        return captions;
+    }
+
+    QStringList CheckedItems() const {
+        QStringList captions;
+        for (const QAction* item : Fixture.Find<QMenu>("miLanguage")->actions())
+            if (item->isChecked())
+                captions << item->text();
+        return captions;
+    }
+
+    QAction* LanguageItem(const QString& caption) const {
+        for (QAction* item : Fixture.Find<QMenu>("miLanguage")->actions())
+            if (item->text() == caption)
+                return item;
+        return nullptr;
+    }
+
+    QString Hint(const char* button) const { return Fixture.Find<QToolButton>(button)->toolTip(); }
+
+    // The value a shipped language file gives a key.
+    QString Shipped(const char* file, const char* key) const {
+        TMultiLanguage language;
+        language.LoadIniFile(Fixture.ProgramFolder() + file);
+        return AnsiToQ(language.GetValue(key));
+    }
+
+    TWindowFixture Fixture;
+};
+
+TEST_F(LanguageTest, MenuListsEveryLanguageFileByItsCapitalisedName) {
+    Fixture.RemoveProgramFile("English.lng");
+    Fixture.WriteProgramFile("ENGLISH.LNG", "MainForm.miFile.Caption = File\r\n");
+    Fixture.WriteProgramFile("deutsch.lng", "MainForm.miFile.Caption = Datei\r\n");
+    Fixture.WriteProgramFile("notes.txt", "not a language\r\n");
+    Fixture.Open();
+
+    EXPECT_EQ(LanguageItems(), (QStringList{"Deutsch", "English", "Russian"}));
+    EXPECT_EQ(CheckedItems(), QStringList{"Russian"});
+}
+
+TEST_F(LanguageTest, WithoutRussianTheLastFileIsChosen) {
+    Fixture.RemoveProgramFile("Russian.lng");
+    Fixture.RemoveProgramFile("English.lng");
+    Fixture.WriteProgramFile("ENGLISH.LNG", "MainForm.miFile.Caption = File\r\nHelpFileName = indexeng.htm\r\n");
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_EQ(LanguageItems(), QStringList{"English"});
+    EXPECT_EQ(window.LastLanguageFile, "English.lng");
+    EXPECT_EQ(CheckedItems(), QStringList{"English"});
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("File"));
+    EXPECT_EQ(window.HelpFileName, "indexeng.htm");
+}
+
+TEST_F(LanguageTest, ButtonHintsAreComposedFromMenuCaptionsAndShortCuts) {
+    Fixture.Open();
+
+    const std::pair<const char*, QString> hints[] = {
+        {"PrevChapterButton", QStringLiteral("Предыдущая глава (Ctrl+F1)")},
+        {"GoButton", QStringLiteral("Показать отрывок (F2)")},
+        {"CloseButton", QStringLiteral("Закрыть текущее окно (Ctrl+F4)")},
+        {"OpenButton", QStringLiteral("Открыть... (Ctrl+F12)")},
+        {"PreviewButton", QStringLiteral("Предварительный просмотр (Ctrl+F11)")},
+        {"SoundButton", QStringLiteral("Прослушать запись (если есть) (Ctrl+F10)")},
+        {"HelpButton", QStringLiteral("Справка (F1)")},
+    };
+    for (const auto& [button, hint] : hints)
+        EXPECT_EQ(Hint(button), hint) << button;
+}
+
+TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
+    TMainForm& window = Fixture.Open();
+    QAction* english = LanguageItem("English");
+    ASSERT_NE(english, nullptr);
+
+    for (int time = 0; time < 2; ++time) { // twice in a row gives the same texts
+        english->trigger();
+        EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), Shipped("English.lng", "MainForm.miFile.Caption"));
+        EXPECT_EQ(Fixture.Find<QAction>("miPrevChapter")->text(),
+                  Shipped("English.lng", "MainForm.miPrevChapter.Caption"));
+        EXPECT_EQ(Hint("PrevChapterButton"), Shipped("English.lng", "MainForm.miPrevChapter.Caption") + " (Ctrl+F1)");
+        EXPECT_EQ(Hint("HelpButton"), Shipped("English.lng", "MainForm.HelpButton.Hint") + " (F1)");
+        EXPECT_EQ(CheckedItems(), QStringList{"English"});
+    }
+    EXPECT_NE(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
+    EXPECT_EQ(Fixture.Find<QAction>("miCopySelection")->text(), Fixture.Find<QAction>("miCopy")->text());
+    EXPECT_EQ(window.LastLanguageFile, "English.lng");
+    EXPECT_EQ(window.HelpFileName, "indexeng.htm");
+
+    LanguageItem("Russian")->trigger();
+    EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
+    EXPECT_EQ(window.HelpFileName, "indexrus.htm");
+}
+
+TEST_F(LanguageTest, ChosenLanguageIsAppliedAtTheNextStart) {
+    Fixture.Open();
+    LanguageItem("English")->trigger();
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".LastLanguageFile"), "English.lng");
+
+    Fixture.Open();
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), Shipped("English.lng", "MainForm.miFile.Caption"));
+    EXPECT_EQ(CheckedItems(), QStringList{"English"});
+}
+
+TEST_F(LanguageTest, FileTextsReachCaptionsItemListsAndSearchOptionTexts) {
+    Fixture.WriteProgramFile("Testish.lng", "MainForm.Caption = Reader\r\n"
+                                            "MainForm.CBAll.Caption = any word\r\n"
+                                            "CBAllNotCaption = all words\r\n"
+                                            "MainForm.MaxCB.Items = 10, 20, no limit\r\n"
+                                            "MainForm.GoEdit.Hint = a reference\r\n");
+    TMainForm& window = Fixture.Open();
+    LanguageItem("Testish")->trigger();
+
+    const auto* maxCB = Fixture.Find<QComboBox>("MaxCB");
+    ASSERT_EQ(maxCB->count(), 3);
+    EXPECT_EQ(maxCB->itemText(2), QStringLiteral("no limit"));
+    EXPECT_EQ(maxCB->currentIndex(), 0);
+    EXPECT_EQ(window.SearchOptionTexts[0][1], "any word");
+    EXPECT_EQ(window.SearchOptionTexts[0][0], "all words");
+    EXPECT_EQ(window.SearchOptionTexts[1][0], "CBPhraseNotCaption");
+    EXPECT_EQ(Fixture.Find<QWidget>("GoEdit")->toolTip(), QStringLiteral("a reference"));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Reader")));
+    EXPECT_EQ(window.ApplicationTitle, QStringLiteral("Reader"));
+    // A file without "HelpFileName" keeps the help page of the language before it.
+    EXPECT_EQ(window.HelpFileName, "indexrus.htm");
+}
+
+TEST_F(LanguageTest, MissingLanguageFileLeavesTheBuiltInTexts) {
+    Fixture.WriteConfigFile("versaro.ini", "tester.LastLanguageFile = Gone.lng\r\n");
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
+    EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
+    EXPECT_EQ(Hint("HelpButton"), QStringLiteral(" (F1)"));
+    EXPECT_EQ(window.SearchOptionTexts[0][0], "CBAllNotCaption");
+    EXPECT_TRUE(CheckedItems().isEmpty());
+}
+
+TEST_F(LanguageTest, UnreadableLanguageFileIsReportedAndTheWindowStillOpens) {
+    Fixture.WriteProgramFile("Broken.lng/inside", ""); // a folder where the file should be
+    Fixture.WriteConfigFile("versaro.ini", "tester.LastLanguageFile = Broken.lng\r\n");
+    TMainForm& window = Fixture.Open();
+
+    ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
+    EXPECT_TRUE(Fixture.MessagesSeen[0].startsWith(QStringLiteral("TMultiLanguage.LoadIniFile: Error loading file")));
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Broken.lng")));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,299 @@
+// The module catalogue: the Bible and Other books menus built from the program folder
+// and the second folder, favourites, and switching modules at the same place.
+#include "window_fixture.h"
+
+#include "engine/string_procs.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace versaro {
+namespace {
+
+const QString CanonName = QString::fromUtf8("Тестовая Библия (канонический порядок)");
+const QString OtherName = QStringLiteral("Versaro Test Bible (Romans after Acts)");
+const QString NtName = QStringLiteral("Versaro Test New Testament");
+const QString BookName = QStringLiteral("Letters to a Young Gardener");
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Copies a fixture module to target; the descriptor may get another file name and,
+// given as bytes of the module's code page, another display name.
+void CopyModule(const std::string& fixture, const fs::path& target, const std::string& descriptor = "versaro.ini",
+                const std::string& bibleName = {}) {
+    const fs::path from = fs::path(VERSARO_SOURCE_DIR) / "tests/fixtures" / fixture;
+    fs::create_directories(target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "versaro.ini")
+            fs::copy(entry.path(), target / entry.path().filename(), fs::copy_options::recursive);
+    std::string text = ReadBytes(from / "versaro.ini");
+    if (!bibleName.empty()) {
+        const std::size_t end = text.find("\r\n");
+        text = "BibleName=" + bibleName + text.substr(end);
+    }
+    WriteBytes(target / descriptor, text);
+}
+
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* item : menu->actions())
+        captions << item->text();
+    return captions;
+}
+
+QStringList CheckedItems(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* item : menu->actions())
+        if (item->isChecked())
+            names << item->objectName() + ":" + item->text();
+    return names;
+}
+
+QAction* Item(const QMenu* menu, const QString& caption) {
+    for (QAction* item : menu->actions())
+        if (item->text() == caption)
+            return item;
+    return nullptr;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+class ModuleCatalogueTest : public ::testing::Test {
+protected:
+    QMenu* Bibles() const { return Fixture.Find<QMenu>("miBibleModules"); }
+    QMenu* Books() const { return Fixture.Find<QMenu>("miTextModules"); }
+
+    // Chooses a module from the Bible or Other books menu.
+    void Choose(const QString& caption) const {
+        QAction* item = Item(Bibles(), caption);
+        if (item == nullptr)
+            item = Item(Books(), caption);
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        item->trigger();
+    }
+
+    void UseSecondFolder() {
+        Fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + SecondFolder() + "\r\n");
+    }
+    std::string SecondFolder() const { return Second.path().toStdString() + "/"; }
+
+    TWindowFixture Fixture;
+    QTemporaryDir Second;
+};
+
+TEST_F(ModuleCatalogueTest, MenusListTheModulesOfTheProgramFolderAndTheSecondFolder) {
+    CopyModule("ntonly", SecondFolder() + "KJV", "Versaro.ini", "King James Test");
+    CopyModule("book", SecondFolder() + "Extra", "VERSARO.INI", "Almanac");
+    UseSecondFolder();
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_EQ(Captions(Bibles()), (QStringList{"King James Test", OtherName, NtName, CanonName}));
+    EXPECT_EQ(Captions(Books()), (QStringList{"Almanac", BookName}));
+    EXPECT_TRUE(Bibles()->menuAction()->isEnabled());
+    // Program folder first, each root in name order; the token is the folder in lower case.
+    EXPECT_EQ(window.ModuleList,
+              (std::vector<std::string>{"Letters to a Young Gardener $$$ book",
+                                        QToAnsi(CanonName) + " $$$ canon66", "Versaro Test New Testament $$$ ntonly",
+                                        "Versaro Test Bible (Romans after Acts) $$$ other66", "Almanac $$$ extra",
+                                        "King James Test $$$ kjv"}));
+
+    Choose("King James Test");
+    EXPECT_EQ(window.MainBook.ShortPath, "kjv");
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go kjv 1 1 1 0 $$$")) << window.LastAddress;
+}
+
+TEST_F(ModuleCatalogueTest, FoldersWithoutAReadableDescriptorAreLeftOut) {
+    CopyModule("broken/bookqty-text", Fixture.ProgramFolder() + "broken");
+    Fixture.WriteProgramFile("empty/readme.txt", "no module here");
+    Fixture.WriteProgramFile("plain.ini", "BibleName=Plain file\r\n");
+    CopyModule("book", Fixture.ProgramFolder() + "outer/inner", "versaro.ini", "Nested");
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
+    EXPECT_EQ(Captions(Books()), QStringList{BookName});
+    EXPECT_EQ(window.ModuleList.size(), 4u);
+}
+
+TEST_F(ModuleCatalogueTest, WithoutModulesTheMenusAreDisabledAndTheFavouritesEmpty) {
+    for (const char* module : {"canon66", "other66", "ntonly", "book"})
+        Fixture.RemoveProgramFile(module);
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_TRUE(Bibles()->actions().isEmpty());
+    EXPECT_FALSE(Bibles()->menuAction()->isEnabled());
+    EXPECT_FALSE(Books()->menuAction()->isEnabled());
+    EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 0);
+    EXPECT_EQ(Fixture.Find<QAction>("miHot1")->text(), QString());
+    Fixture.Trigger("miHot1");
+    EXPECT_TRUE(window.MainBook.IniFile.empty());
+}
+
+TEST_F(ModuleCatalogueTest, NamesThatDifferOnlyInCaseAreListedOnceAndOpenTheFirstFound) {
+    CopyModule("canon66", SecondFolder() + "copy", "versaro.ini", AnsiUpperCase(QToAnsi(CanonName)));
+    UseSecondFolder();
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
+    EXPECT_EQ(window.ModuleList.size(), 5u);
+    EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 4);
+
+    Choose(CanonName);
+    EXPECT_EQ(window.MainBook.ShortPath, "canon66");
+}
+
+TEST_F(ModuleCatalogueTest, FavouritesWithoutAModuleTakeTheFirstPickerEntry) {
+    Fixture.WriteConfigFile("versaro.ini", "tester.HotAddress2 = " + QToAnsi(CanonName) + "\r\n");
+    Fixture.Open();
+
+    const QComboBox* picker = Fixture.Find<QComboBox>("HotCB0");
+    QStringList entries;
+    for (int i = 0; i < picker->count(); ++i)
+        entries << picker->itemText(i);
+    EXPECT_EQ(entries, (QStringList{OtherName, NtName, CanonName, BookName}));
+    for (const char* slot : {"miHot1", "miHot3", "miHot0", "miDupHot1", "miDupHot0"})
+        EXPECT_EQ(Fixture.Find<QAction>(slot)->text(), OtherName) << slot;
+    EXPECT_EQ(Fixture.Find<QAction>("miHot2")->text(), CanonName);
+    EXPECT_EQ(Fixture.Find<QAction>("miDupHot2")->text(), CanonName);
+}
+
+TEST_F(ModuleCatalogueTest, ANonBibleModuleOpensAtItsFirstChapterAndABibleAfterItToo) {
+    TMainForm& window = Fixture.Open();
+    window.ProcessCommand("go canon66 52 8 28");
+
+    Choose(BookName);
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go book 1 1 1 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Why these letters were written down")));
+
+    window.ProcessCommand("go book 2 2");
+    Choose(CanonName);
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go canon66 1 1 1 0 $$$")) << window.LastAddress;
+}
+
+struct TSwitchCase {
+    const char* Name;
+    std::string Command;  // the place shown before the switch
+    QString Target;       // the module chosen
+    std::string Expected; // start of the place recorded after it
+};
+
+TEST_F(ModuleCatalogueTest, SwitchingBiblesKeepsThePlaceThroughTheCanonicalNumbering) {
+    const TSwitchCase cases[] = {
+        {"Romans canonical to other order", "go canon66 52 8 28", OtherName, "go other66 45 8 28 0 $$$"},
+        {"Romans other order to canonical", "go other66 45 8 28", CanonName, "go canon66 52 8 28 0 $$$"},
+        {"James canonical to other order", "go canon66 45 1 5", OtherName, "go other66 59 1 5 0 $$$"},
+        {"James other order to canonical", "go other66 59 1 5", CanonName, "go canon66 45 1 5 0 $$$"},
+        {"a range keeps its end verse", "go canon66 52 8 3 7", OtherName, "go other66 45 8 3 7 $$$"},
+        {"a range back to canonical", "go other66 45 8 28 30", CanonName, "go canon66 52 8 28 30 $$$"},
+        {"Old Testament stays", "go other66 19 23 4", CanonName, "go canon66 19 23 4 0 $$$"},
+        {"New Testament into a New Testament", "go canon66 52 8 28", NtName, "go ntonly 6 8 28 0 $$$"},
+        {"James into a New Testament", "go canon66 45 1 5", NtName, "go ntonly 20 1 5 0 $$$"},
+        {"Old Testament into a New Testament", "go canon66 19 23 4", NtName, "go ntonly 1 1 1 0 $$$"},
+        {"New Testament back to a full Bible", "go ntonly 6 8 28", CanonName, "go canon66 52 8 28 0 $$$"},
+    };
+    TMainForm& window = Fixture.Open();
+    for (const TSwitchCase& row : cases) {
+        window.ProcessCommand(row.Command);
+        Choose(row.Target);
+        EXPECT_TRUE(StartsWith(window.LastAddress, row.Expected)) << row.Name << ": " << window.LastAddress;
+    }
+}
+
+TEST_F(ModuleCatalogueTest, CheckMarksFollowTheOpenModule) {
+    TMainForm& window = Fixture.Open();
+    const QMenu* favourites = Fixture.Find<QMenu>("miFavorites");
+    const QMenu* popupFavourites = Fixture.Find<QMenu>("miDupFavorites");
+
+    window.ProcessCommand("go other66 1 1");
+    EXPECT_EQ(CheckedItems(Bibles()), QStringList{":" + OtherName});
+    // Every favourite names the same module: only the first carries the mark.
+    EXPECT_EQ(CheckedItems(favourites), QStringList{"miHot1:" + OtherName});
+    EXPECT_EQ(CheckedItems(popupFavourites), QStringList{"miDupHot1:" + OtherName});
+
+    Choose(BookName);
+    EXPECT_TRUE(CheckedItems(Bibles()).isEmpty());
+    EXPECT_EQ(CheckedItems(Books()), QStringList{":" + BookName});
+    EXPECT_TRUE(CheckedItems(favourites).isEmpty());
+}
+
+TEST_F(ModuleCatalogueTest, CtrlDigitSwitchesToTheFavouriteAtTheSamePlace) {
+    Fixture.WriteConfigFile("versaro.ini", "tester.HotAddress1 = " + QToAnsi(CanonName) +
+                                               "\r\ntester.HotAddress2 = Versaro Test New Testament\r\n");
+    TMainForm& window = Fixture.Open();
+    window.ProcessCommand("go other66 45 8 28");
+
+    QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go canon66 52 8 28 0 $$$")) << window.LastAddress;
+    QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go ntonly 6 8 28 0 $$$")) << window.LastAddress;
+}
+
+TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavourite) {
+    TMainForm& window = Fixture.Open();
+    window.ProcessCommand("go canon66 52 8 28");
+    const std::string before = window.LastAddress;
+    auto* tabs = Fixture.Find<QTabBar>("MainTabs");
+
+    window.LastShiftState = Qt::ShiftModifier;
+    Choose(OtherName);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(window.TabCommands[0], before);
+    EXPECT_TRUE(StartsWith(window.TabCommands[1], "go other66 45 8 28 0 $$$")) << window.TabCommands[1];
+
+    Fixture.Trigger("miHot1");
+    EXPECT_EQ(tabs->count(), 2);
+
+    window.LastShiftState = Qt::ShiftModifier | Qt::ControlModifier;
+    Choose(CanonName);
+    EXPECT_EQ(tabs->count(), 2);
+}
+
+TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {
+    CopyModule("ntonly", SecondFolder() + "Added");
+    TMainForm& window = Fixture.Open();
+    QString promptSeen;
+    window.AskFolder = [&](QWidget*, const QString&, const QString& prompt, const QString&) {
+        promptSeen = prompt;
+        return QString();
+    };
+    Fixture.Trigger("miSecondPath");
+    EXPECT_EQ(window.SecondPath, "");
+    EXPECT_EQ(promptSeen, Fixture.Find<QAction>("miSecondPath")->text());
+
+    window.AskFolder = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return Second.path(); // without the trailing "/"
+    };
+    Fixture.Trigger("miSecondPath");
+    EXPECT_EQ(window.SecondPath, SecondFolder());
+    EXPECT_EQ(window.ModuleList.back(), "Versaro Test New Testament $$$ added");
+    EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".SecondPath"), SecondFolder());
+}
+
+} // namespace
+} // namespace versaro

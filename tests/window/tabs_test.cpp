@@ -1,0 +1,150 @@
+// Reading tabs: new tabs as copies, switching with the exact place restored, closing,
+// and the single tab.
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+class TabsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window = &Fixture.Open();
+        Tabs = Fixture.Find<QTabBar>("MainTabs");
+        Close = Fixture.Find<QToolButton>("CloseButton");
+    }
+
+    void NewTab() const { QTest::keyClick(Window, Qt::Key_F4); }
+    void CloseTab() const { QTest::keyClick(Window, Qt::Key_F4, Qt::ControlModifier); }
+    void ClickTab(int index) const {
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(index).center());
+    }
+    // Reads on: the viewer scrolled by the reader, away from where the page opened.
+    int ScrollBy(int pixels) const {
+        QScrollBar* bar = Window->Browser->verticalScrollBar();
+        bar->setValue(bar->value() + pixels);
+        return Window->Browser->Position();
+    }
+    QStringList Captions() const {
+        QStringList captions;
+        for (int i = 0; i < Tabs->count(); ++i)
+            captions << Tabs->tabText(i);
+        return captions;
+    }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+    QTabBar* Tabs = nullptr;
+    QToolButton* Close = nullptr;
+};
+
+TEST_F(TabsTest, ANewTabIsACopyOfTheCurrentOneAtTheSamePlace) {
+    EXPECT_FALSE(Close->isEnabled());
+    Window->ProcessCommand("go canon66 52 8 20");
+    const int position = Window->Browser->Position();
+    const QString text = Fixture.ViewerText();
+    ASSERT_GT(position, 0);
+
+    NewTab();
+    NewTab();
+    ASSERT_EQ(Tabs->count(), 3);
+    EXPECT_EQ(Tabs->currentIndex(), 2);
+    EXPECT_EQ(Window->ShownTabIndex, 2);
+    EXPECT_TRUE(Close->isEnabled());
+    EXPECT_EQ(Captions(), QStringList(3, Captions()[0]));
+    EXPECT_EQ(Window->TabCommands, std::vector<std::string>(3, Window->LastAddress));
+    EXPECT_EQ(Window->TabScrollPositions, std::vector<std::string>(3, std::to_string(position)));
+    EXPECT_EQ(Fixture.ViewerText(), text);
+    EXPECT_EQ(Window->Browser->Position(), position);
+}
+
+TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
+    Window->ProcessCommand("go canon66 52 8 20");
+    const int first = ScrollBy(40);
+    NewTab();
+    Window->ProcessCommand("go canon66 19 23");
+    Window->ProcessCommand("go other66 45 8 5");
+    const int second = ScrollBy(25);
+    ASSERT_NE(first, second);
+
+    ClickTab(0);
+    EXPECT_EQ(Tabs->currentIndex(), 0);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 52 8 20 0 $$$")) << Window->LastAddress;
+    EXPECT_EQ(Window->HistoryList.back(), Window->TabCommands[0]);
+    EXPECT_EQ(Window->Browser->Position(), first);
+    EXPECT_EQ(Window->TabScrollPositions[1], std::to_string(second));
+
+    Window->miNextWindowClick();
+    EXPECT_EQ(Tabs->currentIndex(), 1);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go other66 45 8 5 0 $$$")) << Window->LastAddress;
+    EXPECT_EQ(Window->Browser->Position(), second);
+
+    Window->miPrevWindowClick();
+    EXPECT_EQ(Window->Browser->Position(), first);
+    Window->miPrevWindowClick(); // wraps round to the last tab
+    EXPECT_EQ(Tabs->currentIndex(), 1);
+    EXPECT_EQ(Window->Browser->Position(), second);
+}
+
+TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
+    const char* const commands[] = {"go canon66 52 8 10", "go canon66 52 8 20", "go canon66 43 3 15"};
+    int positions[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            NewTab();
+        Window->ProcessCommand(commands[i]);
+        positions[i] = ScrollBy(10 + 10 * i);
+    }
+    const std::vector<std::string> opened = Window->TabCommands;
+
+    ClickTab(1);
+    CloseTab();
+    ASSERT_EQ(Tabs->count(), 2);
+    EXPECT_EQ(Tabs->currentIndex(), 1);
+    EXPECT_EQ(Window->TabCommands, (std::vector<std::string>{opened[0], opened[2]}));
+    EXPECT_EQ(Window->LastAddress, opened[2]);
+    EXPECT_EQ(Window->Browser->Position(), positions[2]);
+    EXPECT_TRUE(Close->isEnabled());
+
+    CloseTab();
+    ASSERT_EQ(Tabs->count(), 1);
+    EXPECT_EQ(Window->ShownTabIndex, 0);
+    EXPECT_EQ(Window->LastAddress, opened[0]);
+    EXPECT_EQ(Window->Browser->Position(), positions[0]);
+    EXPECT_FALSE(Close->isEnabled());
+}
+
+TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
+    Window->ProcessCommand("go canon66 52 8 12");
+    const int position = ScrollBy(30);
+    const std::string shown = Window->LastAddress;
+
+    CloseTab();
+    EXPECT_EQ(Tabs->count(), 1);
+    EXPECT_FALSE(Close->isEnabled());
+    EXPECT_EQ(Window->Browser->Position(), position);
+
+    for (void (TMainForm::*step)() : {&TMainForm::miNextWindowClick, &TMainForm::miPrevWindowClick}) {
+        (Window->*step)();
+        EXPECT_EQ(Tabs->count(), 1);
+        EXPECT_EQ(Window->LastAddress, shown);
+        EXPECT_EQ(Window->HistoryList.back(), shown);
+        EXPECT_EQ(Window->Browser->Position(), position);
+        EXPECT_EQ(Window->TabScrollPositions[0], std::to_string(position));
+    }
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "window/main_form.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace versaro {
+
+// A program folder, a config folder and a temporary folder of the test's own, and the
+// real main window working on them. The program folder holds the fixture modules that
+// exist (canon66, other66, ntonly, book), the language files, the page template and
+// the help pages of data/.
+class TWindowFixture {
+public:
+    TWindowFixture();
+    ~TWindowFixture();
+
+    std::string ProgramFolder() const; // ends in "/"
+    std::string ConfigFolder() const;
+    std::string TempFolder() const;
+    std::string LoginName = "tester";
+
+    // Files of the folders, as bytes.
+    void WriteProgramFile(const std::string& relative, const std::string& bytes) const;
+    void RemoveProgramFile(const std::string& relative) const;
+    void WriteConfigFile(const std::string& name, const std::string& bytes) const;
+    std::string ReadConfigFile(const std::string& name) const;
+    bool ConfigFileExists(const std::string& name) const;
+    // The settings file's value of key (with the login prefix added), or "<none>".
+    std::string SettingsValue(const std::string& key) const;
+
+    // Creates the window, runs its start-up, shows it and waits until it is active.
+    TMainForm& Open();
+    // Closes the window as the user does (its shut-down runs) and destroys it.
+    void Close();
+    bool IsOpen() const { return Form != nullptr; }
+    TMainForm& Window() const { return *Form; }
+
+    // A child of the window by its object name (menus, actions, buttons, panels...).
+    template <typename T>
+    T* Find(const char* name) const {
+        return Form->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Triggers the menu item or action of that name, as a click on it does.
+    void Trigger(const char* actionName) const;
+    // The text the viewer shows.
+    QString ViewerText() const;
+
+    // Message boxes opened while the window works are answered by Answer (given the
+    // box's text): true presses the affirmative button (OK, Retry, Yes), false the
+    // negative one (Discard, Cancel, No). Their texts are collected in MessagesSeen.
+    std::function<bool(const QString&)> Answer = [](const QString&) { return true; };
+    QStringList MessagesSeen;
+
+private:
+    void CopyProgramData() const;
+    void AnswerModalDialog();
+
+    QTemporaryDir Root;
+    QTimer DialogWatch;
+    std::unique_ptr<TMainForm> Form;
+};
+
+} // namespace versaro

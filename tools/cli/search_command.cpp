@@ -1,0 +1,56 @@
+#include "tools/cli/cli_error.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/module.h"
+#include "tools/cli/output.h"
+
+#include "engine/string_procs.h"
+#include "platform/code_page.h"
+
+#include <algorithm>
+
+namespace versaro {
+namespace {
+
+// The search panel's check boxes as the engine's flags: each checked box clears its bit.
+std::uint8_t SearchFlags(const TCliArguments& a) {
+    return static_cast<std::uint8_t>(15 - a.WholeWords - 2 * a.AnyWord - 4 * a.Phrase - 8 * a.MatchCase);
+}
+
+TBookSet ChosenBooks(const TCliArguments& a, const TBible& bible) {
+    int first = a.FirstBook > 0 ? a.FirstBook : 1;
+    int last = a.FirstBook > 0 ? a.LastBook : std::clamp(bible.BookQty, 0, MaxBooks);
+    TBookSet books;
+    for (int b = first; b <= last; ++b) books.set(b - 1);
+    return books;
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string query;
+    for (const auto& w : words) query += (query.empty() ? "" : " ") + w;
+    return query;
+}
+
+} // namespace
+
+int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& err) {
+    TBible bible;
+    OpenModule(bible, args.ModuleDir);
+    TTerminalText terminal(bible.DesiredFontCharset);
+    std::string query = FromUtf8(JoinWords(args.Words), bible.DesiredFontCharset);
+    // As in the search panel: one-letter words would find nearly every verse.
+    if (RemoveOneLetterWords(query)) err << "versaro-cli: one-letter words are left out\n";
+
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        if (chapter == 0) return; // a progress report
+        out << book << '\t' << chapter << '\t' << verse << '\t' << terminal.PlainVerse(s) << '\n';
+    };
+    try {
+        bible.Search(query, SearchFlags(args), ChosenBooks(args, bible));
+    } catch (const TEngineError& e) {
+        throw TCliError(ExitFailed, OneLine(e.what())); // a book file that cannot be read
+    }
+    out << bible.VersesFound() << " verses found\n";
+    return 0;
+}
+
+} // namespace versaro

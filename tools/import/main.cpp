@@ -1,0 +1,125 @@
+// versaro-import: turns installed SWORD modules into Versaro module folders and builds the
+// cross-reference file.
+#include "tools/import/bible_reader.h"
+#include "tools/import/file_output.h"
+#include "tools/import/import_error.h"
+#include "tools/import/module_writer.h"
+#include "tools/import/sword_library.h"
+#include "tools/import/xref_collect.h"
+
+#include <swmodule.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace versaro {
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+const char* const UsageText =
+    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE OUT_DIR [--synodal-order]\n"
+    "       versaro-import [--sword-path DIR] xrefs OUT_FILE\n"
+    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).\n";
+
+struct TArguments {
+    std::string SwordPath;
+    bool SynodalOrder = false;
+    std::vector<std::string> Words; // the command and its operands
+};
+
+class TUsageError : public TImportError {
+public:
+    using TImportError::TImportError;
+};
+
+TArguments ParseArguments(const std::vector<std::string>& args) {
+    TArguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--synodal-order") {
+            a.SynodalOrder = true;
+        } else if (arg == "--sword-path") {
+            if (++i == args.size())
+                throw TUsageError("--sword-path needs a folder");
+            a.SwordPath = args[i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw TUsageError("unknown option " + arg);
+        } else {
+            a.Words.push_back(arg);
+        }
+    }
+    if (a.Words.empty())
+        throw TUsageError("no command given");
+    const std::string& command = a.Words[0];
+    if (command == "bible" && a.Words.size() != 3)
+        throw TUsageError("bible needs SWORD_MODULE and OUT_DIR");
+    if (command == "xrefs" && a.Words.size() != 2)
+        throw TUsageError("xrefs needs OUT_FILE");
+    if (command != "bible" && command != "xrefs")
+        throw TUsageError("unknown command " + command);
+    if (command == "xrefs" && a.SynodalOrder)
+        throw TUsageError("--synodal-order belongs to the bible command");
+    return a;
+}
+
+int ImportBible(const TArguments& a) {
+    TSwordLibrary library(a.SwordPath);
+    const std::string& name = a.Words[1];
+    sword::SWModule* module = library.FindModule(name);
+    if (!module)
+        throw TImportError("no installed SWORD module named " + name);
+    if (!IsBible(*module))
+        throw TImportError(std::string(module->getName()) + " is not a Bible (" + module->getType() + ")");
+    // An unusable folder is reported before the long read, and alone.
+    MakeFolder(a.Words[2]);
+    std::vector<std::string> warnings;
+    TBibleText bible = ReadSwordBible(*module, warnings);
+    for (const std::string& warning : warnings)
+        std::cerr << warning << '\n';
+    TModuleSummary summary = WriteVersaroModule(bible, a.Words[2], a.SynodalOrder);
+    std::cout << module->getName() << ": " << summary.Books << " books, " << summary.Chapters << " chapters, "
+              << summary.Verses << " verses written to " << a.Words[2] << '\n';
+    return 0;
+}
+
+int BuildXrefs(const TArguments& a) {
+    TSwordLibrary library(a.SwordPath);
+    TXrefTable table;
+    std::vector<TXrefSourceReport> reports = CollectCrossReferences(library, table);
+    if (reports.empty())
+        throw TImportError("no installed public-domain module holds cross-references");
+    std::vector<TXrefRecord> records = table.Records();
+    std::size_t distinct = table.DistinctCount();
+    if (distinct > records.size())
+        std::cerr << "warning: " << distinct << " cross-references found; the file keeps the first "
+                  << records.size() << '\n';
+    WriteWholeFile(a.Words[1], XrefFileBytes(records));
+    std::cout << a.Words[1] << ": " << records.size() << " records (";
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        std::cout << (i ? ", " : "") << reports[i].Module << " " << reports[i].References;
+    std::cout << " references)\n";
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    try {
+        TArguments a = ParseArguments(args);
+        return a.Words[0] == "bible" ? ImportBible(a) : BuildXrefs(a);
+    } catch (const TUsageError& e) {
+        std::cerr << "versaro-import: " << e.what() << '\n' << UsageText;
+        return ExitUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "versaro-import: " << e.what() << '\n';
+        return ExitFailed;
+    }
+}
+
+} // namespace
+} // namespace versaro
+
+int main(int argc, char** argv) {
+    return versaro::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,214 @@
+#include "tools/import/module_writer.h"
+
+#include "tools/import/book_names.h"
+#include "tools/import/file_output.h"
+#include "tools/import/import_error.h"
+
+#include "platform/code_page.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace versaro {
+namespace {
+
+const char* const LineEnd = "\r\n";
+
+// Decodes the code point of the UTF-8 sequence at text[at], advancing at.
+unsigned long NextCodePoint(const std::string& text, std::size_t& at) {
+    auto u = static_cast<unsigned char>(text[at]);
+    std::size_t length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
+    if (at + length > text.size())
+        length = 1;
+    unsigned long c = length == 1 ? u : u & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    at += length;
+    return c;
+}
+
+bool IsLatinLetter(unsigned long c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+bool IsGreekLetter(unsigned long c) {
+    return c >= 0x386 && c <= 0x3FF;
+}
+bool IsCyrillicLetter(unsigned long c) {
+    return c >= 0x400 && c <= 0x4FF;
+}
+
+// The letters of the module's code page, which the search treats as parts of words.
+std::string AlphabetOf(int charset) {
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bytes += static_cast<char>(b);
+    std::string utf8 = ToUtf8(bytes, charset);
+    std::string alphabet;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        alphabet += c;
+    for (char c = 'a'; c <= 'z'; ++c)
+        alphabet += c;
+    std::size_t at = 0;
+    for (int b = 0x80; b <= 0xFF && at < utf8.size(); ++b) {
+        unsigned long c = NextCodePoint(utf8, at);
+        if (IsLatinLetter(c) || IsGreekLetter(c) || IsCyrillicLetter(c))
+            alphabet += static_cast<char>(b);
+    }
+    return alphabet;
+}
+
+std::string LowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string BookFileName(int position, const std::string& osisName) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", position);
+    return number + ("_" + LowerCase(osisName)) + ".htm";
+}
+
+// Verses without text after the last one with text are left out; one between keeps its
+// numbered line, so that the verse numbers stay in step with the lines.
+std::size_t VerseLineCount(const std::vector<std::string>& verses) {
+    std::size_t count = verses.size();
+    while (count > 0 && verses[count - 1].empty())
+        --count;
+    return count;
+}
+
+std::string BookFile(const TBookText& book, int charset) {
+    std::string html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
+                       LowerCase(CodePageName(charset)) + "\"><title>" + book.FullName +
+                       "</title></head><body>" + LineEnd;
+    for (std::size_t c = 0; c < book.Chapters.size(); ++c) {
+        html += ChapterMark + book.FullName + " " + std::to_string(c + 1) + "</h4>" + LineEnd;
+        const auto& verses = book.Chapters[c];
+        for (std::size_t v = 0, count = VerseLineCount(verses); v < count; ++v) {
+            html += VerseMark + std::to_string(v + 1);
+            if (!verses[v].empty())
+                html += " " + verses[v];
+            html += LineEnd;
+        }
+    }
+    return FromUtf8Entities(html, charset);
+}
+
+std::string Flag(bool value) {
+    return value ? "y" : "n";
+}
+
+std::string Descriptor(const TBibleText& bible, const std::vector<const TBookText*>& books, int charset) {
+    bool oldTestament = false, newTestament = false, apocrypha = false;
+    for (const TBookText* book : books) {
+        oldTestament |= IsOldTestamentBook(book->OsisName);
+        newTestament |= IsNewTestamentBook(book->OsisName);
+        apocrypha |= CanonicalBookNumber(book->OsisName) == 0;
+    }
+    auto line = [](const std::string& key, const std::string& value) { return key + "=" + value + LineEnd; };
+    std::string ini = line("BibleName", bible.Description) + line("BibleShortName", bible.Abbreviation) +
+                      line("Bible", "y") + line("OldTestament", Flag(oldTestament)) +
+                      line("NewTestament", Flag(newTestament)) + line("Apocrypha", Flag(apocrypha)) +
+                      line("ChapterSign", ChapterMark) + line("VerseSign", VerseMark) +
+                      line("BookQty", std::to_string(books.size())) +
+                      line("DesiredFontCharset", std::to_string(charset));
+    // Names the code page cannot hold get "?": an entity would be shown as it is.
+    std::string result = FromUtf8(ini, charset) + line("Alphabet", AlphabetOf(charset));
+    for (std::size_t b = 0; b < books.size(); ++b) {
+        const TBookText& book = *books[b];
+        std::string block = LineEnd + line("PathName", BookFileName(static_cast<int>(b + 1), book.OsisName)) +
+                            line("FullName", book.FullName) +
+                            line("ShortName", ShortNameList(book.Abbreviations, book.FullName)) +
+                            line("ChapterQty", std::to_string(book.Chapters.size()));
+        result += FromUtf8(block, charset);
+    }
+    return result;
+}
+
+// Drops the chapters after the last one with text.
+TBookText Trimmed(const TBookText& book) {
+    TBookText trimmed = book;
+    auto hasText = [](const std::vector<std::string>& verses) {
+        return std::any_of(verses.begin(), verses.end(), [](const std::string& v) { return !v.empty(); });
+    };
+    while (!trimmed.Chapters.empty() && !hasText(trimmed.Chapters.back()))
+        trimmed.Chapters.pop_back();
+    return trimmed;
+}
+
+} // namespace
+
+std::vector<const TBookText*> ModuleBookOrder(const TBibleText& bible, bool synodalOrder) {
+    std::vector<const TBookText*> oldTestament, newTestament, others;
+    for (const TBookText& book : bible.Books) {
+        if (!book.HasText())
+            continue;
+        if (IsOldTestamentBook(book.OsisName))
+            oldTestament.push_back(&book);
+        else if (IsNewTestamentBook(book.OsisName))
+            newTestament.push_back(&book);
+        else
+            others.push_back(&book);
+    }
+    if (synodalOrder)
+        std::stable_sort(newTestament.begin(), newTestament.end(),
+                         [](const TBookText* a, const TBookText* b) {
+                             return CanonicalBookNumber(a->OsisName) < CanonicalBookNumber(b->OsisName);
+                         });
+    oldTestament.insert(oldTestament.end(), newTestament.begin(), newTestament.end());
+    oldTestament.insert(oldTestament.end(), others.begin(), others.end());
+    return oldTestament;
+}
+
+int ChooseCharset(const TBibleText& bible) {
+    long latin = 0, greek = 0, cyrillic = 0;
+    for (const TBookText& book : bible.Books)
+        for (const auto& chapter : book.Chapters)
+            for (const std::string& verse : chapter)
+                for (std::size_t at = 0; at < verse.size();) {
+                    unsigned long c = NextCodePoint(verse, at);
+                    latin += IsLatinLetter(c);
+                    greek += IsGreekLetter(c);
+                    cyrillic += IsCyrillicLetter(c);
+                }
+    if (cyrillic > latin && cyrillic >= greek)
+        return 204;
+    if (greek > latin)
+        return 161;
+    return 0;
+}
+
+TModuleSummary WriteVersaroModule(const TBibleText& bible, const std::string& folder, bool synodalOrder) {
+    std::vector<const TBookText*> order = ModuleBookOrder(bible, synodalOrder);
+    if (order.empty())
+        throw TImportError("the module holds no verse text");
+    std::vector<TBookText> books;
+    books.reserve(order.size());
+    for (const TBookText* book : order)
+        books.push_back(Trimmed(*book));
+    std::vector<const TBookText*> written;
+    for (const TBookText& book : books)
+        written.push_back(&book);
+
+    int charset = ChooseCharset(bible);
+    std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    MakeFolder(folder);
+    for (std::size_t b = 0; b < written.size(); ++b)
+        WriteWholeFile(base + BookFileName(static_cast<int>(b + 1), written[b]->OsisName),
+                       BookFile(*written[b], charset));
+    // The descriptor comes last: a folder with a descriptor is a complete module.
+    WriteWholeFile(base + "versaro.ini", Descriptor(bible, written, charset));
+
+    TModuleSummary summary;
+    summary.Books = static_cast<int>(books.size());
+    for (const TBookText& book : books) {
+        summary.Chapters += static_cast<int>(book.Chapters.size());
+        for (const auto& verses : book.Chapters)
+            summary.Verses += static_cast<int>(VerseLineCount(verses));
+    }
+    return summary;
+}
+
+} // namespace versaro

@@ -1,0 +1,8 @@
+// The viewer's context menu.
+#include "window/main_form.h"
+
+namespace versaro {
+
+void TMainForm::BrowserPopupMenuPopup() {}
+
+} // namespace versaro

@@ -1,0 +1,97 @@
+// The window's construction: the layout is built, every menu item and button is bound
+// to its handler, and the engine's events reach the window.
+#include "window/main_form.h"
+
+#include "platform/error_guard.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+#include "window/paint_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace versaro {
+
+TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
+    : QMainWindow(parent), ExePath(paths.ExePath), ConfigPath(paths.ConfigPath), TempPath(paths.TempPath),
+      LoginName(paths.LoginName) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(ApplicationTitle);
+    move(50, 43);
+    resize(722, 522);
+    QFont designFont(QStringLiteral("Arial"));
+    designFont.setPixelSize(12);
+    setFont(designFont);
+
+    BuildMenus();
+    BuildToolbar();
+    BuildViewerAndTabs();
+    BuildPopupMenu();
+    BuildAddressPanel();
+    BuildSearchPanel();
+    BuildHistoryPanel();
+    BuildMemoPanel();
+    BuildHotKeyPanel();
+    BuildPreviewBox();
+    ConnectEngine();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::Start() {
+    // The window opens with what the steps before a failing one set up.
+    if (const auto message = RunGuarded([this] { FormCreate(); }))
+        ShowError(this, *message);
+}
+
+void TMainForm::BindAction(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
+        // Qt has already flipped a checkable item; the handler decides the mark itself.
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        handler();
+    });
+}
+
+QPoint TMainForm::BelowButton(const QToolButton* button, int dx) const {
+    return button->mapTo(this, QPoint(dx, button->height() + 4));
+}
+
+QString TMainForm::ModuleText(const std::string& text) const {
+    return CharsetToQ(text, MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset);
+}
+
+bool TMainForm::PreviewShown() const {
+    return PreviewBox != nullptr && !PreviewBox->isHidden();
+}
+
+void TMainForm::RegisterComponent(QObject* component) {
+    Components.push_back(component);
+}
+
+void TMainForm::ConnectEngine() {
+    MainBook.Filtered = true;
+    MainBook.OnVerseFound = [this](TBible& sender, int found, int book, int chapter, int verse,
+                                   const std::string& s) {
+        MainBookVerseFound(sender, found, book, chapter, verse, s);
+    };
+    MainBook.OnSearchComplete = [this](TBible& sender) { MainBookSearchComplete(sender); };
+    MainBook.OnChangeModule = [this](TBible& sender) { MainBookChangeModule(sender); };
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!Closing) {
+        Closing = true;
+        // The window closes whatever its shut-down met.
+        if (const auto message = RunGuarded([this] { FormClose(); }))
+            ShowError(this, *message);
+    }
+    event->accept();
+}
+
+} // namespace versaro

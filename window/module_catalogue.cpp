@@ -1,0 +1,261 @@
+// The module catalogue: the modules under the program folder and the second folder, the
+// Bible and Other books menus, the favourite pickers, and switching modules by name.
+#include "window/main_form.h"
+
+#include "engine/string_procs.h"
+#include "platform/dialogs.h"
+#include "platform/text_convert.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace versaro {
+
+namespace {
+
+// A module name found by a scan: the caption the menus show (decoded with the module's
+// code page) and the name the window compares by, that caption in the ANSI code page.
+struct TModuleName {
+    QString Caption;
+    std::string Name;
+};
+
+// Names in ascending order of the locale comparison without regard to case; a name
+// equal to one present is not added again.
+void AddName(std::vector<TModuleName>& names, const TTextCollator& collator, TModuleName name) {
+    const auto at = std::lower_bound(names.begin(), names.end(), name, [&](const TModuleName& a, const TModuleName& b) {
+        return collator.Compare(a.Name, b.Name) < 0;
+    });
+    if (at == names.end() || collator.Compare(at->Name, name.Name) != 0)
+        names.insert(at, std::move(name));
+}
+
+// The immediate sub-folders of root (the current folder when root is empty), sorted by
+// name so that a scan finds the same modules in the same order on every run.
+std::vector<std::string> SubFolders(const std::string& root) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entry(root.empty() ? fs::path(".") : fs::path(root), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored; // an entry that cannot be examined is no module
+        if (entry->is_directory(ignored))
+            names.push_back(entry->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The module's display name as a widget shows it.
+QString DisplayName(const TBible& module, int defaultCharset) {
+    return CharsetToQ(module.BibleName, module.DesiredFontCharset != -1 ? module.DesiredFontCharset : defaultCharset);
+}
+
+// "&" would mark a menu item's mnemonic.
+QString MenuCaption(const QString& caption) {
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The module name an item stands for: the name kept with a module menu item, else the
+// caption of a favourite.
+std::string ItemModuleName(const QAction* item) {
+    const QVariant name = item->data();
+    return name.isValid() ? name.toByteArray().toStdString() : QToAnsi(item->text());
+}
+
+void CheckModuleItem(const QMenu* menu, const std::string& name) {
+    bool found = false;
+    for (QAction* item : menu->actions()) {
+        if (!item->isCheckable())
+            continue;
+        const bool mark = !found && ItemModuleName(item) == name;
+        item->setChecked(mark);
+        found = found || mark;
+    }
+}
+
+// The menu items of the modules found, one per name; an empty menu is disabled.
+void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books) {
+    form.miBibleModules->clear();
+    form.miTextModules->clear();
+    for (QMenu* menu : {form.miBibleModules, form.miTextModules}) {
+        const bool filled = !(menu == form.miBibleModules ? bibles : books).empty();
+        menu->setEnabled(filled);
+        menu->menuAction()->setEnabled(filled);
+    }
+    form.miDupMemo->setText(form.miMemo->text());
+    form.miDupXref->setText(form.miXref->text());
+    form.miDupFavorites->setTitle(form.miFavorites->title());
+    for (QMenu* menu : {form.miBibleModules, form.miTextModules})
+        for (const TModuleName& name : menu == form.miBibleModules ? bibles : books) {
+            QAction* item = menu->addAction(MenuCaption(name.Caption));
+            item->setCheckable(true);
+            item->setData(QByteArray::fromStdString(name.Name));
+            form.BindAction(item, [&form, item] { form.ModuleItemClick(item); });
+        }
+}
+
+// Every picker lists the Bibles, then the other books; a favourite without a module
+// takes the first of them.
+void FillFavouritePickers(TMainForm& form, const std::vector<TModuleName>& bibles,
+                          const std::vector<TModuleName>& books) {
+    for (QComboBox* picker : form.HotCB) {
+        picker->clear();
+        for (const auto* names : {&bibles, &books})
+            for (const TModuleName& name : *names)
+                picker->addItem(name.Caption);
+    }
+    for (int slot = 0; slot < 10; ++slot)
+        if (form.miHot[slot]->text().isEmpty() && form.HotCB[slot]->count() > 0) {
+            form.miHot[slot]->setText(form.HotCB[slot]->itemText(0));
+            form.miDupHot[slot]->setText(form.HotCB[slot]->itemText(0));
+        }
+}
+
+// Puts the check mark on the items of the open module.
+void CheckOpenModule(const TMainForm& form) {
+    const std::string name = QToAnsi(form.ModuleText(form.MainBook.BibleName));
+    for (const QMenu* menu : {form.miBibleModules, form.miTextModules, form.miFavorites, form.miDupFavorites})
+        CheckModuleItem(menu, name);
+}
+
+// Loads a module of the catalogue into the main engine; on failure the engine keeps
+// the module it had.
+void LoadNamedModule(TMainForm& form, const std::string& shortPath) {
+    TBible& engine = form.MainBook;
+    const std::string previous = engine.IniFile;
+    try {
+        engine.LoadIniFile(form.ResolveModulePath(shortPath + "/versaro.ini"));
+    } catch (const std::exception&) {
+        // A descriptor that failed half-way has emptied the engine's tables: the
+        // module it had is read again.
+        try {
+            if (!previous.empty())
+                engine.LoadIniFile(previous);
+        } catch (const std::exception&) {
+            // Gone as well: the engine is left as it is.
+        }
+    }
+}
+
+std::string GoCommand(const std::string& module, int book, int chapter, int verse, int endVerse) {
+    return "go " + module + " " + std::to_string(book) + " " + std::to_string(chapter) + " " +
+           std::to_string(verse) + " " + std::to_string(endVerse);
+}
+
+} // namespace
+
+void TMainForm::ScanModules() {
+    std::vector<TModuleName> bibles;
+    std::vector<TModuleName> books;
+    // A scan engine of its own: the main engine and its module change are not touched.
+    TBible scan;
+    ModuleList.clear();
+    for (const std::string& root : {ExePath, SecondPath}) {
+        for (const std::string& folder : SubFolders(root)) {
+            const std::string descriptor = ResolvePathNoCase(root + folder + "/versaro.ini");
+            std::error_code error;
+            if (!fs::is_regular_file(descriptor, error))
+                continue;
+            try {
+                scan.LoadIniFile(descriptor);
+            } catch (const std::exception&) {
+                continue; // a descriptor that cannot be read leaves its folder out
+            }
+            TModuleName name{DisplayName(scan, DefaultCharset), {}};
+            name.Name = QToAnsi(name.Caption);
+            ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
+            AddName(scan.Bible ? bibles : books, TextCollator, std::move(name));
+        }
+    }
+    FillModuleMenus(*this, bibles, books);
+    FillFavouritePickers(*this, bibles, books);
+    // The rebuilt menus show the open module's mark again.
+    if (!MainBook.IniFile.empty())
+        CheckOpenModule(*this);
+}
+
+void TMainForm::GoModuleName(const std::string& name) {
+    if (PreviewShown() || ModuleList.empty())
+        return;
+    const std::string prefix = name + " $$$";
+    const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(),
+                                    [&](const std::string& e) { return e.compare(0, prefix.size(), prefix) == 0; });
+    if (entry == ModuleList.end())
+        return;
+
+    // The place now read, in the canonical numbering.
+    const bool wasBible = MainBook.Bible;
+    int canonBook = 1, canonChapter = 1, canonVerse = 1, canonEnd = 0;
+    MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, PageStartVerse, canonBook, canonChapter,
+                         canonVerse);
+    const int endVerse = PageLastVerse - PageFirstVerse + 1 < MainBook.VerseCount ? PageLastVerse : 0;
+    if (endVerse > 0) {
+        int book = 1, chapter = 1;
+        MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, endVerse, book, chapter, canonEnd);
+    }
+
+    LoadNamedModule(*this, entry->substr(std::min(entry->size(), prefix.size() + 1)));
+
+    if (wasBible && MainBook.Bible) {
+        int book = 1, chapter = 1, verse = 1, newEnd = 0;
+        MainBook.FromCanonical(canonBook, canonChapter, canonVerse, book, chapter, verse);
+        if (canonEnd > 0) {
+            int endBook = 1, endChapter = 1;
+            MainBook.FromCanonical(canonBook, canonChapter, canonEnd, endBook, endChapter, newEnd);
+        }
+        try {
+            ProcessCommand(GoCommand(MainBook.ShortPath, book, chapter, verse, newEnd));
+        } catch (const std::exception&) {
+            // The reader stays where he was.
+        }
+    } else {
+        ProcessCommand("go " + MainBook.ShortPath + " 1 1 0");
+    }
+}
+
+void TMainForm::ModuleItemClick(QAction* item) {
+    if (ModuleList.empty())
+        return;
+    // A menu click reports no key event of its own: the keys held now count too.
+    const Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (((LastShiftState | QGuiApplication::keyboardModifiers()) & keys) == Qt::ShiftModifier)
+        NewButtonClick();
+    GoModuleName(ItemModuleName(item));
+}
+
+void TMainForm::HotItemClick(QAction* item) {
+    if (!PreviewShown())
+        GoModuleName(ItemModuleName(item));
+}
+
+void TMainForm::MainBookChangeModule(TBible&) {
+    FillAddressPickers();
+    FillSearchRanges();
+    CheckOpenModule(*this);
+}
+
+void TMainForm::miSecondPathClick() {
+    if (PreviewShown())
+        return;
+    const QString initial = QFile::decodeName(QByteArray::fromStdString(SecondPath));
+    const QString chosen = AskFolder ? AskFolder(this, ApplicationTitle, miSecondPath->text(), initial)
+                                     : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
+    if (chosen.isEmpty())
+        return;
+    SecondPath = QFile::encodeName(chosen).toStdString();
+    if (SecondPath.back() != '/')
+        SecondPath += '/';
+    ScanModules();
+}
+
+} // namespace versaro

@@ -1,0 +1,158 @@
+// Start-up and shut-down of the window: the shared state, the window's bounds, the
+// private folder of this run, the page template, the language menu and the first page.
+#include "window/main_form.h"
+
+#include "engine/string_procs.h"
+#include "platform/system_services.h"
+#include "platform/text_convert.h"
+#include "platform/toolbar_icons.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace versaro {
+
+namespace {
+
+// Used when the program folder holds no "text.htm".
+std::string BuiltInTemplate() {
+    std::string text = "<h1>%HEAD%</h1>\r\n\r\n<font size=+1>\r\n%TEXT%\r\n</font>\r\n\r\n";
+    for (int i = 0; i < 30; ++i)
+        text += "<BR>";
+    return text;
+}
+
+// Puts path after the first attribute="..." or, when no quoted one exists, after the first attribute=.
+void InsertTemplatePath(std::string& page, const std::string& attribute, const std::string& path) {
+    if (!ReplaceText(page, attribute + "\"", attribute + "\"" + path, false))
+        ReplaceText(page, attribute, attribute + path, false);
+}
+
+} // namespace
+
+void TMainForm::FormCreate() {
+    Lang = TMultiLanguage();
+    ZoomCursor = versaro::ZoomCursor();
+    LastAddress.clear();
+    LastLanguageFile.clear();
+    SecondPath.clear();
+    HelpFileName = "indexrus.htm";
+    ResetState();
+    LoadSettings();
+    ApplyWindowBounds();
+    ShownTabIndex = 0; // ExePath comes from the creator; MainPanel fills the client area by layout
+    TemplatePath = ExePath + "templates/default/";
+    MakeUserDataFolder();
+    LoadPageTemplate();
+    BuildLanguageMenu();
+    ChooseStartLanguage();
+    ScanModules();
+    ShowStartPlace();
+}
+
+void TMainForm::ResetState() {
+    SearchResults.clear();
+    PageLines.clear();
+    ModuleList.clear();
+    TabCommands.assign(1, "");
+    TabScrollPositions.assign(1, "0");
+    MemoList.Clear();
+    BookmarkList.Clear();
+    HistoryList.clear();
+    ShowXrefs = false;
+    XrefLoaded = false;
+    ShowMemos = false;
+    ShownTabIndex = 0;
+    AddressFromPickers = true;
+    Searching = false;
+    SavedSearchLabel.clear();
+    PreviewZoom = 1.0;
+    PreviewZoomMode = 2;
+}
+
+QRect TMainForm::ScreenArea() const {
+    const QScreen* shown = screen();
+    return shown != nullptr ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void TMainForm::ApplyWindowBounds() {
+    if (SavedWindowBounds.width() != 0) {
+        resize(SavedWindowBounds.width(), SavedWindowBounds.height());
+        move(SavedWindowBounds.left(), SavedWindowBounds.top());
+        if (SavedMaximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    // Centred, so that it comes back there when the user restores it.
+    const QRect area = ScreenArea();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::MakeUserDataFolder() {
+    UserDataPath = MakePrivateTempFolder(TempPath);
+    if (UserDataPath.empty())
+        throw std::runtime_error("Cannot create a private folder in " + TempPath);
+}
+
+void TMainForm::LoadPageTemplate() {
+    const std::string file = TemplatePath + "text.htm";
+    PageTemplate = std::filesystem::is_regular_file(file) ? ReadTextFile(file) : BuiltInTemplate();
+    InsertTemplatePath(PageTemplate, "background=", TemplatePath);
+    InsertTemplatePath(PageTemplate, "src=", TemplatePath);
+}
+
+void TMainForm::BuildLanguageMenu() {
+    const QDir folder(QFile::decodeName(QByteArray::fromStdString(ExePath)));
+    const QStringList files = folder.entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Unsorted);
+    for (const QString& file : files) {
+        auto* item = new QAction(AnsiToQ(Capitalise(QToAnsi(file.chopped(4)))), this);
+        item->setCheckable(true);
+        BindAction(item, [this, item] { LanguageItemClick(item); });
+        miLanguage->addAction(item);
+    }
+}
+
+void TMainForm::ChooseStartLanguage() {
+    const QList<QAction*> items = miLanguage->actions();
+    if (!LastLanguageFile.empty()) {
+        ApplyLanguage(LastLanguageFile);
+        return;
+    }
+    for (const QAction* item : items)
+        if (item->text() == QStringLiteral("Russian")) {
+            ApplyLanguage("Russian.lng");
+            return;
+        }
+    if (!items.isEmpty())
+        LanguageItemClick(items.last());
+}
+
+void TMainForm::ShowStartPlace() {
+    if (!LastAddress.empty()) {
+        ProcessCommand(LastAddress);
+        return;
+    }
+    GoModuleName(QToAnsi(miHot[0]->text()));
+    HelpButtonClick();
+}
+
+void TMainForm::FormClose() {
+    RemoveUserDataFolder();
+    SaveSettings();
+}
+
+void TMainForm::RemoveUserDataFolder() {
+    // Only a folder made by this run's start-up; sub-folders are not entered.
+    if (UserDataPath.empty())
+        return;
+    RemoveFolderFiles(UserDataPath); // a folder left non-empty stays; nothing more is done
+}
+
+} // namespace versaro
