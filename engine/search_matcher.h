@@ -50,10 +50,28 @@ public:
                    std::vector<unsigned char>& matched);
 
 private:
+    // How a word is found in a book file's own bytes, without mapping the whole file: the
+    // bytes that can stand at its rarest place (Anchor) are looked for, and each find checked.
+    struct TRawPlan {
+        std::string Core;                 // the word without its framing blanks
+        std::size_t Anchor = 0;           // index in Core
+        std::vector<unsigned char> Bytes; // every byte that maps to Core[Anchor]
+        std::vector<std::size_t> Next;    // per byte: its next place in the file, or Unknown
+    };
+    static constexpr std::size_t Unknown = std::string::npos - 1;
+
     // First position of Words[k] in text at or after from, or npos.
     std::size_t Find(std::string_view text, std::size_t from, std::size_t k) const;
+    // Chooses each word's anchor by the byte counts of file; false when some word's
+    // anchor would need too many bytes (then files are mapped instead).
+    bool MakeRawPlans(std::string_view file);
+    // The position, as in the mapped text, of the first occurrence of word k whose core
+    // starts at or after from in file; npos when none.
+    std::size_t FindRaw(std::string_view file, std::size_t from, std::size_t k);
     // Finds word k's first occurrence in each unit's region of text (npos when none).
-    void FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units, std::size_t k);
+    void FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units, std::size_t k,
+                          bool raw);
+    // text through Map, framed with blanks when frame; the view is into a buffer reused each call.
     std::string_view MapText(std::string_view text, bool frame);
 
     std::vector<std::string> Words;
@@ -65,6 +83,9 @@ private:
     bool BookMatchable = true;
     std::array<unsigned char, 256> Map{};
 
+    enum class TBookMode { Undecided, Raw, Mapped };
+    TBookMode BookMode = TBookMode::Undecided;
+    std::vector<TRawPlan> RawPlans;
     std::vector<char> Mapped; // grows only, so refilling it costs no zeroing
     std::vector<std::size_t> First;
     std::vector<std::size_t> Last;

@@ -50,8 +50,8 @@ void THtmlViewer::ApplyTopPosition() {
     // The scroll range grows as the layout proceeds; make sure it reaches the line.
     if (verticalScrollBar()->maximum() < top) layout->blockBoundingRect(document()->lastBlock());
     Scrolling = true;
-    // Rounded up so that the top edge falls inside the line, not on the one above.
-    verticalScrollBar()->setValue(static_cast<int>(std::ceil(top)));
+    // One pixel into the line: at its exact top edge Qt finds the line above.
+    verticalScrollBar()->setValue(static_cast<int>(std::floor(top)) + 1);
     Scrolling = false;
 }
 

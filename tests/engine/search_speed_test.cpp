@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
 #include <random>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <vector>
 
 namespace versaro {
 namespace {
@@ -53,40 +57,59 @@ std::string WriteBigModule(const TTempFolder& temp) {
     return temp.WriteFile("Big/versaro.ini", descriptor);
 }
 
-template <class F> double BestMilliseconds(int runs, F&& f) {
-    double best = 1e9;
-    for (int r = 0; r < runs; ++r) {
-        auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(
-            best,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+double Milliseconds(const std::function<void()>& f) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs grep (found on PATH, byte-wise as for a single-byte code page) and waits for it.
+bool RunGrep(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::string locale = "LC_ALL=C";
+    char* envp[] = {locale.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int failed = posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return failed == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) <= 1;
 }
 
 TEST(SearchSpeed, WholeBibleSearchTakesAtMostTwiceGrep) {
-    if (std::system("grep --version > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "grep is not installed";
     TTempFolder temp;
     TBible bible;
     bible.LoadIniFile(WriteBigModule(temp));
+    std::vector<std::string> grep = {"grep", "-c", "-i", "-w", "love"};
+    for (int book = 1; book <= 66; ++book)
+        grep.push_back(bible.ModulePath + bible.PathName[book]);
+    if (!RunGrep(grep))
+        GTEST_SKIP() << "grep cannot be run";
     int hits = 0;
     bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
         hits += chapter != 0;
     };
 
-    const std::string grep = "grep -c -i -w love " + temp.Path() + "Big/*.htm > /dev/null";
-    double grepTime = BestMilliseconds(7, [&] { ASSERT_EQ(std::system(grep.c_str()), 0); });
     for (std::uint8_t flags :
          {std::uint8_t(sfIgnoreCase), std::uint8_t(sfIgnoreCase | sfAllWords | sfAnyOrder),
           std::uint8_t(sfParts | sfIgnoreCase), std::uint8_t(0)}) {
-        double searchTime = BestMilliseconds(7, [&] {
-            hits = 0;
-            bible.Search("love", flags, TBookSet().set());
-        });
+        // Best of several runs, the two alternating, so a busy machine slows both alike.
+        double grepTime = 1e9;
+        double searchTime = 1e9;
+        for (int run = 0; run < 9; ++run) {
+            grepTime = std::min(grepTime, Milliseconds([&] { RunGrep(grep); }));
+            searchTime = std::min(searchTime, Milliseconds([&] {
+                                      hits = 0;
+                                      bible.Search("love", flags, TBookSet().set());
+                                  }));
+        }
         EXPECT_GT(hits, 0);
-        // A little slack keeps a busy machine's timer noise from failing the test.
+        // A little slack keeps timer noise from failing the test.
         EXPECT_LE(searchTime, 2 * grepTime + 2.0)
             << "flags " << int(flags) << ": search " << searchTime << " ms, grep " << grepTime << " ms";
     }

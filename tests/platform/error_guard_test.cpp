@@ -82,13 +82,17 @@ TEST_F(GuardedApplication, EscapedErrorIsShownInAMessageBoxNamedAfterTheApplicat
     App->OnError = Saved; // the real message box
     QApplication::setApplicationDisplayName("Versaro");
     QString title, text;
-    QTimer::singleShot(0, [&] {
+    // Closes the box once it is up; the box runs its own event loop meanwhile.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             title = box->windowTitle();
             text = box->text();
             box->accept();
+            closer.stop();
         }
     });
+    closer.start(10);
     QObject receiver;
     QMetaObject::invokeMethod(&receiver, [] { throw TEngineError("File not found: x.htm"); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();

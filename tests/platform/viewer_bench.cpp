@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -13,6 +14,14 @@
 namespace {
 
 using namespace versaro;
+
+// Qt is given the page with only what it needs to show it at all, and the module's
+// font as Qt reads it: what remains is the cost of long blocks of <BR> lines.
+QString QtReadable(std::string page) {
+    if (page.find("</title>") == std::string::npos) page.insert(page.find("<h1>"), "</title>");
+    for (size_t at = 0; (at = page.find("<font name=", at)) != std::string::npos;) page.replace(at, 11, "<font face=");
+    return QString::fromStdString(page);
+}
 
 // Lays the whole document out, as scrolling to its end would.
 void LayOut(QTextEdit& view) {
@@ -23,6 +32,7 @@ void ViewerLoadsResultsPage(benchmark::State& state) {
     const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
     THtmlViewer viewer;
     viewer.resize(800, 600);
+    viewer.show();
     for (auto _ : state) {
         viewer.LoadText(page);
         LayOut(viewer);
@@ -31,11 +41,10 @@ void ViewerLoadsResultsPage(benchmark::State& state) {
 BENCHMARK(ViewerLoadsResultsPage)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void QtLoadsResultsPageAsItIs(benchmark::State& state) {
-    std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
-    page.insert(page.find("<h1>"), "</title>"); // else Qt shows nothing at all
-    const QString html = QString::fromStdString(page);
+    const QString html = QtReadable(test::ResultsPage(static_cast<int>(state.range(0))));
     QTextBrowser browser;
     browser.resize(800, 600);
+    browser.show();
     for (auto _ : state) {
         browser.setHtml(html);
         LayOut(browser);
@@ -47,6 +56,7 @@ void ViewerLoadsChapterPage(benchmark::State& state) {
     const std::string page = test::ChapterPage(static_cast<int>(state.range(0)));
     THtmlViewer viewer;
     viewer.resize(800, 600);
+    viewer.show();
     for (auto _ : state) {
         viewer.LoadText(page);
         LayOut(viewer);
@@ -55,9 +65,10 @@ void ViewerLoadsChapterPage(benchmark::State& state) {
 BENCHMARK(ViewerLoadsChapterPage)->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void QtLoadsChapterPageAsItIs(benchmark::State& state) {
-    const QString html = QString::fromStdString(test::ChapterPage(static_cast<int>(state.range(0))));
+    const QString html = QtReadable(test::ChapterPage(static_cast<int>(state.range(0))));
     QTextBrowser browser;
     browser.resize(800, 600);
+    browser.show();
     for (auto _ : state) {
         browser.setHtml(html);
         LayOut(browser);

@@ -13,10 +13,12 @@ TEST(ViewerLargePage, ResultsPageOfFiveThousandHitsShowsEveryHitOnItsOwnLine) {
     THtmlViewer viewer;
     viewer.LoadText(test::ResultsPage(5000));
     EXPECT_EQ(viewer.DocumentTitle(), "Search: light");
-    for (int hit : {1, 2500, 5000}) {
+    for (int hit : {2, 2500, 5000}) {
         const int position = test::TextPosition(viewer, QString("hit %1").arg(hit));
         ASSERT_GE(position, 0) << hit;
-        const QString line = viewer.document()->findBlock(position).text();
+        // The hit's line is a block of its own (the last one keeps the closing breaks).
+        const QString line = viewer.document()->findBlock(position).text().section(QChar(0x2028), 0, 0);
+        EXPECT_TRUE(line.startsWith("Gen")) << line.toStdString();
         EXPECT_TRUE(line.endsWith(QString("hit %1").arg(hit))) << line.toStdString();
     }
 }

@@ -100,7 +100,7 @@ TEST_F(CommandsTest, UnknownModuleFallsBackToThePreviousPlaceWithoutAMessage) {
     Show("go other66 19 23");
     const qsizetype messages = Fixture.MessagesSeen.size();
 
-    EXPECT_EQ(Show("go nosuchmodule 1 1 2 3"), "go other66 19 23 2 3 $$$TBO, Psalms 23:2-3");
+    EXPECT_EQ(Show("go nosuchmodule 1 1 2 4"), "go other66 19 23 2 4 $$$TBO, Psalms 23:2-4");
     EXPECT_EQ(Show("go /no/such/folder/versaro.ini 5 1"), "go other66 19 23 1 0 $$$TBO, Psalms 23");
     EXPECT_EQ(Fixture.MessagesSeen.size(), messages);
     EXPECT_EQ(Window->MainBook.ShortPath, "other66");
@@ -126,6 +126,7 @@ TEST_F(CommandsTest, ModuleTokenThatIsAPathOpensThatDescriptor) {
 TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderThenTheSecond) {
     const fs::path program = Fixture.ProgramFolder();
     const fs::path second = fs::path(Fixture.TempFolder()) / "second";
+    fs::create_directories(second);
     fs::copy(program / "book", program / "GardenBook", fs::copy_options::recursive);
     fs::rename(program / "GardenBook" / "versaro.ini", program / "GardenBook" / "Versaro.INI");
     fs::copy(program / "ntonly", second / "Extra", fs::copy_options::recursive);

@@ -136,6 +136,8 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     EXPECT_EQ(Fixture.Find<QLabel>("HistoryPanelLabel")->text(), Fixture.Find<QAction>("miHistory")->text());
 
     const QPoint third = list->visualItemRect(list->item(2)).center();
+    // A double click: the first press picks the item, the second opens it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(Window->LastAddress, Psalm);

@@ -76,7 +76,11 @@ TEST_F(LanguageTest, WithoutRussianTheLastFileIsChosen) {
     EXPECT_EQ(window.HelpFileName, "indexeng.htm");
 }
 
+// Chapter 2 of a module: both chapter buttons are enabled and keep their hints.
+const std::string SecondChapter = "tester.LastAddress = go canon66 1 2\r\n";
+
 TEST_F(LanguageTest, ButtonHintsAreComposedFromMenuCaptionsAndShortCuts) {
+    Fixture.WriteConfigFile("versaro.ini", SecondChapter);
     Fixture.Open();
 
     const std::pair<const char*, QString> hints[] = {
@@ -93,6 +97,7 @@ TEST_F(LanguageTest, ButtonHintsAreComposedFromMenuCaptionsAndShortCuts) {
 }
 
 TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
+    Fixture.WriteConfigFile("versaro.ini", SecondChapter);
     TMainForm& window = Fixture.Open();
     QAction* english = LanguageItem("English");
     ASSERT_NE(english, nullptr);
@@ -110,6 +115,8 @@ TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
     EXPECT_EQ(Fixture.Find<QAction>("miCopySelection")->text(), Fixture.Find<QAction>("miCopy")->text());
     EXPECT_EQ(window.LastLanguageFile, "English.lng");
     EXPECT_EQ(window.HelpFileName, "indexeng.htm");
+    // A chapter is shown: the caption names the module and the place after the title.
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Versaro — "))) << window.windowTitle().toStdString();
 
     LanguageItem("Russian")->trigger();
     EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
@@ -151,7 +158,7 @@ TEST_F(LanguageTest, FileTextsReachCaptionsItemListsAndSearchOptionTexts) {
 }
 
 TEST_F(LanguageTest, MissingLanguageFileLeavesTheBuiltInTexts) {
-    Fixture.WriteConfigFile("versaro.ini", "tester.LastLanguageFile = Gone.lng\r\n");
+    Fixture.WriteConfigFile("versaro.ini", SecondChapter + "tester.LastLanguageFile = Gone.lng\r\n");
     TMainForm& window = Fixture.Open();
 
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());

@@ -70,7 +70,7 @@ TEST_F(SettingsTest, ClosingMaximisedKeepsTheEarlierNormalBounds) {
     TMainForm& again = Fixture.Open();
     EXPECT_TRUE(again.isMaximized());
     again.showNormal();
-    EXPECT_EQ(again.geometry(), QRect(100, 100, 500, 600));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again.pos() == QPoint(100, 100) && again.size() == QSize(500, 600); }));
 }
 
 TEST_F(SettingsTest, WidthThatComputesToZeroCountsAsNoBounds) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ TEST_F(StartupTest, FirstRunCentresTheNormalBoundsBehindTheMaximisedWindow) {
     window.showNormal();
 
     const QRect screen = window.screen()->availableGeometry();
-    EXPECT_EQ(window.pos(), QPoint((screen.width() - 722) / 2, (screen.height() - 522) / 2));
-    EXPECT_EQ(window.size(), QSize(722, 522));
+    const QPoint centred((screen.width() - 722) / 2, (screen.height() - 522) / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == centred && window.size() == QSize(722, 522); }));
 }
 
 TEST_F(StartupTest, LaterRunTakesTheViewerAndWindowSettingsOfTheUser) {

@@ -106,28 +106,23 @@ const char* const PublicDomain = "DistributionLicense=Public Domain\nGlobalOptio
 
 } // namespace
 
-const TSwordTestLibrary& FixtureLibrary() {
-    // Built once for the whole test program; the folder goes when the program ends.
-    static TSwordTestLibrary library;
-    static const bool built = [](TSwordTestLibrary* lib) {
-        lib->AddBible("Fixture", OsisDocument("Fixture", "en", FixtureBooks()),
-                      std::string("Lang=en\nDescription=Fixture Bible\nAbbreviation=FXB\n") + PublicDomain);
-        lib->AddBible(
-            "Espanol", OsisDocument("Espanol", "es", SpanishBooks()),
-            "Lang=es\nDescription=Biblia de prueba\nAbbreviation=BDP\nCopyright=Copyright 2024 Nobody\n"
-            "GlobalOptionFilter=OSISScripref\n");
-        lib->AddBible("Kirill", OsisDocument("Kirill", "ru", CyrillicBooks()),
-                      "Lang=ru\nDescription=Тестовая Библия\nAbbreviation=ТБ\n");
-        lib->AddBible("Deutero", OsisDocument("Deutero", "en", DeuterocanonBooks()),
-                      "Lang=en\nDescription=Deuterocanon Fixture\n", "NRSVA");
-        lib->AddBible("NewOnly", OsisDocument("NewOnly", "en", NewTestamentBooks()),
-                      "Lang=en\nDescription=New Testament Fixture\n");
-        lib->AddCommentary("TinyNotes", OsisDocument("TinyNotes", "en", CommentaryBooks()),
-                           std::string("Lang=en\nDescription=Tiny Notes\n") + PublicDomain);
-        return true;
-    }(&library);
-    (void)built;
-    return library;
+const std::string& FixtureLibrary() {
+    static const std::string folder = CachedSwordLibrary({
+        {"Fixture", OsisDocument("Fixture", "en", FixtureBooks()),
+         std::string("Lang=en\nDescription=Fixture Bible\nAbbreviation=FXB\n") + PublicDomain},
+        {"Espanol", OsisDocument("Espanol", "es", SpanishBooks()),
+         "Lang=es\nDescription=Biblia de prueba\nAbbreviation=BDP\nCopyright=Copyright 2024 Nobody\n"
+         "GlobalOptionFilter=OSISScripref\n"},
+        {"Kirill", OsisDocument("Kirill", "ru", CyrillicBooks()),
+         "Lang=ru\nDescription=Тестовая Библия\nAbbreviation=ТБ\n"},
+        {"Deutero", OsisDocument("Deutero", "en", DeuterocanonBooks()),
+         "Lang=en\nDescription=Deuterocanon Fixture\n", "NRSVA"},
+        {"NewOnly", OsisDocument("NewOnly", "en", NewTestamentBooks()),
+         "Lang=en\nDescription=New Testament Fixture\n"},
+        {"TinyNotes", OsisDocument("TinyNotes", "en", CommentaryBooks()),
+         std::string("Lang=en\nDescription=Tiny Notes\n") + PublicDomain, "KJV", true},
+    });
+    return folder;
 }
 
 } // namespace versaro

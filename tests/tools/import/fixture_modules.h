@@ -4,10 +4,10 @@
 
 namespace versaro {
 
-// The test's SWORD library, built once: the Bibles "Fixture" (English, public domain, with a
+// The folder of the tests' SWORD library: the Bibles "Fixture" (English, public domain, with a
 // cross-reference note), "Espanol" (Spanish, copyrighted), "Kirill" (Russian), "Deutero"
 // (with a deuterocanonical book), "NewOnly" (New Testament only), and the public-domain
 // commentary "TinyNotes".
-const TSwordTestLibrary& FixtureLibrary();
+const std::string& FixtureLibrary();
 
 } // namespace versaro

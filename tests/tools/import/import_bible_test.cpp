@@ -23,8 +23,7 @@ const TImported& Imported(const std::string& module, bool synodalOrder = false) 
     std::unique_ptr<TImported>& entry = cache[module + (synodalOrder ? "/synodal" : "")];
     if (!entry) {
         entry = std::make_unique<TImported>();
-        std::vector<std::string> args = {"--sword-path", FixtureLibrary().Path(), "bible", module,
-                                         entry->Folder()};
+        std::vector<std::string> args = {"--sword-path", FixtureLibrary(), "bible", module, entry->Folder()};
         if (synodalOrder)
             args.push_back("--synodal-order");
         entry->Run = RunImport(args);

@@ -18,7 +18,7 @@ void ExpectOneLineFailure(const TToolRun& run, const std::string& message) {
 TEST(ImportFailures, UnknownModuleNamesIt) {
     TTempFolder out;
     ExpectOneLineFailure(
-        RunImport({"--sword-path", FixtureLibrary().Path(), "bible", "NoSuchBible", out.Path() + "m"}),
+        RunImport({"--sword-path", FixtureLibrary(), "bible", "NoSuchBible", out.Path() + "m"}),
         "no installed SWORD module named NoSuchBible");
     EXPECT_FALSE(std::filesystem::exists(out.Path() + "m"));
 }
@@ -26,15 +26,14 @@ TEST(ImportFailures, UnknownModuleNamesIt) {
 TEST(ImportFailures, ModuleThatIsNotABibleIsRefused) {
     TTempFolder out;
     ExpectOneLineFailure(
-        RunImport({"--sword-path", FixtureLibrary().Path(), "bible", "TinyNotes", out.Path() + "m"}),
+        RunImport({"--sword-path", FixtureLibrary(), "bible", "TinyNotes", out.Path() + "m"}),
         "TinyNotes is not a Bible (Commentaries)");
 }
 
 TEST(ImportFailures, UnwritableFolderIsReported) {
     TTempFolder out;
     std::ofstream(out.Path() + "file") << "a file, not a folder";
-    TToolRun run =
-        RunImport({"--sword-path", FixtureLibrary().Path(), "bible", "Fixture", out.Path() + "file/m"});
+    TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "bible", "Fixture", out.Path() + "file/m"});
     EXPECT_NE(run.ExitCode, 0);
     EXPECT_EQ(run.Err.rfind("versaro-import: cannot create folder " + out.Path() + "file/m: ", 0), 0u)
         << run.Err;
@@ -44,7 +43,7 @@ TEST(ImportFailures, UnwritableFolderIsReported) {
 TEST(ImportFailures, ModuleNameMatchesWithoutRegardToCaseOrByAbbreviation) {
     for (const char* name : {"fixture", "FXB"}) {
         TTempFolder out;
-        TToolRun run = RunImport({"--sword-path", FixtureLibrary().Path(), "bible", name, out.Path() + "m"});
+        TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "bible", name, out.Path() + "m"});
         EXPECT_EQ(run.ExitCode, 0) << name << ": " << run.Err;
         EXPECT_TRUE(std::filesystem::exists(out.Path() + "m/versaro.ini")) << name;
     }

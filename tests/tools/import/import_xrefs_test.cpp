@@ -23,7 +23,7 @@ std::vector<TRecord> Records(const std::string& bytes) {
 
 TEST(BuildXrefs, WritesTheReferencesOfPublicDomainModulesInCanonicalNumbering) {
     TTempFolder out;
-    TToolRun run = RunImport({"--sword-path", FixtureLibrary().Path(), "xrefs", out.Path() + "xref.dat"});
+    TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "xrefs", out.Path() + "xref.dat"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     std::string bytes = ReadBytes(out.Path() + "xref.dat");
     EXPECT_EQ(bytes.size() % 6, 0u);
@@ -47,8 +47,7 @@ TEST(BuildXrefs, WritesTheReferencesOfPublicDomainModulesInCanonicalNumbering) {
 
 TEST(BuildXrefs, UnwritableFileLeavesNothingBehind) {
     TTempFolder out;
-    TToolRun run =
-        RunImport({"--sword-path", FixtureLibrary().Path(), "xrefs", out.Path() + "missing/xref.dat"});
+    TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "xrefs", out.Path() + "missing/xref.dat"});
     EXPECT_NE(run.ExitCode, 0);
     EXPECT_EQ(run.Err.rfind("versaro-import: cannot write " + out.Path() + "missing/xref.dat: ", 0), 0u)
         << run.Err;
@@ -58,7 +57,7 @@ TEST(BuildXrefs, UnwritableFileLeavesNothingBehind) {
 TEST(BuildXrefs, ReplacingAnOldFileLeavesNoTemporaryFile) {
     TTempFolder out;
     std::ofstream(out.Path() + "xref.dat") << "old";
-    TToolRun run = RunImport({"--sword-path", FixtureLibrary().Path(), "xrefs", out.Path() + "xref.dat"});
+    TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "xrefs", out.Path() + "xref.dat"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(ReadBytes(out.Path() + "xref.dat").size(), 11u * 6);
     std::size_t files = 0;

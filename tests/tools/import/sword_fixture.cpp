@@ -1,11 +1,12 @@
 #include "tests/tools/import/sword_fixture.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 
 namespace versaro {
@@ -21,7 +22,8 @@ std::string Quoted(const std::string& arg) {
 void WriteText(const std::string& fileName, const std::string& text) {
     std::ofstream out(fileName, std::ios::binary);
     out << text;
-    ASSERT_TRUE(out.good()) << fileName;
+    if (!out.good())
+        throw std::runtime_error("cannot write " + fileName);
 }
 
 std::string LowerCase(std::string s) {
@@ -45,33 +47,66 @@ TTempFolder::~TTempFolder() {
     std::filesystem::remove_all(Folder, ignored);
 }
 
-TSwordTestLibrary::TSwordTestLibrary() {
-    std::filesystem::create_directories(Path() + "mods.d");
+namespace {
+
+void BuildModule(const std::string& library, const TModuleSource& module) {
+    std::string dataPath =
+        std::string(module.Commentary ? "modules/comments/rawcom/" : "modules/texts/rawtext/") +
+        LowerCase(module.Name) + "/";
+    std::filesystem::create_directories(library + dataPath);
+    std::string source = library + LowerCase(module.Name) + ".osis.xml";
+    WriteText(source, module.Osis);
+    TToolRun run = RunTool(OSIS2MOD, {library + dataPath, source, "-v", module.Versification});
+    if (run.ExitCode != 0)
+        throw std::runtime_error("osis2mod failed on " + module.Name + ":\n" + run.Out + run.Err);
+    WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
+              "[" + module.Name + "]\nDataPath=./" + dataPath +
+                  "\nModDrv=" + (module.Commentary ? "RawCom" : "RawText") +
+                  "\nSourceType=OSIS\nEncoding=UTF-8\nVersification=" + module.Versification + "\n" +
+                  module.ConfLines);
 }
 
-void TSwordTestLibrary::AddBible(const std::string& name, const std::string& osis,
-                                 const std::string& confLines, const std::string& versification) {
-    AddModule(name, osis, confLines, versification, false);
+// FNV-1a: the same sources give the same folder name in every test process.
+std::string SourceKey(const std::vector<TModuleSource>& modules) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](const std::string& text) {
+        for (unsigned char c : text + '\0')
+            hash = (hash ^ c) * 1099511628211ull;
+    };
+    for (const TModuleSource& m : modules) {
+        add(m.Name);
+        add(m.Osis);
+        add(m.ConfLines);
+        add(m.Versification);
+        add(m.Commentary ? "c" : "b");
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
-void TSwordTestLibrary::AddCommentary(const std::string& name, const std::string& osis,
-                                      const std::string& confLines) {
-    AddModule(name, osis, confLines, "KJV", true);
-}
+} // namespace
 
-void TSwordTestLibrary::AddModule(const std::string& name, const std::string& osis,
-                                  const std::string& confLines, const std::string& versification,
-                                  bool commentary) {
-    std::string dataPath = std::string(commentary ? "modules/comments/rawcom/" : "modules/texts/rawtext/") +
-                           LowerCase(name) + "/";
-    std::filesystem::create_directories(Path() + dataPath);
-    std::string source = Path() + LowerCase(name) + ".osis.xml";
-    WriteText(source, osis);
-    TToolRun run = RunTool(OSIS2MOD, {Path() + dataPath, source, "-v", versification});
-    ASSERT_EQ(run.ExitCode, 0) << run.Out << run.Err;
-    WriteText(Path() + "mods.d/" + LowerCase(name) + ".conf",
-              "[" + name + "]\nDataPath=./" + dataPath + "\nModDrv=" + (commentary ? "RawCom" : "RawText") +
-                  "\nSourceType=OSIS\nEncoding=UTF-8\nVersification=" + versification + "\n" + confLines);
+std::string CachedSwordLibrary(const std::vector<TModuleSource>& modules) {
+    const std::string cache = VERSARO_TEST_CACHE;
+    const std::string folder = cache + "/sword-library-" + SourceKey(modules) + "/";
+    if (std::filesystem::exists(folder + "complete"))
+        return folder;
+    std::filesystem::create_directories(cache);
+    std::string building = cache + "/sword-library-building-XXXXXX";
+    if (!mkdtemp(building.data()))
+        throw std::runtime_error("cannot make a folder in " + cache);
+    building += "/";
+    std::filesystem::create_directories(building + "mods.d");
+    for (const TModuleSource& module : modules)
+        BuildModule(building, module);
+    WriteText(building + "complete", "");
+    // Another test process may have finished the same library first: then its copy serves.
+    std::error_code error;
+    std::filesystem::rename(building, folder.substr(0, folder.size() - 1), error);
+    if (error)
+        std::filesystem::remove_all(building, error);
+    return folder;
 }
 
 std::string OsisDocument(const std::string& work, const std::string& language, const std::string& books) {

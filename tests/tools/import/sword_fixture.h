@@ -21,22 +21,18 @@ private:
     std::string Folder;
 };
 
-// A SWORD library in a temporary folder: mods.d plus modules made by osis2mod.
-class TSwordTestLibrary {
-public:
-    TSwordTestLibrary();
-    const std::string& Path() const { return Temp.Path(); }
-    // Builds a Bible module from an OSIS document; confLines go into its configuration.
-    void AddBible(const std::string& name, const std::string& osis, const std::string& confLines,
-                  const std::string& versification = "KJV");
-    // Builds a commentary module the same way.
-    void AddCommentary(const std::string& name, const std::string& osis, const std::string& confLines);
-
-private:
-    void AddModule(const std::string& name, const std::string& osis, const std::string& confLines,
-                   const std::string& versification, bool commentary);
-    TTempFolder Temp;
+// The source of one module of a test library.
+struct TModuleSource {
+    std::string Name;
+    std::string Osis;      // the OSIS document
+    std::string ConfLines; // added to its mods.d entry
+    std::string Versification = "KJV";
+    bool Commentary = false;
 };
+
+// The folder (ending in "/") of a SWORD library holding these modules, built with osis2mod.
+// It is built once per build tree and set of sources, so the test processes share it.
+std::string CachedSwordLibrary(const std::vector<TModuleSource>& modules);
 
 // An OSIS document around the given books ("<div type=\"book\" ...>...</div>").
 std::string OsisDocument(const std::string& work, const std::string& language, const std::string& books);
