@@ -29,7 +29,56 @@ struct TBible::TSearchState {
     std::vector<TUnitSpan> Spans;
     std::vector<unsigned char> Matched;
     std::vector<std::string> SpareUnits; // strings of BookLines kept for the next book
+
+    // Cuts file into text units: a sign line with the lines after it that hold no sign,
+    // joined by blanks; text before the first sign is a unit of its own.
+    void ReadUnits(std::string_view file, const std::string& chapterSign, const std::string& verseSign,
+                   std::vector<std::string>& units);
+
+private:
+    std::string& NextUnit(std::vector<std::string>& units, TUnitKind kind, std::size_t start);
 };
+
+std::string& TBible::TSearchState::NextUnit(std::vector<std::string>& units, TUnitKind kind,
+                                            std::size_t start) {
+    const std::size_t index = Kinds.size();
+    if (index == units.size()) {
+        // Strings of an earlier book are reused, their room with them.
+        if (SpareUnits.empty()) {
+            units.emplace_back();
+        } else {
+            units.push_back(std::move(SpareUnits.back()));
+            SpareUnits.pop_back();
+        }
+    }
+    Kinds.push_back(kind);
+    Spans.push_back({start, start});
+    units[index].clear();
+    return units[index];
+}
+
+void TBible::TSearchState::ReadUnits(std::string_view file, const std::string& chapterSign,
+                                     const std::string& verseSign, std::vector<std::string>& units) {
+    Kinds.clear();
+    Spans.clear();
+    std::string* pending = &NextUnit(units, ukText, 0);
+    ForEachLine(file, [&](std::string_view line) {
+        const std::size_t start = static_cast<std::size_t>(line.data() - file.data());
+        const bool chapterLine = HasSign(line, chapterSign);
+        if (chapterLine || HasSign(line, verseSign)) {
+            pending = &NextUnit(units, chapterLine ? ukChapter : ukVerse, start);
+            pending->assign(line);
+        } else {
+            pending->push_back(' ');
+            pending->append(line);
+        }
+        Spans.back().End = start + line.size();
+    });
+    while (units.size() > Kinds.size()) {
+        SpareUnits.push_back(std::move(units.back()));
+        units.pop_back();
+    }
+}
 
 void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet& books) {
     Verses.clear();
@@ -58,44 +107,7 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
 void TBible::SearchBook(int book, TSearchState& state) {
     const std::string_view file = ReadWholeFile(ModulePath + PathName[book], state.FileBuffer);
 
-    // A unit is a sign line with the lines after it that hold no sign, joined by blanks;
-    // text before the first sign is a unit of its own. Strings of BookLines are reused.
-    std::size_t units = 0;
-    state.Kinds.clear();
-    state.Spans.clear();
-    auto nextUnit = [&](TUnitKind kind, std::size_t start) -> std::string& {
-        if (units == BookLines.size()) {
-            if (state.SpareUnits.empty()) {
-                BookLines.emplace_back();
-            } else {
-                BookLines.push_back(std::move(state.SpareUnits.back()));
-                state.SpareUnits.pop_back();
-            }
-        }
-        state.Kinds.push_back(kind);
-        state.Spans.push_back({start, start});
-        std::string& unit = BookLines[units++];
-        unit.clear();
-        return unit;
-    };
-    std::string* pending = &nextUnit(ukText, 0);
-    const char* fileStart = file.data();
-    ForEachLine(file, [&](std::string_view line) {
-        const std::size_t start = static_cast<std::size_t>(line.data() - fileStart);
-        const bool chapterLine = HasSign(line, ChapterSign);
-        if (chapterLine || HasSign(line, VerseSign)) {
-            pending = &nextUnit(chapterLine ? ukChapter : ukVerse, start);
-            pending->assign(line);
-        } else {
-            pending->push_back(' ');
-            pending->append(line);
-        }
-        state.Spans.back().End = start + line.size();
-    });
-    while (BookLines.size() > units) {
-        state.SpareUnits.push_back(std::move(BookLines.back()));
-        BookLines.pop_back();
-    }
+    state.ReadUnits(file, ChapterSign, VerseSign, BookLines);
 
     const bool wholeBook = !state.SignsInUnits && state.Matcher.CanMatchBook();
     if (wholeBook)

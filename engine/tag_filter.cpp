@@ -1,13 +1,20 @@
 #include "engine/string_procs.h"
 
+#include "engine/ansi_case.h"
 #include "engine/bible.h"
+
+#include <string_view>
 
 namespace versaro {
 namespace {
 
 // Bracket content whose smallest non-blank code is above this is text, not a tag.
-constexpr int LastTagCode = 'z';
+constexpr unsigned char LastTagCode = 'z';
 
+bool Trimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The pieces of FilterTags' text are slices of it: plain text, or bracket content
+// ending in ">" that is kept as a tag, dropped, or shown as text.
 class TTagFilter {
 public:
     TTagFilter(const std::string& filter, std::size_t sizeHint)
@@ -15,14 +22,22 @@ public:
         Result.reserve(sizeHint);
     }
 
-    void AddPlain(const std::string& piece) { Result += piece; }
+    void AddPlain(std::string_view piece) { Result += piece; }
 
-    // acc ends with ">"; smallest is the smallest non-blank code seen before it.
-    void AddBracket(const std::string& acc, int smallest) {
-        if (smallest > LastTagCode) {
+    // acc ends with ">"; content is the part whose smallest non-blank code decides.
+    void AddBracket(std::string_view acc, std::string_view content) {
+        unsigned char smallest = 255;
+        bool any = false;
+        for (char c : content) {
+            if (c != ' ' && static_cast<unsigned char>(c) <= smallest) {
+                smallest = static_cast<unsigned char>(c);
+                any = true;
+            }
+        }
+        if (!any || smallest > LastTagCode) {
             Result += "&lt;";
             if (acc.size() > 2)
-                Result.append(acc, 1, acc.size() - 2);
+                Result += acc.substr(1, acc.size() - 2);
             Result += "&gt;";
         } else if (Allowed(acc)) {
             Result += acc;
@@ -32,13 +47,29 @@ public:
     std::string Take() { return std::move(Result); }
 
 private:
-    bool Allowed(const std::string& tag) const {
-        std::string form = AnsiLowerCase(DefaultMode ? tag : FirstWord(tag));
-        return Filter.find(form) != std::string::npos;
+    // Whether the tag's comparison form, lower-cased, occurs in the filter: the whole tag
+    // in default mode, else its first blank-delimited word.
+    bool Allowed(std::string_view tag) {
+        if (!DefaultMode) {
+            std::size_t first = 0;
+            std::size_t last = tag.size();
+            while (first < last && Trimmed(tag[first]))
+                ++first;
+            while (last > first && Trimmed(tag[last - 1]))
+                --last;
+            tag = tag.substr(first, last - first);
+            tag = tag.substr(0, tag.find(' '));
+        }
+        const unsigned char* lower = AnsiLowerTable();
+        Form.resize(tag.size());
+        for (std::size_t i = 0; i < tag.size(); ++i)
+            Form[i] = static_cast<char>(lower[static_cast<unsigned char>(tag[i])]);
+        return Filter.find(Form) != std::string::npos;
     }
 
     const std::string& Filter;
     bool DefaultMode;
+    std::string Form; // reused for every tag
     std::string Result;
 };
 
@@ -47,27 +78,26 @@ private:
 std::string FilterTags(const std::string& text, const std::string& filter) {
     if (text.empty())
         return std::string();
+    const std::string_view all = text;
     TTagFilter result(filter, text.size());
-    std::string acc;
-    int smallest = 256;
-    for (char c : text) {
-        if (c == '<') {
-            result.AddPlain(acc);
-            acc.assign(1, '<');
-            smallest = 256;
-        } else if (c == '>') {
-            acc += '>';
-            result.AddBracket(acc, smallest);
-            acc.clear();
-            smallest = 256;
+    // acc is always the slice [accStart, i); after "<" its first character does not count
+    // towards the smallest code.
+    std::size_t accStart = 0;
+    bool afterOpen = false;
+    for (std::size_t i = all.find_first_of("<>"); i != std::string_view::npos; i = all.find_first_of("<>", i + 1)) {
+        if (all[i] == '<') {
+            result.AddPlain(all.substr(accStart, i - accStart));
+            accStart = i;
+            afterOpen = true;
         } else {
-            acc += c;
-            int code = static_cast<unsigned char>(c);
-            if (c != ' ' && code < smallest)
-                smallest = code;
+            std::string_view acc = all.substr(accStart, i + 1 - accStart);
+            std::size_t contentStart = accStart + (afterOpen ? 1 : 0);
+            result.AddBracket(acc, all.substr(contentStart, i - contentStart));
+            accStart = i + 1;
+            afterOpen = false;
         }
     }
-    result.AddPlain(acc);
+    result.AddPlain(all.substr(accStart));
     return result.Take();
 }
 

@@ -18,8 +18,8 @@ QString CurrentErrorMessage() {
 }
 
 void ShowError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent ? parent : QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          message);
+    QMessageBox::critical(parent ? parent : QApplication::activeWindow(),
+                          QApplication::applicationDisplayName(), message);
 }
 
 TGuardedApplication::TGuardedApplication(int& argc, char** argv)
@@ -28,7 +28,8 @@ TGuardedApplication::TGuardedApplication(int& argc, char** argv)
 bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {
     bool result = false;
     if (auto message = RunGuarded([&] { result = QApplication::notify(receiver, event); })) {
-        if (OnError) OnError(*message);
+        if (OnError)
+            OnError(*message);
     }
     return result;
 }

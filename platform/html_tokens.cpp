@@ -1,26 +1,54 @@
 #include "platform/html_tokens.h"
 
 #include <algorithm>
+#include <array>
 
 namespace versaro {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 bool IsNameChar(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.';
 }
 
+template <size_t N> bool OneOf(const std::string& name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 } // namespace
+
+bool IsInlineElement(const std::string& name) {
+    static constexpr std::array<std::string_view, 28> names{
+        "font",  "a",    "b",   "i",    "u",       "s",    "strike", "em",   "strong", "span",
+        "small", "big",  "sup", "sub",  "tt",      "code", "cite",   "var",  "kbd",    "samp",
+        "dfn",   "nobr", "q",   "abbr", "acronym", "ins",  "del",    "label"};
+    return OneOf(name, names);
+}
+
+bool IsBlockElement(const std::string& name) {
+    static constexpr std::array<std::string_view, 30> names{
+        "p",  "div", "h1",    "h2",         "h3",     "h4",      "h5",      "h6",   "table", "tr",
+        "td", "th",  "thead", "tbody",      "tfoot",  "caption", "ul",      "ol",   "li",    "dl",
+        "dt", "dd",  "pre",   "blockquote", "center", "hr",      "address", "form", "menu",  "dir"};
+    return OneOf(name, names);
+}
 
 std::string AsciiLower(std::string_view s) {
     std::string result(s);
     for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return result;
 }
 
-bool IsBlankText(std::string_view s) { return std::all_of(s.begin(), s.end(), IsSpace); }
+bool IsBlankText(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), IsSpace);
+}
 
 bool THtmlTag::Has(std::string_view name) const {
     return std::any_of(Attributes.begin(), Attributes.end(), [&](const auto& a) { return a.Name == name; });
@@ -28,7 +56,8 @@ bool THtmlTag::Has(std::string_view name) const {
 
 std::string THtmlTag::Value(std::string_view name) const {
     for (const auto& a : Attributes)
-        if (a.Name == name) return a.Value;
+        if (a.Name == name)
+            return a.Value;
     return {};
 }
 
@@ -49,21 +78,25 @@ std::string THtmlTag::Text() const {
     std::string text = Closing ? "</" + Name : "<" + Name;
     for (const auto& a : Attributes) {
         text += ' ' + a.Name + "=\"";
-        for (char c : a.Value) text += c == '"' ? std::string("&quot;") : std::string(1, c);
+        for (char c : a.Value)
+            text += c == '"' ? std::string("&quot;") : std::string(1, c);
         text += '"';
     }
     return text + '>';
 }
 
 bool THtmlTokenizer::StartsTag(size_t at) const {
-    if (at + 1 >= Html.size() || Html[at] != '<') return false;
+    if (at + 1 >= Html.size() || Html[at] != '<')
+        return false;
     char c = Html[at + 1];
-    if (IsAsciiLetter(c) || c == '!' || c == '?') return true;
+    if (IsAsciiLetter(c) || c == '!' || c == '?')
+        return true;
     return c == '/' && at + 2 < Html.size() && IsAsciiLetter(Html[at + 2]);
 }
 
 bool THtmlTokenizer::Next(THtmlToken& token) {
-    if (Pos >= Html.size()) return false;
+    if (Pos >= Html.size())
+        return false;
     token.Begin = Pos;
     token.Tag = {};
     if (!RawElement.empty()) {
@@ -71,7 +104,8 @@ bool THtmlTokenizer::Next(THtmlToken& token) {
         RawElement.clear();
         token.Kind = THtmlTokenKind::Markup;
         token.End = Pos;
-        if (token.End > token.Begin) return true;
+        if (token.End > token.Begin)
+            return true;
         token.Begin = Pos;
     }
     if (StartsTag(Pos)) {
@@ -82,7 +116,8 @@ bool THtmlTokenizer::Next(THtmlToken& token) {
         return true;
     }
     size_t end = Pos + 1;
-    while (end < Html.size() && !StartsTag(end)) ++end;
+    while (end < Html.size() && !StartsTag(end))
+        ++end;
     token.Kind = THtmlTokenKind::Text;
     token.End = Pos = end;
     return true;
@@ -97,7 +132,8 @@ void THtmlTokenizer::ReadTag(THtmlToken& token) {
         ++p;
     }
     size_t nameStart = p;
-    while (p < Html.size() && IsNameChar(Html[p])) ++p;
+    while (p < Html.size() && IsNameChar(Html[p]))
+        ++p;
     tag.Name = AsciiLower(std::string_view(Html).substr(nameStart, p - nameStart));
     while (p < Html.size() && Html[p] != '>') {
         if (IsSpace(Html[p]) || Html[p] == '/') {
@@ -105,28 +141,35 @@ void THtmlTokenizer::ReadTag(THtmlToken& token) {
             continue;
         }
         size_t attrStart = p;
-        while (p < Html.size() && !IsSpace(Html[p]) && Html[p] != '=' && Html[p] != '>') ++p;
+        while (p < Html.size() && !IsSpace(Html[p]) && Html[p] != '=' && Html[p] != '>')
+            ++p;
         THtmlAttribute attribute{AsciiLower(std::string_view(Html).substr(attrStart, p - attrStart)), {}};
-        while (p < Html.size() && IsSpace(Html[p])) ++p;
+        while (p < Html.size() && IsSpace(Html[p]))
+            ++p;
         if (p < Html.size() && Html[p] == '=') {
             ++p;
-            while (p < Html.size() && IsSpace(Html[p])) ++p;
+            while (p < Html.size() && IsSpace(Html[p]))
+                ++p;
             if (p < Html.size() && (Html[p] == '"' || Html[p] == '\'')) {
                 char quote = Html[p++];
                 size_t close = Html.find(quote, p);
-                if (close == std::string::npos) close = Html.size();
+                if (close == std::string::npos)
+                    close = Html.size();
                 attribute.Value = Html.substr(p, close - p);
                 p = std::min(close + 1, Html.size());
             } else {
                 size_t valueStart = p;
-                while (p < Html.size() && !IsSpace(Html[p]) && Html[p] != '>') ++p;
+                while (p < Html.size() && !IsSpace(Html[p]) && Html[p] != '>')
+                    ++p;
                 attribute.Value = Html.substr(valueStart, p - valueStart);
             }
         }
-        if (!attribute.Name.empty()) tag.Attributes.push_back(std::move(attribute));
+        if (!attribute.Name.empty())
+            tag.Attributes.push_back(std::move(attribute));
     }
     token.End = Pos = std::min(p + 1, Html.size());
-    if (!tag.Closing && (tag.Name == "script" || tag.Name == "style")) RawElement = tag.Name;
+    if (!tag.Closing && (tag.Name == "script" || tag.Name == "style"))
+        RawElement = tag.Name;
 }
 
 void THtmlTokenizer::ReadMarkup(THtmlToken& token) {

@@ -35,7 +35,7 @@ struct THtmlToken {
     THtmlTokenKind Kind = THtmlTokenKind::Text;
     size_t Begin = 0; // offsets in the page
     size_t End = 0;
-    THtmlTag Tag;     // for Tag tokens
+    THtmlTag Tag; // for Tag tokens
 };
 
 class THtmlTokenizer {
@@ -57,6 +57,10 @@ private:
 };
 
 std::string AsciiLower(std::string_view s);
+// Elements that flow within a line (font, a, b...), and those that make blocks
+// (p, div, h1, table...), by lower-case name. Others are neither.
+bool IsInlineElement(const std::string& name);
+bool IsBlockElement(const std::string& name);
 // True when the text holds only blanks, tabs and line breaks.
 bool IsBlankText(std::string_view s);
 

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,9 +18,11 @@ namespace {
 
 bool ReadBytes(const std::string& fileName, std::string& bytes) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return false;
+    if (!std::filesystem::is_regular_file(fileName, error))
+        return false;
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -29,7 +32,9 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool IsFile(const std::string& path) { return QFile::exists(QFile::decodeName(path.c_str())); }
+bool IsFile(const std::string& path) {
+    return QFile::exists(QFile::decodeName(path.c_str()));
+}
 
 } // namespace
 
@@ -46,7 +51,8 @@ THtmlViewer::THtmlViewer(QWidget* parent) : QTextBrowser(parent) {
 
 void THtmlViewer::LoadLines(const std::vector<std::string>& lines) {
     Page.clear();
-    for (const auto& line : lines) Page += line + "\r\n";
+    for (const auto& line : lines)
+        Page += line + "\r\n";
     ShowPage();
 }
 
@@ -65,14 +71,17 @@ bool THtmlViewer::LoadFile(const std::string& fileName) {
         path.resize(hash);
     }
     ReplaceText(path, "\\", "/", true);
-    if (!path.empty() && path[0] != '/') path = Base + path;
+    if (!path.empty() && path[0] != '/')
+        path = Base + path;
     path = ResolvePathNoCase(path);
     std::string bytes;
-    if (path.empty() || !ReadBytes(path, bytes)) return false;
+    if (path.empty() || !ReadBytes(path, bytes))
+        return false;
     Base = FolderOf(path);
     Page = std::move(bytes);
     ShowPage();
-    if (!anchor.empty()) ScrollToAnchor(anchor);
+    if (!anchor.empty())
+        ScrollToAnchor(anchor);
     return true;
 }
 
@@ -84,7 +93,8 @@ void THtmlViewer::Reload() {
 
 void THtmlViewer::SetBaseFolder(const std::string& folder) {
     Base = folder;
-    if (!Base.empty() && Base.back() != '/') Base += '/';
+    if (!Base.empty() && Base.back() != '/')
+        Base += '/';
 }
 
 QString THtmlViewer::DocumentTitle() const {
@@ -112,7 +122,9 @@ void THtmlViewer::ApplyColoursAndFont() {
 
 void THtmlViewer::ShowPage() {
     TViewerPage page = TranslateLegacyMarkup(Page);
-    SourceAnchors = std::move(page.Anchors);
+    SourceAnchors.clear();
+    for (const auto& anchor : page.Anchors)
+        SourceAnchors.push_back({static_cast<int>(anchor.End), DecodeName(anchor.Name)});
     LoadedHtml = Decode(page.Html);
     ApplyColoursAndFont();
     SetDocumentHtml(LoadedHtml);
@@ -139,22 +151,34 @@ QString THtmlViewer::StyleSheet() const {
         .arg(DefHotSpotColor.name(), NoLinkUnderline ? QStringLiteral("none") : QStringLiteral("underline"));
 }
 
-QString THtmlViewer::Decode(const std::string& bytes) const { return CharsetToQ(bytes, Charset); }
+QString THtmlViewer::Decode(const std::string& bytes) const {
+    return CharsetToQ(bytes, Charset);
+}
 
-std::string THtmlViewer::Encode(const QString& text) const { return QToCharset(text, Charset); }
+QString THtmlViewer::DecodeName(const std::string& name) const {
+    // Anchor names are nearly always numbers: spare the code page for those.
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    return ascii ? QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) : Decode(name);
+}
+
+std::string THtmlViewer::Encode(const QString& text) const {
+    return QToCharset(text, Charset);
+}
 
 QVariant THtmlViewer::loadResource(int type, const QUrl& name) {
     // Pages written on Windows name their pictures without regard to letter case and
     // with backslashes.
     if ((type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource) &&
         (name.isRelative() || name.isLocalFile())) {
-        std::string path = QFile::encodeName(name.isLocalFile() ? name.toLocalFile()
-                                                                : name.path(QUrl::FullyDecoded))
-                               .toStdString();
+        std::string path =
+            QFile::encodeName(name.isLocalFile() ? name.toLocalFile() : name.path(QUrl::FullyDecoded))
+                .toStdString();
         ReplaceText(path, "\\", "/", true);
-        if (!path.empty() && path[0] != '/') path = Base + path;
+        if (!path.empty() && path[0] != '/')
+            path = Base + path;
         std::string bytes;
-        if (ReadBytes(ResolvePathNoCase(path), bytes)) return QByteArray::fromStdString(bytes);
+        if (ReadBytes(ResolvePathNoCase(path), bytes))
+            return QByteArray::fromStdString(bytes);
     }
     return QTextBrowser::loadResource(type, name);
 }

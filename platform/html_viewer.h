@@ -20,15 +20,19 @@ public:
     explicit THtmlViewer(QWidget* parent = nullptr);
 
     // Page loading. The bytes are decoded with CharSet(); relative links and pictures
-    // resolve against BaseFolder().
+    // resolve against BaseFolder(). A new page shows from its top.
+    // The lines are joined each followed by CR LF (see PageText).
     void LoadLines(const std::vector<std::string>& lines);
     void LoadText(const std::string& html);
     // Loads an HTML file (decoded with CharSet()); "name.htm#anchor" scrolls to the anchor.
-    // Returns false when the file cannot be read.
+    // A relative name is taken from BaseFolder(), backslashes and letter case as Windows
+    // pages write them; the file's folder becomes the base. False when it cannot be read.
     bool LoadFile(const std::string& fileName);
-    // Loads the last page again with the current defaults (font, colours, underline).
+    // Loads the last page again with the current defaults (font, colours, underline),
+    // keeping the place.
     void Reload();
-    // The HTML text last loaded, as given.
+    // The HTML text last loaded, as given (LoadLines: each line followed by CR LF). The
+    // positions of SourcePosition count in this text.
     const std::string& PageText() const { return Page; }
 
     void SetBaseFolder(const std::string& folder); // ends in "/"
@@ -64,7 +68,9 @@ public:
     QColor DefBackground = QColor(0xDE, 0xEF, 0xF7);
     QColor DefHotSpotColor = Qt::blue;
     bool NoLinkUnderline = false;
-    // Applies the defaults above to the view (repaint, without reloading).
+    // Applies the defaults above to the view without the window composing the page
+    // again: colours and font at once; a new link colour or underline reads the page
+    // in again in place (Qt takes link styles only while reading a page).
     void ApplyDefaults();
 
     // Page kind: 0 chapter page, 1 file page, 5 file page of a module.
@@ -85,7 +91,7 @@ protected:
 
 private:
     struct TDocumentAnchor {
-        int Position;
+        int Position; // in the document, or in PageText for a source anchor
         QString Name;
     };
 
@@ -95,6 +101,7 @@ private:
     void SetDocumentHtml(const QString& html);
     QString StyleSheet() const;
     QString Decode(const std::string& bytes) const;
+    QString DecodeName(const std::string& name) const;
     std::string Encode(const QString& text) const;
 
     // Links (viewer_links.cpp)
@@ -112,8 +119,8 @@ private:
     int Charset = 204;
     int PressPosition = 0;
 
-    QString LoadedHtml;                        // the page as given to Qt
-    std::vector<TSourceAnchor> SourceAnchors;  // named anchors of Page
+    QString LoadedHtml;                         // the page as given to Qt
+    std::vector<TDocumentAnchor> SourceAnchors; // named anchors of Page, with their ends
     mutable std::vector<TDocumentAnchor> DocumentAnchors;
     mutable bool AnchorsIndexed = false;
 
@@ -122,7 +129,7 @@ private:
     int TopPosition = -1;
     bool Scrolling = false; // our own scrolling, not the reader's
 
-    QString PressAnchor;     // link under the mouse at the last press
+    QString PressAnchor; // link under the mouse at the last press
     bool InMouseRelease = false;
 };
 

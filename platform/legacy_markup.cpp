@@ -21,27 +21,14 @@ template <size_t N> bool OneOf(const std::string& name, const std::array<std::st
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsInline(const std::string& name) {
-    static constexpr std::array<std::string_view, 28> names{
-        "font", "a",   "b",   "i",    "u",    "s",   "strike", "em",   "strong", "span",
-        "small", "big", "sup", "sub",  "tt",   "code", "cite",  "var",  "kbd",    "samp",
-        "dfn",  "nobr", "q",  "abbr", "acronym", "ins", "del",   "label"};
-    return OneOf(name, names);
-}
-
-bool IsBlock(const std::string& name) {
-    static constexpr std::array<std::string_view, 30> names{
-        "p",     "div",   "h1",      "h2",    "h3",    "h4",   "h5",  "h6",   "table",   "tr",
-        "td",    "th",    "thead",   "tbody", "tfoot", "caption", "ul", "ol", "li",      "dl",
-        "dt",    "dd",    "pre",     "blockquote", "center", "hr", "address", "form", "menu", "dir"};
-    return OneOf(name, names);
-}
-
 // Blocks inside which our own <div> lines keep the look of <BR> lines.
-bool HoldsLines(const std::string& name) { return name == "p" || name == "div" || name == "center"; }
+bool HoldsLines(const std::string& name) {
+    return name == "p" || name == "div" || name == "center";
+}
 
 bool IsColourAttribute(const std::string& name) {
-    static constexpr std::array<std::string_view, 6> names{"color", "bgcolor", "text", "link", "vlink", "alink"};
+    static constexpr std::array<std::string_view, 6> names{"color", "bgcolor", "text",
+                                                           "link",  "vlink",   "alink"};
     return OneOf(name, names);
 }
 
@@ -60,7 +47,8 @@ bool FixAttributes(THtmlTag& tag) {
             changed = true;
         }
     if (tag.Name == "font" && tag.Has("name")) {
-        if (!tag.Has("face")) tag.Set("face", tag.Value("name"));
+        if (!tag.Has("face"))
+            tag.Set("face", tag.Value("name"));
         tag.Remove("name");
         changed = true;
     }
@@ -120,8 +108,10 @@ private:
 TViewerPage TMarkupTranslator::Run() {
     Out.reserve(Page.size() + Page.size() / 4);
     THtmlToken token;
-    while (Tokens.Next(token)) Token(token);
-    if (TitleOpen) Out += "</title>";
+    while (Tokens.Next(token))
+        Token(token);
+    if (TitleOpen)
+        Out += "</title>";
     EndRun(false);
     PopBlocksTo(0);
     Out = Patched();
@@ -131,12 +121,19 @@ TViewerPage TMarkupTranslator::Run() {
 void TMarkupTranslator::Token(const THtmlToken& token) {
     if (TitleOpen && token.Kind == THtmlTokenKind::Tag) {
         TitleOpen = false;
-        if (token.Tag.Name != "title" || !token.Tag.Closing) Out += "</title>";
+        if (token.Tag.Name != "title" || !token.Tag.Closing)
+            Out += "</title>";
     }
     switch (token.Kind) {
-    case THtmlTokenKind::Text: Text(token); break;
-    case THtmlTokenKind::Tag: Tag(token); break;
-    case THtmlTokenKind::Markup: Out.append(Page, token.Begin, token.End - token.Begin); break;
+    case THtmlTokenKind::Text:
+        Text(token);
+        break;
+    case THtmlTokenKind::Tag:
+        Tag(token);
+        break;
+    case THtmlTokenKind::Markup:
+        Out.append(Page, token.Begin, token.End - token.Begin);
+        break;
     }
 }
 
@@ -144,7 +141,8 @@ void TMarkupTranslator::Text(const THtmlToken& token) {
     std::string_view text = std::string_view(Page).substr(token.Begin, token.End - token.Begin);
     if (!TitleOpen) {
         // Blanks between blocks show nothing, and Qt would hang them on the block before.
-        if (IsBlankText(text) && !InRun && RunsPossible()) return;
+        if (IsBlankText(text) && !InRun && RunsPossible())
+            return;
         if (!IsBlankText(text)) {
             Content();
             RunHasContent = true;
@@ -155,9 +153,12 @@ void TMarkupTranslator::Text(const THtmlToken& token) {
 
 void TMarkupTranslator::Tag(const THtmlToken& token) {
     const THtmlTag& tag = token.Tag;
-    if (tag.Name == "br") return LineBreak(token);
-    if (tag.Name == "a" && !tag.Closing) return Anchor(token);
-    if (IsInline(tag.Name)) return InlineTag(token);
+    if (tag.Name == "br")
+        return LineBreak(token);
+    if (tag.Name == "a" && !tag.Closing)
+        return Anchor(token);
+    if (IsInlineElement(tag.Name))
+        return InlineTag(token);
     THtmlTag fixed = tag;
     const std::string text =
         FixAttributes(fixed) ? fixed.Text() : Page.substr(token.Begin, token.End - token.Begin);
@@ -166,7 +167,7 @@ void TMarkupTranslator::Tag(const THtmlToken& token) {
         RunHasContent = true;
     } else if (tag.Name == "title" && !tag.Closing) {
         TitleOpen = true;
-    } else if (IsBlock(tag.Name)) {
+    } else if (IsBlockElement(tag.Name)) {
         return tag.Closing ? BlockEnd(tag, text) : BlockStart(tag, text);
     } else if (tag.Closing && (tag.Name == "body" || tag.Name == "html")) {
         EndRun(false);
@@ -175,9 +176,11 @@ void TMarkupTranslator::Tag(const THtmlToken& token) {
 }
 
 void TMarkupTranslator::InlineTag(const THtmlToken& token) {
-    if (token.Tag.Closing) return CloseInline(token.Tag.Name);
+    if (token.Tag.Closing)
+        return CloseInline(token.Tag.Name);
     THtmlTag fixed = token.Tag;
-    std::string text = FixAttributes(fixed) ? fixed.Text() : Page.substr(token.Begin, token.End - token.Begin);
+    std::string text =
+        FixAttributes(fixed) ? fixed.Text() : Page.substr(token.Begin, token.End - token.Begin);
     Content();
     Out += text;
     Inlines.push_back({fixed.Name, std::move(text), Blocks.size()});
@@ -185,7 +188,8 @@ void TMarkupTranslator::InlineTag(const THtmlToken& token) {
 
 void TMarkupTranslator::Anchor(const THtmlToken& token) {
     const THtmlTag& tag = token.Tag;
-    if (tag.Has("name")) Result.Anchors.push_back({tag.Value("name"), token.End});
+    if (tag.Has("name"))
+        Result.Anchors.push_back({tag.Value("name"), token.End});
     if (tag.Has("href")) {
         // A link starting inside an unclosed link ends that one, as browsers do.
         if (std::any_of(Inlines.begin(), Inlines.end(),
@@ -195,15 +199,18 @@ void TMarkupTranslator::Anchor(const THtmlToken& token) {
         return InlineTag(token);
     }
     // A bare name marks a place; closed at once it cannot swallow what follows.
-    if (!tag.Has("name")) return;
-    if (ContentFollows()) Content();
+    if (!tag.Has("name"))
+        return;
+    if (ContentFollows())
+        Content();
     Out += THtmlTag{"a", false, {{"name", tag.Value("name")}}}.Text() + "</a>";
 }
 
 void TMarkupTranslator::CloseInline(const std::string& name) {
     auto it = std::find_if(Inlines.rbegin(), Inlines.rend(), [&](const auto& i) { return i.Name == name; });
     // A close without its open tag (such as that of a bare anchor) is dropped, as Qt would.
-    if (it == Inlines.rend()) return;
+    if (it == Inlines.rend())
+        return;
     const size_t depth = it->Depth;
     const size_t index = static_cast<size_t>(std::distance(Inlines.begin(), std::prev(it.base())));
     // Like Qt's reader, closing an element opened outside the open blocks ends those blocks.
@@ -211,7 +218,8 @@ void TMarkupTranslator::CloseInline(const std::string& name) {
         EndRun();
         PopBlocksTo(depth);
     }
-    if (index < Inlines.size()) Inlines.erase(Inlines.begin() + static_cast<std::ptrdiff_t>(index), Inlines.end());
+    if (index < Inlines.size())
+        Inlines.erase(Inlines.begin() + static_cast<std::ptrdiff_t>(index), Inlines.end());
     Out += "</" + name + ">";
 }
 
@@ -235,15 +243,18 @@ void TMarkupTranslator::BlockStart(const THtmlTag& tag, const std::string& text)
     static constexpr std::array<std::string_view, 6> selfClosing{"p", "li", "dt", "dd", "td", "th"};
     if (!Blocks.empty() && Blocks.back().Name == tag.Name && OneOf(tag.Name, selfClosing))
         PopBlocksTo(Blocks.size() - 1);
-    if (!Blocks.empty()) Blocks.back().LastRunDiv = NoRun;
+    if (!Blocks.empty())
+        Blocks.back().LastRunDiv = NoRun;
     Out += text;
-    if (tag.Name != "hr") Blocks.push_back({tag.Name});
+    if (tag.Name != "hr")
+        Blocks.push_back({tag.Name});
 }
 
 void TMarkupTranslator::BlockEnd(const THtmlTag& tag, const std::string& text) {
     EndRun();
     auto it = std::find_if(Blocks.rbegin(), Blocks.rend(), [&](const auto& b) { return b.Name == tag.Name; });
-    if (it != Blocks.rend()) PopBlocksTo(static_cast<size_t>(std::distance(it, Blocks.rend())) - 1);
+    if (it != Blocks.rend())
+        PopBlocksTo(static_cast<size_t>(std::distance(it, Blocks.rend())) - 1);
     Out += text;
 }
 
@@ -261,22 +272,25 @@ bool TMarkupTranslator::RunsPossible() const {
 }
 
 size_t TMarkupTranslator::OpenHere() const {
-    return static_cast<size_t>(
-        std::count_if(Inlines.begin(), Inlines.end(), [&](const auto& i) { return i.Depth == Blocks.size(); }));
+    return static_cast<size_t>(std::count_if(Inlines.begin(), Inlines.end(),
+                                             [&](const auto& i) { return i.Depth == Blocks.size(); }));
 }
 
 void TMarkupTranslator::CloseInlines() {
     for (auto it = Inlines.rbegin(); it != Inlines.rend(); ++it)
-        if (it->Depth == Blocks.size()) Out += "</" + it->Name + ">";
+        if (it->Depth == Blocks.size())
+            Out += "</" + it->Name + ">";
 }
 
 void TMarkupTranslator::ReopenInlines() {
     for (const auto& i : Inlines)
-        if (i.Depth == Blocks.size()) Out += i.OpenTag;
+        if (i.Depth == Blocks.size())
+            Out += i.OpenTag;
 }
 
 void TMarkupTranslator::Content() {
-    if (!InRun && RunsPossible()) StartRun();
+    if (!InRun && RunsPossible())
+        StartRun();
 }
 
 void TMarkupTranslator::StartRun() {
@@ -289,12 +303,15 @@ void TMarkupTranslator::StartRun() {
 }
 
 void TMarkupTranslator::EndRun(bool reopen) {
-    if (!InRun) return;
+    if (!InRun)
+        return;
     CloseInlines();
     Out += "</div>";
-    if (reopen) ReopenInlines();
+    if (reopen)
+        ReopenInlines();
     InRun = false;
-    if (!Blocks.empty()) Blocks.back().LastRunDiv = RunDiv;
+    if (!Blocks.empty())
+        Blocks.back().LastRunDiv = RunDiv;
 }
 
 // True when the next thing shown is text or a picture, not another break or a block.
@@ -302,19 +319,24 @@ bool TMarkupTranslator::ContentFollows() const {
     THtmlTokenizer ahead = Tokens;
     THtmlToken token;
     while (ahead.Next(token)) {
-        if (token.Kind == THtmlTokenKind::Markup) continue;
+        if (token.Kind == THtmlTokenKind::Markup)
+            continue;
         if (token.Kind == THtmlTokenKind::Text) {
-            if (IsBlankText(std::string_view(Page).substr(token.Begin, token.End - token.Begin))) continue;
+            if (IsBlankText(std::string_view(Page).substr(token.Begin, token.End - token.Begin)))
+                continue;
             return true;
         }
-        if (token.Tag.Name == "img") return true;
-        if (!IsInline(token.Tag.Name)) return false;
+        if (token.Tag.Name == "img")
+            return true;
+        if (!IsInlineElement(token.Tag.Name))
+            return false;
     }
     return false;
 }
 
 std::string TMarkupTranslator::Patched() const {
-    if (BottomMargins.empty()) return Out;
+    if (BottomMargins.empty())
+        return Out;
     std::vector<size_t> at = BottomMargins;
     std::sort(at.begin(), at.end());
     std::string result;
@@ -331,6 +353,8 @@ std::string TMarkupTranslator::Patched() const {
 
 } // namespace
 
-TViewerPage TranslateLegacyMarkup(const std::string& page) { return TMarkupTranslator(page).Run(); }
+TViewerPage TranslateLegacyMarkup(const std::string& page) {
+    return TMarkupTranslator(page).Run();
+}
 
 } // namespace versaro

@@ -4,14 +4,20 @@
 
 namespace versaro {
 
-QString AnsiToQ(const std::string& text) { return CharsetToQ(text, AnsiCharset); }
+QString AnsiToQ(const std::string& text) {
+    return CharsetToQ(text, AnsiCharset);
+}
 
-std::string QToAnsi(const QString& text) { return QToCharset(text, AnsiCharset); }
+std::string QToAnsi(const QString& text) {
+    return QToCharset(text, AnsiCharset);
+}
 
 QString CharsetToQ(const std::string& text, int charset) {
     return QString::fromStdString(ToUtf8(text, charset));
 }
 
-std::string QToCharset(const QString& text, int charset) { return FromUtf8(text.toStdString(), charset); }
+std::string QToCharset(const QString& text, int charset) {
+    return FromUtf8(text.toStdString(), charset);
+}
 
 } // namespace versaro

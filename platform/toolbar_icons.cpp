@@ -8,7 +8,9 @@
 
 // The icons are compiled into this static library; a function outside the namespace
 // registers them, and calling it keeps the linker from dropping them.
-static void InitIconResource() { Q_INIT_RESOURCE(icons); }
+static void InitIconResource() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace versaro {
 namespace {
@@ -38,7 +40,8 @@ constexpr std::array<TButtonGlyph, 15> Glyphs{{
 
 const TButtonGlyph* FindGlyph(const QString& buttonName) {
     for (const auto& glyph : Glyphs)
-        if (buttonName == QLatin1String(glyph.Button)) return &glyph;
+        if (buttonName == QLatin1String(glyph.Button))
+            return &glyph;
     return nullptr;
 }
 
@@ -53,15 +56,18 @@ QIcon FallbackToolbarIcon(const QString& buttonName) {
 
 QIcon ToolbarIcon(const QString& buttonName) {
     const TButtonGlyph* glyph = FindGlyph(buttonName);
-    if (!glyph) return {};
+    if (!glyph)
+        return {};
     for (const char* name : glyph->ThemeNames)
-        if (name && QIcon::hasThemeIcon(QLatin1String(name))) return QIcon::fromTheme(QLatin1String(name));
+        if (name && QIcon::hasThemeIcon(QLatin1String(name)))
+            return QIcon::fromTheme(QLatin1String(name));
     return FallbackToolbarIcon(buttonName);
 }
 
 QStringList ToolbarIconNames() {
     QStringList names;
-    for (const auto& glyph : Glyphs) names << QLatin1String(glyph.Button);
+    for (const auto& glyph : Glyphs)
+        names << QLatin1String(glyph.Button);
     return names;
 }
 

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace versaro {
 namespace {
 
@@ -37,13 +39,15 @@ void THtmlViewer::AnchorActivated() {
     if (!InMouseRelease) {
         // Chosen with the keyboard: the link is the selection.
         QTextCursor link(document());
-        link.setPosition(textCursor().selectionStart() + 1);
+        link.setPosition(std::min(textCursor().selectionStart() + 1, document()->characterCount() - 1));
         src = link.charFormat().anchorHref();
     }
-    if (src.isEmpty()) return;
+    if (src.isEmpty())
+        return;
     bool handled = false;
     emit HotSpotClick(src, handled);
-    if (!handled) FollowLink(src);
+    if (!handled)
+        FollowLink(src);
 }
 
 void THtmlViewer::FollowLink(const QString& src) {
@@ -52,7 +56,8 @@ void THtmlViewer::FollowLink(const QString& src) {
         return;
     }
     // Addresses are the window's business; the viewer opens only pages of the disk.
-    if (HasScheme(src)) return;
+    if (HasScheme(src))
+        return;
     LoadFile(QFile::encodeName(src).toStdString());
 }
 

@@ -17,19 +17,22 @@
 namespace versaro {
 
 int THtmlViewer::Position() const {
-    if (TopPosition >= 0) return TopPosition;
+    if (TopPosition >= 0)
+        return TopPosition;
     return cursorForPosition(QPoint(0, 0)).position();
 }
 
 void THtmlViewer::SetPosition(int position) {
-    if (position < 0 || position >= document()->characterCount()) return;
+    if (position < 0 || position >= document()->characterCount())
+        return;
     TopPosition = position;
     ApplyTopPosition();
 }
 
 bool THtmlViewer::ScrollToAnchor(const std::string& name) {
-    const int position = AnchorPosition(Decode(name));
-    if (position < 0) return false;
+    const int position = AnchorPosition(DecodeName(name));
+    if (position < 0)
+        return false;
     TopPosition = position;
     ApplyTopPosition();
     return true;
@@ -39,16 +42,19 @@ bool THtmlViewer::ScrollToAnchor(const std::string& name) {
 // means another place once the width changes, so this runs again after every
 // resize and on the first show, which would otherwise scroll back to the caret.
 void THtmlViewer::ApplyTopPosition() {
-    if (TopPosition < 0) return;
+    if (TopPosition < 0)
+        return;
     const QTextBlock block = document()->findBlock(TopPosition);
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     qreal top = layout->blockBoundingRect(block).top();
     if (const QTextLayout* lines = block.layout()) {
         const QTextLine line = lines->lineForTextPosition(TopPosition - block.position());
-        if (line.isValid()) top += line.y();
+        if (line.isValid())
+            top += line.y();
     }
     // The scroll range grows as the layout proceeds; make sure it reaches the line.
-    if (verticalScrollBar()->maximum() < top) layout->blockBoundingRect(document()->lastBlock());
+    if (verticalScrollBar()->maximum() < top)
+        layout->blockBoundingRect(document()->lastBlock());
     Scrolling = true;
     // One pixel into the line: at its exact top edge Qt finds the line above.
     verticalScrollBar()->setValue(static_cast<int>(std::floor(top)) + 1);
@@ -64,7 +70,8 @@ void THtmlViewer::showEvent(QShowEvent* event) {
 
 void THtmlViewer::resizeEvent(QResizeEvent* event) {
     // Keep the line at the top when the width changes the layout.
-    if (TopPosition < 0 && verticalScrollBar()->value() > 0) TopPosition = Position();
+    if (TopPosition < 0 && verticalScrollBar()->value() > 0)
+        TopPosition = Position();
     Scrolling = true;
     QTextBrowser::resizeEvent(event);
     Scrolling = false;
@@ -72,12 +79,14 @@ void THtmlViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void THtmlViewer::scrollContentsBy(int dx, int dy) {
-    if (!Scrolling && dy != 0) TopPosition = -1; // the reader scrolled
+    if (!Scrolling && dy != 0)
+        TopPosition = -1; // the reader scrolled
     QTextBrowser::scrollContentsBy(dx, dy);
 }
 
 void THtmlViewer::IndexAnchors() const {
-    if (AnchorsIndexed) return;
+    if (AnchorsIndexed)
+        return;
     DocumentAnchors.clear();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -95,13 +104,18 @@ int THtmlViewer::AnchorPosition(const QString& name) const {
     return it == DocumentAnchors.end() ? -1 : it->Position;
 }
 
-int THtmlViewer::SelStart() const { return textCursor().position(); }
+int THtmlViewer::SelStart() const {
+    return textCursor().position();
+}
 
-int THtmlViewer::SelLength() const { return textCursor().anchor() - textCursor().position(); }
+int THtmlViewer::SelLength() const {
+    return textCursor().anchor() - textCursor().position();
+}
 
 void THtmlViewer::CopySelection() {
     const QString text = textCursor().selection().toPlainText();
-    if (!text.isEmpty()) SetClipboardText(text);
+    if (!text.isEmpty())
+        SetClipboardText(text);
 }
 
 // The source end of the document's anchor number index: the tag in the page with the
@@ -112,7 +126,8 @@ int THtmlViewer::SourceAnchorEnd(int index) const {
                                     [&](const auto& a) { return a.Name == name; });
     long seen = 0;
     for (const auto& anchor : SourceAnchors)
-        if (Decode(anchor.Name) == name && seen++ == rank) return static_cast<int>(anchor.End);
+        if (anchor.Name == name && seen++ == rank)
+            return anchor.Position;
     return -1;
 }
 
@@ -125,7 +140,8 @@ int THtmlViewer::SourcePosition(int displayPosition) const {
                                   [](int position, const auto& a) { return position < a.Position; });
     for (int index = static_cast<int>(after - DocumentAnchors.begin()) - 1; index >= 0; --index) {
         const int end = SourceAnchorEnd(index);
-        if (end >= 0) return std::min(end + 2, static_cast<int>(Page.size()) + 1);
+        if (end >= 0)
+            return std::min(end + 2, static_cast<int>(Page.size()) + 1);
     }
     return 1;
 }

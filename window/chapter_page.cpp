@@ -76,7 +76,8 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
     std::string html;
     int xrefCursor = 1;
     for (int v = p.FirstVerse; v <= p.LastVerse; ++v) {
-        std::string rest = v >= 1 && v <= static_cast<int>(MainBook.Verses.size()) ? MainBook.Verses[v - 1] : "";
+        std::string rest =
+            v >= 1 && v <= static_cast<int>(MainBook.Verses.size()) ? MainBook.Verses[v - 1] : "";
         std::string digits;
         CutLeadingDigits(rest, digits);
         html += "\r\n<a name=\"" + std::to_string(v) + "\"><F>" + digits + " " + rest + "</F>";
@@ -86,7 +87,8 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         int canonBook = 0;
         int canonChapter = 0;
         int canonVerse = 0;
-        if (ShowXrefs && MainBook.Bible && MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
+        if (ShowXrefs && MainBook.Bible &&
+            MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
             FindXref(canonBook, canonChapter, canonVerse, xrefCursor))
             html += XrefLinks(xrefCursor);
         html += separator;
@@ -108,8 +110,9 @@ std::string TMainForm::XrefLinks(int& cursor) const {
             book > MaxBooks)
             continue;
         const std::string numbers = std::to_string(chapter) + ":" + std::to_string(verse);
-        links += "<a href=\"go " + MainBook.ShortPath + " " + std::to_string(book) + " " + std::to_string(chapter) +
-                 " " + std::to_string(verse) + "\">" + MainBook.FirstShortName[book] + numbers + ";</a> ";
+        links += "<a href=\"go " + MainBook.ShortPath + " " + std::to_string(book) + " " +
+                 std::to_string(chapter) + " " + std::to_string(verse) + "\">" +
+                 MainBook.FirstShortName[book] + numbers + ";</a> ";
     }
     // A verse none of whose targets is in this module gets no block, so the page stays well-formed.
     if (links.empty())
@@ -132,7 +135,8 @@ void TMainForm::SetChapterCaptions(int book, int chapter, int fromVerse, int toV
 bool TMainForm::FindMemo(int book, int chapter, int verse, int& index) const {
     // The trailing blank keeps verse 1 from matching verse 10. Entries sort as text, so
     // verse 10 may stand before verse 2: the whole list is looked through.
-    const std::string key = MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, verse, verse) + " ";
+    const std::string key =
+        MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, verse, verse) + " ";
     for (int i = 0; i < MemoList.Count(); ++i)
         if (MemoList[i].compare(0, key.size(), key) == 0) {
             index = i;

@@ -148,8 +148,8 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
         char numbers[64];
-        std::snprintf(numbers, sizeof numbers, " %d %d %d %d $$$", MainBook.CurrentBook, MainBook.CurrentChapter,
-                      fromVerse, toVerse);
+        std::snprintf(numbers, sizeof numbers, " %d %d %d %d $$$", MainBook.CurrentBook,
+                      MainBook.CurrentChapter, fromVerse, toVerse);
         const std::string normalised =
             "go " + MainBook.ShortPath + numbers + MainBook.BibleShortName + ", " +
             MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
@@ -169,8 +169,8 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     const bool hasModule = stars != std::string::npos;
     if (hasModule) {
         const std::size_t dollars = command.find("$$$", stars);
-        const std::string dir = Trim(command.substr(stars + 3, dollars == std::string::npos ? std::string::npos
-                                                                                              : dollars - stars - 3));
+        const std::string dir = Trim(command.substr(
+            stars + 3, dollars == std::string::npos ? std::string::npos : dollars - stars - 3));
         const std::string path = ResolveModulePath(dir + "/versaro.ini");
         if (path != MainBook.IniFile)
             MainBook.LoadIniFile(path);
@@ -186,8 +186,8 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
 
     const std::string diskName = FindFile(fileName);
     if (diskName.empty()) {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, LanguageMessage(Lang, "FileNotFound", fileName),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
+                        LanguageMessage(Lang, "FileNotFound", fileName), QMessageBox::Ok, this);
         box.exec();
         return false;
     }
@@ -204,7 +204,8 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     }
     Browser->LoadLines(PageLines);
 
-    const QString shortName = QFile::decodeName(QByteArray::fromStdString(diskName.substr(FolderOf(diskName).size())));
+    const QString shortName =
+        QFile::decodeName(QByteArray::fromStdString(diskName.substr(FolderOf(diskName).size())));
     QString title = Browser->DocumentTitle();
     if (title.isEmpty())
         title = shortName;
@@ -321,9 +322,11 @@ void TMainForm::miGoBackClick() {
 void TMainForm::ShowRandomPassage() {
     if (PreviewShown() || MainBook.BookQty < 1)
         return;
-    std::mt19937 random(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-    const auto draw = [&random](int last) { return std::uniform_int_distribution<int>(1, std::max(last, 1))(random); };
+    std::mt19937 random(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto draw = [&random](int last) {
+        return std::uniform_int_distribution<int>(1, std::max(last, 1))(random);
+    };
     const int book = draw(std::min(MainBook.BookQty, MaxBooks));
     const int chapter = draw(MainBook.ChapterQty[book]);
     const int verses = MainBook.CountVerses(book, chapter);

@@ -81,7 +81,8 @@ void TMainForm::FillHistoryList() {
     HistoryLB->setUpdatesEnabled(false);
     HistoryLB->clear();
     for (auto entry = HistoryList.rbegin(); entry != HistoryList.rend(); ++entry)
-        HistoryLB->addItem(QString::fromStdString(ToUtf8(TextAfterDollars(*entry), charsetOf(ModuleToken(*entry)))));
+        HistoryLB->addItem(
+            QString::fromStdString(ToUtf8(TextAfterDollars(*entry), charsetOf(ModuleToken(*entry)))));
     HistoryLB->setCurrentRow(0);
     HistoryLB->setUpdatesEnabled(true);
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace versaro {
@@ -64,6 +66,60 @@ TEST(TagFilter, CyrillicTagLowerCasedByWindows1251) {
     // A custom filter naming a tag with Cyrillic small letters keeps it written in capitals.
     std::string filter = Ansi("<xтег>");
     EXPECT_EQ(FilterTags(Ansi("<y><xТЕГ>"), filter), Ansi("<xТЕГ>"));
+}
+
+// Part 1.1's steps written out literally, character by character: the reference for FilterTags.
+std::string ReferenceFilterTags(const std::string& text, const std::string& filter) {
+    if (text.empty())
+        return "";
+    const bool defaultMode = filter == DefaultHtmlFilter;
+    std::vector<std::pair<std::string, bool>> pieces; // text, is tag
+    std::string acc;
+    int m = 256;
+    for (char c : text) {
+        if (c == '<') {
+            pieces.push_back({acc, false});
+            acc = "<";
+            m = 256;
+        } else if (c == '>') {
+            acc += '>';
+            if (m > 122)
+                pieces.push_back(
+                    {"&lt;" + (acc.size() > 2 ? acc.substr(1, acc.size() - 2) : "") + "&gt;", false});
+            else
+                pieces.push_back({acc, true});
+            acc.clear();
+            m = 256;
+        } else {
+            acc += c;
+            if (c != ' ' && static_cast<unsigned char>(c) < m)
+                m = static_cast<unsigned char>(c);
+        }
+    }
+    pieces.push_back({acc, false});
+    std::string result;
+    for (const auto& [piece, isTag] : pieces) {
+        if (!isTag || filter.find(AnsiLowerCase(defaultMode ? piece : FirstWord(piece))) != std::string::npos)
+            result += piece;
+    }
+    return result;
+}
+
+TEST(TagFilter, AgreesWithLiteralStepsOnRandomTexts) {
+    std::mt19937 random(99);
+    const std::vector<std::string> parts = {"<",    ">",    " ", "b", "B",    "/",    "i",
+                                            "h1",   "font", "p", "=", "\r\n", "\xC0", "\xE0",
+                                            "\xFF", "\t",   "x", "z", "{",    "1",    "\0"};
+    const std::vector<std::string> filters = {Default, WithFont, "", "<P>", " <b "};
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 30); n > 0; --n)
+            text += parts[random() % parts.size()];
+        if (text.find('\0') != std::string::npos)
+            text.push_back('\0');
+        const std::string& filter = filters[random() % filters.size()];
+        ASSERT_EQ(FilterTags(text, filter), ReferenceFilterTags(text, filter)) << "text '" << text << "'";
+    }
 }
 
 } // namespace

@@ -22,7 +22,8 @@ TEST(RunGuarded, GivesTheMessageOfAnEscapingError) {
 }
 
 TEST(RunGuarded, DecodesTheProgramsAnsiMessages) {
-    EXPECT_EQ(RunGuarded([] { throw TEngineError("\xCE\xF8\xE8\xE1\xEA\xE0"); }), QString::fromUtf8("Ошибка"));
+    EXPECT_EQ(RunGuarded([] { throw TEngineError("\xCE\xF8\xE8\xE1\xEA\xE0"); }),
+              QString::fromUtf8("Ошибка"));
 }
 
 TEST(RunGuarded, ErrorOfUnknownKindStillGetsAMessage) {
@@ -46,7 +47,8 @@ protected:
         App->OnError = [this](const QString& message) { Reported << message; };
     }
     void TearDown() override {
-        if (App) App->OnError = Saved;
+        if (App)
+            App->OnError = Saved;
     }
     TGuardedApplication* App = nullptr;
     std::function<void(const QString&)> Saved;
@@ -56,9 +58,10 @@ protected:
 TEST_F(GuardedApplication, ErrorInAQueuedSlotIsReportedAndTheLoopGoesOn) {
     QObject receiver;
     bool laterRan = false;
-    QMetaObject::invokeMethod(&receiver, [] { throw TEngineError("'x' is not a valid integer value"); },
-                              Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&receiver, [&] { laterRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw TEngineError("'x' is not a valid integer value"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { laterRan = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_EQ(Reported, QStringList{"'x' is not a valid integer value"});
     EXPECT_TRUE(laterRan);
@@ -68,7 +71,8 @@ TEST_F(GuardedApplication, ErrorInAButtonHandlerIsReported) {
     QPushButton button("Go");
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {
-        if (++clicks == 1) throw std::runtime_error("first click fails");
+        if (++clicks == 1)
+            throw std::runtime_error("first click fails");
     });
     button.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
@@ -94,7 +98,8 @@ TEST_F(GuardedApplication, EscapedErrorIsShownInAMessageBoxNamedAfterTheApplicat
     });
     closer.start(10);
     QObject receiver;
-    QMetaObject::invokeMethod(&receiver, [] { throw TEngineError("File not found: x.htm"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw TEngineError("File not found: x.htm"); }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     EXPECT_EQ(title, "Versaro");
     EXPECT_EQ(text, "File not found: x.htm");

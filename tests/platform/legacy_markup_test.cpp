@@ -11,9 +11,14 @@ struct TRewriteCase {
     std::string Expected;
 };
 
+void PrintTo(const TRewriteCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 std::string Repeat(const std::string& text, int times) {
     std::string result;
-    for (int i = 0; i < times; ++i) result += text;
+    for (int i = 0; i < times; ++i)
+        result += text;
     return result;
 }
 
@@ -24,7 +29,8 @@ const TRewriteCase RewriteCases[] = {
     {"FontNameBecomesFace", "<font name=\"Arial\">x</font>", "<div><font face=\"Arial\">x</font></div>"},
     {"FaceWinsOverName", "<font name=A face=B>x</font>", "<div><font face=\"B\">x</font></div>"},
     {"HexColourGetsItsHash", "<font color=FF0000>x</font>", "<div><font color=\"#FF0000\">x</font></div>"},
-    {"BodyColoursGetTheirHash", "<body bgcolor=DEEFF7 text=000080>", "<body bgcolor=\"#DEEFF7\" text=\"#000080\">"},
+    {"BodyColoursGetTheirHash", "<body bgcolor=DEEFF7 text=000080>",
+     "<body bgcolor=\"#DEEFF7\" text=\"#000080\">"},
     {"NamedColourStaysAsWritten", "<font color=red>x</font>", "<div><font color=red>x</font></div>"},
     {"BareNamedAnchorIsClosedAtOnce", "<a name=\"3\">verse", "<div><a name=\"3\"></a>verse</div>"},
     {"CloseOfBareAnchorIsDropped", "<a name=1>x</a>y", "<div><a name=\"1\"></a>xy</div>"},
@@ -36,12 +42,13 @@ const TRewriteCase RewriteCases[] = {
     {"TrailingBreaksStay", "a<BR><BR><BR>", "<div>a<BR><BR><BR></div>"},
     {"TextAfterHeadingStartsItsOwnBlock", "<h1>T</h1>\r\n<font size=+1>\r\none</font>",
      "<h1>T</h1><div><font size=+1>\r\none</font></div>"},
-    {"TableCellsAreLeftAlone", "<table><tr><td>a<BR>b</td></tr></table>", "<table><tr><td>a<BR>b</td></tr></table>"},
+    {"TableCellsAreLeftAlone", "<table><tr><td>a<BR>b</td></tr></table>",
+     "<table><tr><td>a<BR>b</td></tr></table>"},
     {"PreformattedTextIsLeftAlone", "<pre>a<BR>b</pre>", "<pre>a<BR>b</pre>"},
     {"ParagraphKeepsItsSpaceBelow", "<p>a<BR>b</p>c",
      "<p><div>a</div><div style=\"margin-bottom:12px\">b</div></p><div>c</div>"},
-    {"DeepNestingIsLeftAlone", Repeat("<b>", 13) + "a<BR>b", "<div>" + Repeat("<b>", 13) + "a<BR>b" +
-                                                                  Repeat("</b>", 13) + "</div>"},
+    {"DeepNestingIsLeftAlone", Repeat("<b>", 13) + "a<BR>b",
+     "<div>" + Repeat("<b>", 13) + "a<BR>b" + Repeat("</b>", 13) + "</div>"},
     {"CommentsAndScriptsPassThrough", "<!-- a<BR>b --><script>if (a<b) f();</script>",
      "<!-- a<BR>b --><script>if (a<b) f();</script>"},
     {"LessThanSignInTextIsText", "1 < 2<BR>3", "<div>1 < 2</div><div>3</div>"},
@@ -68,7 +75,8 @@ TEST(LegacyMarkup, ListsNamedAnchorsWithTheirEndInTheOriginal) {
 }
 
 TEST(LegacyMarkup, KeepsEveryCharacterOfTheText) {
-    const std::string page = "<h1>\xC1\xFB\xF2\xE8\xE5 1</h1><a name=\"1\">\xC2 \xED\xE0\xF7\xE0\xEB\xE5<BR>&nbsp;x";
+    const std::string page =
+        "<h1>\xC1\xFB\xF2\xE8\xE5 1</h1><a name=\"1\">\xC2 \xED\xE0\xF7\xE0\xEB\xE5<BR>&nbsp;x";
     const std::string html = TranslateLegacyMarkup(page).Html;
     for (const char* text : {"\xC1\xFB\xF2\xE8\xE5 1", "\xC2 \xED\xE0\xF7\xE0\xEB\xE5", "&nbsp;x"})
         EXPECT_NE(html.find(text), std::string::npos) << text;

@@ -16,7 +16,9 @@
 namespace versaro {
 namespace {
 
-std::string Base(const QTemporaryDir& dir) { return QFile::encodeName(dir.path()).toStdString() + "/"; }
+std::string Base(const QTemporaryDir& dir) {
+    return QFile::encodeName(dir.path()).toStdString() + "/";
+}
 
 bool Exists(const std::string& path) {
     struct stat info {};

@@ -18,8 +18,10 @@ using namespace versaro;
 // Qt is given the page with only what it needs to show it at all, and the module's
 // font as Qt reads it: what remains is the cost of long blocks of <BR> lines.
 QString QtReadable(std::string page) {
-    if (page.find("</title>") == std::string::npos) page.insert(page.find("<h1>"), "</title>");
-    for (size_t at = 0; (at = page.find("<font name=", at)) != std::string::npos;) page.replace(at, 11, "<font face=");
+    if (page.find("</title>") == std::string::npos)
+        page.insert(page.find("<h1>"), "</title>");
+    for (size_t at = 0; (at = page.find("<font name=", at)) != std::string::npos;)
+        page.replace(at, 11, "<font face=");
     return QString::fromStdString(page);
 }
 
@@ -78,14 +80,16 @@ BENCHMARK(QtLoadsChapterPageAsItIs)->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmar
 
 void TranslateResultsPage(benchmark::State& state) {
     const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(TranslateLegacyMarkup(page));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TranslateLegacyMarkup(page));
 }
 BENCHMARK(TranslateResultsPage)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

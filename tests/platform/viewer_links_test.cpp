@@ -51,8 +51,18 @@ TEST_P(RawLinkText, ArrivesIntactWhenTheLinkIsClicked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewerLinks, RawLinkText,
-                         testing::Values("go kjv 1 2 3", "go kjv 1:2", "go kjv  19 23 1", "go rst 40 5 3 0 $$$a, b",
-                                         "100% done.htm", "page.htm#5"));
+                         testing::Values("go kjv 1 2 3", "go kjv 1:2", "go kjv  19 23 1",
+                                         "go rst 40 5 3 0 $$$a, b", "100% done.htm", "page.htm#5"));
+
+TEST_F(ViewerLinks, LinkChosenWithTheKeyboardArrivesIntact) {
+    Viewer->LoadText("<h1>Links</h1>before <a href=\"go kjv 1:2\">the link</a> after");
+    Viewer->activateWindow();
+    Viewer->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Viewer.get()));
+    QTest::keyClick(Viewer.get(), Qt::Key_Tab);
+    QTest::keyClick(Viewer.get(), Qt::Key_Return);
+    EXPECT_EQ(Clicked, QStringList{"go kjv 1:2"});
+}
 
 TEST_F(ViewerLinks, ClickBesideTheLinkReportsNothing) {
     Viewer->LoadText("<h1>Links</h1>plain text <a href=\"go kjv 1 1\">link</a>");

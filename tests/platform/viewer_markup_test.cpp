@@ -83,6 +83,10 @@ struct TCharsetCase {
     const char* Utf8;
 };
 
+void PrintTo(const TCharsetCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class CharsetTest : public testing::TestWithParam<TCharsetCase> {};
 
 TEST_P(CharsetTest, PageIsDecodedWithTheCharset) {
@@ -94,12 +98,13 @@ TEST_P(CharsetTest, PageIsDecodedWithTheCharset) {
     EXPECT_EQ(viewer.PageText(), "<title>" + GetParam().Bytes + "</title><p>" + GetParam().Bytes + "</p>");
 }
 
-INSTANTIATE_TEST_SUITE_P(ViewerMarkup, CharsetTest,
-                         testing::Values(TCharsetCase{"Cyrillic1251", 204, "\xC2 \xED\xE0\xF7\xE0\xEB\xE5 \xA8\xB8",
-                                                      "В начале Ёё"},
-                                         TCharsetCase{"Western1252", 0, "caf\xE9 na\xEFve \x80", "café naïve €"},
-                                         TCharsetCase{"Greek1253", 161, "\xC1\xF1\xF7\xDE", "Αρχή"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    ViewerMarkup, CharsetTest,
+    testing::Values(TCharsetCase{"Cyrillic1251", 204, "\xC2 \xED\xE0\xF7\xE0\xEB\xE5 \xA8\xB8",
+                                 "В начале Ёё"},
+                    TCharsetCase{"Western1252", 0, "caf\xE9 na\xEFve \x80", "café naïve €"},
+                    TCharsetCase{"Greek1253", 161, "\xC1\xF1\xF7\xDE", "Αρχή"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ViewerMarkup, LinesAreKeptAsGivenEachEndingInALineBreak) {
     THtmlViewer viewer;

@@ -9,7 +9,9 @@
 namespace versaro {
 namespace {
 
-int ShownTop(const THtmlViewer& viewer) { return viewer.cursorForPosition(QPoint(0, 0)).position(); }
+int ShownTop(const THtmlViewer& viewer) {
+    return viewer.cursorForPosition(QPoint(0, 0)).position();
+}
 
 int VerseStart(const THtmlViewer& viewer, int verse) {
     return test::TextPosition(viewer, QString("%1 Words of verse %1").arg(verse));

@@ -3,6 +3,8 @@
 
 #include "engine/string_procs.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextCursor>
 
@@ -37,9 +39,10 @@ TEST(ViewerSource, HeadingAboveTheFirstVerseGivesNoVerse) {
 TEST(ViewerSource, LinksAndNotesInsideVersesKeepTheVerse) {
     std::string page = "<title>T</title><h1>T</h1><font size=+1>";
     for (int v = 1; v <= 5; ++v)
-        page += "\r\n<a name=\"" + std::to_string(v) + "\">" + std::to_string(v) + " text " + std::to_string(v) +
-                "<BR><font color=\"#FF0000\">memo " + std::to_string(v) +
-                "</font><BR>&nbsp;&nbsp;<font size=-1><a href=\"go kjv 1 2 3\">Ex2:3;</a> <a href=\"go kjv 4 5 6\">"
+        page += "\r\n<a name=\"" + std::to_string(v) + "\">" + std::to_string(v) + " text " +
+                std::to_string(v) + "<BR><font color=\"#FF0000\">memo " + std::to_string(v) +
+                "</font><BR>&nbsp;&nbsp;<font size=-1><a href=\"go kjv 1 2 3\">Ex2:3;</a> <a href=\"go kjv 4 "
+                "5 6\">"
                 "Nu5:6</a></font><BR>";
     page += "</font>";
     THtmlViewer viewer;
@@ -72,6 +75,14 @@ TEST(ViewerSource, SelectionHasItsCaretAndSignedLength) {
     cursor.clearSelection();
     viewer.setTextCursor(cursor);
     EXPECT_EQ(viewer.SelLength(), 0);
+}
+
+TEST(ViewerSource, CopiedSelectionIsPlainTextWithLineBreaks) {
+    THtmlViewer viewer;
+    viewer.LoadText("<p>one&nbsp;two<BR>three<BR><BR>four</p>");
+    viewer.selectAll();
+    viewer.CopySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one two\nthree\n\nfour");
 }
 
 TEST(ViewerSource, PressPositionIsTheCharacterUnderTheMouse) {

@@ -21,6 +21,16 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Types text into a widget key by key, letters outside ASCII included.
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 class AddressPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +48,7 @@ protected:
     void TypeReference(const QString& text) const {
         PressF2();
         Edit->clear();
-        QTest::keyClicks(Edit, text);
+        TypeText(Edit, text);
         QTest::keyClick(Edit, Qt::Key_Return);
     }
 
@@ -102,7 +112,7 @@ TEST_F(AddressPanelTest, AModuleThatIsNoFullBibleHasOnlyTheAllBooksGroup) {
 TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     Window->ProcessCommand("go canon66 52 8");
     PressF2();
-    QTest::keyClicks(Edit, QString::fromUtf8("Пс 23"));
+    TypeText(Edit, QString::fromUtf8("Пс 23"));
     Books->setFocus();
     QTest::keyClick(Books, Qt::Key_Down); // 1 Corinthians
     Chapters->setFocus();
@@ -113,7 +123,7 @@ TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     EXPECT_FALSE(Panel->isVisible());
 
     PressF2();
-    QTest::keyClicks(Edit, QStringLiteral("x"));
+    TypeText(Edit, QStringLiteral("x"));
     Groups->setFocus();
     QTest::keyClick(Groups, Qt::Key_Up); // Old Testament: Genesis chapter 1
     QTest::keyClick(Groups, Qt::Key_Return);
@@ -125,7 +135,7 @@ TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
     auto* ok = Fixture.Find<QPushButton>("AddressOKButton");
     PressF2();
     Edit->clear();
-    QTest::keyClicks(Edit, QString::fromUtf8("Иак 1:5"));
+    TypeText(Edit, QString::fromUtf8("Иак 1:5"));
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 45 1 5 0 $$$")) << Window->LastAddress;
 

@@ -35,7 +35,7 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         const char* Command;
         const char* Heading; // title and <h1>
         const char* Tab;
-        const char* Window;  // after the application title and the dash
+        const char* Window; // after the application title and the dash
     };
     const TCase cases[] = {
         {"go other66 43 3", "John 3", "TBO John3", "TBO John 3"},
@@ -44,7 +44,7 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         {"go other66 43 3 3 4", "John 3:3,4", "TBO John3:3,4", "TBO John 3:3,4"},
         {"go other66 43 3 16 18", "John 3:16-18", "TBO John3:16-18", "TBO John 3:16-18"},
         {"go other66 43 3 5 3", "John 3", "TBO John3:5", "TBO John 3:5"}, // end before start: whole chapter
-        {"go other66 31", "Obadiah", "TBO Obad", "TBO Obadiah 1"},       // a book of one chapter
+        {"go other66 31", "Obadiah", "TBO Obad", "TBO Obadiah 1"},        // a book of one chapter
         {"go other66 31 1 2", "Obadiah", "TBO Obad", "TBO Obadiah 1:2"},
         {"go other66 31 1 1 2", "Obadiah 1:1,2", "TBO Obad1:1,2", "TBO Obadiah 1:1,2"},
     };
@@ -55,7 +55,8 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         EXPECT_NE(Page().find("<h1>" + heading + "</h1>"), std::string::npos) << test.Command;
         EXPECT_EQ(Window->Browser->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
         EXPECT_EQ(CurrentTabText(*Window), QString::fromLatin1(test.Tab)) << test.Command;
-        EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — ") + QString::fromLatin1(test.Window))
+        EXPECT_EQ(Window->windowTitle(),
+                  Window->ApplicationTitle + QStringLiteral(" — ") + QString::fromLatin1(test.Window))
             << test.Command;
     }
 }
@@ -85,23 +86,32 @@ TEST_F(ChapterPageTest, BookThatIsNoBibleSeparatesParagraphsAndShowsNoCrossRefer
 }
 
 TEST_F(ChapterPageTest, VerseWithoutLeadingNumberKeepsItsAnchorAndABlank) {
-    Fixture.WriteProgramFile("plain/versaro.ini", "BibleName=Plain\r\nBibleShortName=P\r\nBible=n\r\nDesiredFontName=DejaVu Sans\r\n"
-                                                  "ChapterSign=<h4>\r\nVerseSign=<p>\r\nBookQty=1\r\n\r\n"
-                                                  "PathName=one.htm\r\nFullName=One\r\nShortName=One\r\n"
-                                                  "ChapterQty=1\r\n");
-    Fixture.WriteProgramFile("plain/one.htm", "<h4>1\r\n<p>words without a number\r\n<p>7 numbered words\r\n");
+    Fixture.WriteProgramFile(
+        "plain/versaro.ini",
+        "BibleName=Plain\r\nBibleShortName=P\r\nBible=n\r\nDesiredFontName=DejaVu Sans\r\n"
+        "ChapterSign=<h4>\r\nVerseSign=<p>\r\nBookQty=1\r\n\r\n"
+        "PathName=one.htm\r\nFullName=One\r\nShortName=One\r\n"
+        "ChapterQty=1\r\n");
+    Fixture.WriteProgramFile("plain/one.htm",
+                             "<h4>1\r\n<p>words without a number\r\n<p>7 numbered words\r\n");
     Show("go plain");
 
-    EXPECT_NE(VerseHtml(1).find("<a name=\"1\"><font name=\"DejaVu Sans\"> words without a number</font>"), std::string::npos) << VerseHtml(1);
-    EXPECT_NE(VerseHtml(2).find("<a name=\"2\"><font name=\"DejaVu Sans\">7 numbered words</font>"), std::string::npos) << VerseHtml(2);
+    EXPECT_NE(VerseHtml(1).find("<a name=\"1\"><font name=\"DejaVu Sans\"> words without a number</font>"),
+              std::string::npos)
+        << VerseHtml(1);
+    EXPECT_NE(VerseHtml(2).find("<a name=\"2\"><font name=\"DejaVu Sans\">7 numbered words</font>"),
+              std::string::npos)
+        << VerseHtml(2);
 }
 
 TEST_F(ChapterPageTest, ModuleFontWrapsHeadingAndVersesOnlyWhenTheModuleNamesOne) {
     Show("go canon66 1 1");
     const std::string font = "<font name=\"Times New Roman\">";
-    EXPECT_NE(Page().find("<h1>" + font + QToAnsi(QStringLiteral("Бытие 1")) + "</font></h1>"), std::string::npos);
-    EXPECT_NE(VerseHtml(1).find("<a name=\"1\">" + font + "1 " + QToAnsi(QStringLiteral("Бытие 1:1 В начале"))),
+    EXPECT_NE(Page().find("<h1>" + font + QToAnsi(QStringLiteral("Бытие 1")) + "</font></h1>"),
               std::string::npos);
+    EXPECT_NE(
+        VerseHtml(1).find("<a name=\"1\">" + font + "1 " + QToAnsi(QStringLiteral("Бытие 1:1 В начале"))),
+        std::string::npos);
     EXPECT_EQ(Page().find("<F>"), std::string::npos);
 }
 
@@ -157,8 +167,11 @@ class CrossReferencesTest : public ChapterPageTest {
 protected:
     void SetUp() override {
         ChapterPageTest::SetUp();
-        Window->XrefTable = {{43, 3, 16, 52, 8, 28}, {43, 3, 16, 45, 1, 5}, {43, 3, 17, 1, 1, 1},
-                             {43, 3, 18, 1, 1, 1},   {43, 3, 18, 66, 1, 1}};
+        Window->XrefTable = {{43, 3, 16, 52, 8, 28},
+                             {43, 3, 16, 45, 1, 5},
+                             {43, 3, 17, 1, 1, 1},
+                             {43, 3, 18, 1, 1, 1},
+                             {43, 3, 18, 66, 1, 1}};
         Window->XrefCount = 5;
         Window->ShowXrefs = true;
     }
@@ -171,28 +184,33 @@ TEST_F(CrossReferencesTest, LinksAreConvertedIntoTheCanonicalOrder) {
     Show("go canon66 43 3");
     const std::string romans = QToAnsi(QStringLiteral("Рим"));
     const std::string james = QToAnsi(QStringLiteral("Иак"));
-    EXPECT_NE(VerseHtml(16).find(Block("<a href=\"go canon66 52 8 28\">" + romans + "8:28;</a> <a href=\"go canon66 45 1 5\">" +
-                                       james + "1:5")),
+    EXPECT_NE(VerseHtml(16).find(Block("<a href=\"go canon66 52 8 28\">" + romans +
+                                       "8:28;</a> <a href=\"go canon66 45 1 5\">" + james + "1:5")),
               std::string::npos)
         << VerseHtml(16);
 }
 
 TEST_F(CrossReferencesTest, LinksAreConvertedIntoTheOtherOrder) {
     Show("go other66 43 3");
-    EXPECT_NE(VerseHtml(16).find(Block("<a href=\"go other66 45 8 28\">Rom8:28;</a> <a href=\"go other66 59 1 5\">Jas1:5")),
+    EXPECT_NE(VerseHtml(16).find(
+                  Block("<a href=\"go other66 45 8 28\">Rom8:28;</a> <a href=\"go other66 59 1 5\">Jas1:5")),
               std::string::npos)
         << VerseHtml(16);
-    EXPECT_NE(VerseHtml(17).find(Block("<a href=\"go other66 1 1 1\">Gen1:1")), std::string::npos) << VerseHtml(17);
+    EXPECT_NE(VerseHtml(17).find(Block("<a href=\"go other66 1 1 1\">Gen1:1")), std::string::npos)
+        << VerseHtml(17);
     EXPECT_EQ(VerseHtml(15).find("<font size=-1>"), std::string::npos);
 }
 
 TEST_F(CrossReferencesTest, TargetsOutsideTheModuleAreLeftOutAndThePageStaysWellFormed) {
     Show("go ntonly 4 3");
-    EXPECT_NE(VerseHtml(16).find(Block("<a href=\"go ntonly 6 8 28\">Rom8:28;</a> <a href=\"go ntonly 20 1 5\">Jas1:5")),
+    EXPECT_NE(VerseHtml(16).find(
+                  Block("<a href=\"go ntonly 6 8 28\">Rom8:28;</a> <a href=\"go ntonly 20 1 5\">Jas1:5")),
               std::string::npos)
         << VerseHtml(16);
-    EXPECT_EQ(VerseHtml(17).find("<font size=-1>"), std::string::npos) << VerseHtml(17); // every target failed
-    EXPECT_NE(VerseHtml(18).find(Block("<a href=\"go ntonly 27 1 1\">Rev1:1")), std::string::npos) << VerseHtml(18);
+    EXPECT_EQ(VerseHtml(17).find("<font size=-1>"), std::string::npos)
+        << VerseHtml(17); // every target failed
+    EXPECT_NE(VerseHtml(18).find(Block("<a href=\"go ntonly 27 1 1\">Rev1:1")), std::string::npos)
+        << VerseHtml(18);
     EXPECT_EQ(VerseHtml(18).find("Gen"), std::string::npos);
 }
 

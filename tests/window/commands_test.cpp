@@ -58,7 +58,8 @@ TEST_F(CommandsTest, GoCommandWithOneToFourNumbersShowsAndRecordsTheNormalisedFo
         {"go other66 19 23", "go other66 19 23 1 0 $$$TBO, Psalms 23", "Psalms 23", 1, 6},
         {"go other66 43 3 16", "go other66 43 3 16 0 $$$TBO, John 3:16", "John 3", 1, 18},
         {"go other66 43 3 16 18", "go other66 43 3 16 18 $$$TBO, John 3:16-18", "John 3:16-18", 16, 18},
-        {"go other66 43 3 16 17 $$$a comment", "go other66 43 3 16 17 $$$TBO, John 3:16,17", "John 3:16,17", 16, 17},
+        {"go other66 43 3 16 17 $$$a comment", "go other66 43 3 16 17 $$$TBO, John 3:16,17", "John 3:16,17",
+         16, 17},
     };
     for (const TCase& test : cases) {
         EXPECT_EQ(Show(test.Command), test.Recorded) << test.Command;
@@ -83,14 +84,14 @@ TEST_F(CommandsTest, GoCommandWithRangeShowsOnlyThoseVerses) {
 
 TEST_F(CommandsTest, NumbersOutOfRangeAreCorrected) {
     const std::pair<const char*, const char*> cases[] = {
-        {"go other66 0 0 0 0", "go other66 1 1 1 0 $$$TBO, Genesis 1"},          // zeros
-        {"go other66 99 1", "go other66 66 1 1 0 $$$TBO, Revelation 1"},         // book above the last
-        {"go other66 1 9", "go other66 1 3 1 0 $$$TBO, Genesis 3"},              // chapter above the last
-        {"go other66 1 -4", "go other66 1 1 1 0 $$$TBO, Genesis 1"},             // chapter below 1
-        {"go other66 1 1 9", "go other66 1 1 1 0 $$$TBO, Genesis 1"},            // start beyond the chapter
-        {"go other66 1 1 4 2", "go other66 1 1 4 0 $$$TBO, Genesis 1:4"},        // end before the start
-        {"go other66 1 1 2 9", "go other66 1 1 2 0 $$$TBO, Genesis 1:2"},        // end beyond the chapter
-        {"go other66 1 1 3 3", "go other66 1 1 3 3 $$$TBO, Genesis 1:3"},        // one verse
+        {"go other66 0 0 0 0", "go other66 1 1 1 0 $$$TBO, Genesis 1"},   // zeros
+        {"go other66 99 1", "go other66 66 1 1 0 $$$TBO, Revelation 1"},  // book above the last
+        {"go other66 1 9", "go other66 1 3 1 0 $$$TBO, Genesis 3"},       // chapter above the last
+        {"go other66 1 -4", "go other66 1 1 1 0 $$$TBO, Genesis 1"},      // chapter below 1
+        {"go other66 1 1 9", "go other66 1 1 1 0 $$$TBO, Genesis 1"},     // start beyond the chapter
+        {"go other66 1 1 4 2", "go other66 1 1 4 0 $$$TBO, Genesis 1:4"}, // end before the start
+        {"go other66 1 1 2 9", "go other66 1 1 2 0 $$$TBO, Genesis 1:2"}, // end beyond the chapter
+        {"go other66 1 1 3 3", "go other66 1 1 3 3 $$$TBO, Genesis 1:3"}, // one verse
     };
     for (const auto& [command, recorded] : cases)
         EXPECT_EQ(Show(command), recorded) << command;
@@ -133,9 +134,11 @@ TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderT
     fs::copy(program / "other66", second / "canon66", fs::copy_options::recursive);
     Window->SecondPath = second.string() + "/";
 
-    EXPECT_EQ(Window->ResolveModulePath("gardenbook/versaro.ini"), (program / "GardenBook" / "Versaro.INI").string());
+    EXPECT_EQ(Window->ResolveModulePath("gardenbook/versaro.ini"),
+              (program / "GardenBook" / "Versaro.INI").string());
     EXPECT_EQ(Window->ResolveModulePath("extra/versaro.ini"), (second / "Extra" / "versaro.ini").string());
-    EXPECT_EQ(Window->ResolveModulePath("canon66/versaro.ini"), (program / "canon66" / "versaro.ini").string());
+    EXPECT_EQ(Window->ResolveModulePath("canon66/versaro.ini"),
+              (program / "canon66" / "versaro.ini").string());
     EXPECT_EQ(Window->ResolveModulePath("nothing/versaro.ini"), "");
 
     Show("go gardenbook 1 2");
@@ -145,8 +148,9 @@ TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderT
 }
 
 TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
-    Fixture.WriteProgramFile("pages/garden notes.htm",
-                             "<html><head><title>Notes on the garden</title></head><body><p>Plain words</body></html>");
+    Fixture.WriteProgramFile(
+        "pages/garden notes.htm",
+        "<html><head><title>Notes on the garden</title></head><body><p>Plain words</body></html>");
     const std::string command = "file " + Fixture.ProgramFolder() + "pages/garden notes.htm $$$My notes";
     Show(command);
 
@@ -160,7 +164,8 @@ TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
 
 TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) {
     Fixture.WriteProgramFile("pages/found.htm", "<title>Results</title><p>the <*>green</*> field");
-    const std::string command = "file " + Fixture.ProgramFolder() + "pages/found.htm ***other66 $$$Results (1)";
+    const std::string command =
+        "file " + Fixture.ProgramFolder() + "pages/found.htm ***other66 $$$Results (1)";
     Show(command);
 
     EXPECT_EQ(Window->MainBook.ShortPath, "other66");
@@ -233,10 +238,11 @@ class LinksTest : public CommandsTest {
 protected:
     void SetUp() override {
         CommandsTest::SetUp();
-        Fixture.WriteProgramFile("pages/links.htm", "<title>Links</title>"
-                                                    "<p><a href=\"go other66 19 23\">Shepherd psalm</a>"
-                                                    "<p><a href=\"http://example.org/garden\">Garden site</a>"
-                                                    "<p><a href=\"mailto:gardener@example.org\">Write a letter</a>");
+        Fixture.WriteProgramFile("pages/links.htm",
+                                 "<title>Links</title>"
+                                 "<p><a href=\"go other66 19 23\">Shepherd psalm</a>"
+                                 "<p><a href=\"http://example.org/garden\">Garden site</a>"
+                                 "<p><a href=\"mailto:gardener@example.org\">Write a letter</a>");
         LinksPage = "file " + Fixture.ProgramFolder() + "pages/links.htm $$$Links";
         Show(LinksPage);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &Shell, "Open");

@@ -27,7 +27,8 @@ TEST(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
 
     int steps = 0;
     while (next->isEnabled() && steps < 2000) {
-        const int book = kjv.CurrentChapter < kjv.ChapterQty[kjv.CurrentBook] ? kjv.CurrentBook : kjv.CurrentBook + 1;
+        const int book =
+            kjv.CurrentChapter < kjv.ChapterQty[kjv.CurrentBook] ? kjv.CurrentBook : kjv.CurrentBook + 1;
         const int chapter = book == kjv.CurrentBook ? kjv.CurrentChapter + 1 : 1;
         fixture.Trigger("miNextChapter");
         ++steps;

@@ -257,19 +257,28 @@ TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavou
     const std::string before = window.LastAddress;
     auto* tabs = Fixture.Find<QTabBar>("MainTabs");
 
-    window.LastShiftState = Qt::ShiftModifier;
+    // Shift held while the menu item is clicked.
+    QTest::keyPress(&window, Qt::Key_Shift, Qt::ShiftModifier);
     Choose(OtherName);
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(window.TabCommands[0], before);
     EXPECT_TRUE(StartsWith(window.TabCommands[1], "go other66 45 8 28 0 $$$")) << window.TabCommands[1];
-
     Fixture.Trigger("miHot1");
     EXPECT_EQ(tabs->count(), 2);
+    QTest::keyRelease(&window, Qt::Key_Shift);
 
-    window.LastShiftState = Qt::ShiftModifier | Qt::ControlModifier;
     Choose(CanonName);
     EXPECT_EQ(tabs->count(), 2);
+    EXPECT_TRUE(StartsWith(window.TabCommands[1], "go canon66 52 8 28 0 $$$")) << window.TabCommands[1];
+
+    // The shift state the window's key events reported last.
+    window.LastShiftState = Qt::ShiftModifier;
+    Choose(NtName);
+    EXPECT_EQ(tabs->count(), 3);
+    window.LastShiftState = Qt::ShiftModifier | Qt::ControlModifier;
+    Choose(CanonName);
+    EXPECT_EQ(tabs->count(), 3);
 }
 
 TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     TGuardedApplication app(argc, argv);
     const std::string modules = KjvModulesFolder();
     if (modules.empty()) {
-        std::puts("reading_bench: no kjv module beside the program (run scripts/make-modules); nothing measured");
+        std::puts(
+            "reading_bench: no kjv module beside the program (run scripts/make-modules); nothing measured");
         return 0;
     }
     Fixture = std::make_unique<TWindowFixture>();

@@ -27,7 +27,8 @@ inline QString CurrentTabText(const TMainForm& window) {
 
 // Clicks the first link whose visible text contains text, holding the given modifiers,
 // as a reader does: the caret stays where it was. False when the page has no such link.
-inline bool ClickLink(TMainForm& window, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline bool ClickLink(TMainForm& window, const QString& text,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     THtmlViewer* viewer = window.Browser;
     for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {

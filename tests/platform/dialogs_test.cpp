@@ -1,0 +1,95 @@
+// The dialogs as the reader leaves them: cancelled, or answered.
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace versaro {
+namespace {
+
+// Runs answer on the next modal dialog once it is up.
+class TDialogAnswer {
+public:
+    explicit TDialogAnswer(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                Timer.stop();
+                Answer(dialog);
+            }
+        });
+        Timer.start(10);
+    }
+
+private:
+    std::function<void(QWidget*)> Answer;
+    QTimer Timer;
+};
+
+void Reject(QWidget* dialog) {
+    qobject_cast<QDialog*>(dialog)->reject();
+}
+
+TEST(Dialogs, CancelledColourDialogGivesTheInitialColour) {
+    TDialogAnswer answer(Reject);
+    EXPECT_EQ(PickColor(nullptr, QColor(0xDE, 0xEF, 0xF7)), QColor(0xDE, 0xEF, 0xF7));
+}
+
+TEST(Dialogs, ChosenColourIsReturned) {
+    TDialogAnswer answer([](QWidget* dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(dialog);
+        colours->setCurrentColor(QColor(255, 0, 0));
+        colours->accept();
+    });
+    EXPECT_EQ(PickColor(nullptr, QColor(0xDE, 0xEF, 0xF7)), QColor(255, 0, 0));
+}
+
+TEST(Dialogs, CancelledFontDialogKeepsTheFont) {
+    TDialogAnswer answer(Reject);
+    bool ok = true;
+    const QFont initial("DejaVu Serif", 14);
+    EXPECT_EQ(PickFont(nullptr, initial, ok), initial);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Dialogs, CancelledFolderDialogGivesNothing) {
+    TDialogAnswer answer(Reject);
+    EXPECT_EQ(PickFolder(nullptr, "Versaro", "Modules", QDir::tempPath()), "");
+}
+
+TEST(Dialogs, RetryOrDiscardTellsWhichWasChosen) {
+    // Buttons found by role: their captions depend on the language of Qt's own texts.
+    auto click = [](QMessageBox::ButtonRole role) {
+        return [role](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == role)
+                    return button->click();
+        };
+    };
+    {
+        TDialogAnswer answer(click(QMessageBox::AcceptRole));
+        EXPECT_TRUE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+    }
+    {
+        TDialogAnswer answer(click(QMessageBox::DestructiveRole));
+        EXPECT_FALSE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+    }
+}
+
+TEST(Dialogs, EscapeDoesNotDiscardUnsavedWork) {
+    TDialogAnswer answer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_TRUE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+}
+
+} // namespace
+} // namespace versaro
