@@ -69,12 +69,13 @@ int TBible::CountVerses(int book, int chapter) const {
         return 0;
     int chapters = 0;
     int verses = 0;
+    TSignScanner chapterLines(content, ChapterSign);
+    TSignScanner verseLines(content, VerseSign);
     ForEachLine(content, [&](std::string_view line) {
-        bool chapterLine = HasSign(line, ChapterSign);
-        if (chapterLine)
+        if (chapterLines.InLine(line))
             ++chapters;
         // Counting starts with the chapter line itself and stops at the next one.
-        if (chapters == chapter && HasSign(line, VerseSign))
+        if (chapters == chapter && verseLines.InLine(line))
             ++verses;
     });
     return verses;

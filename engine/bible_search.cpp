@@ -25,59 +25,68 @@ struct TBible::TSearchState {
     // classified and matched as whole texts.
     bool SignsInUnits = false;
     std::vector<char> FileBuffer;
+    std::string_view File; // the book file last read, in FileBuffer
     std::vector<TUnitKind> Kinds;
     std::vector<TUnitSpan> Spans;
     std::vector<unsigned char> Matched;
-    std::vector<std::string> SpareUnits; // strings of BookLines kept for the next book
+    // Lines came before the first sign: the first unit joins them each after a blank.
+    bool LeadingLines = false;
 
-    // Cuts file into text units: a sign line with the lines after it that hold no sign,
-    // joined by blanks; text before the first sign is a unit of its own.
-    void ReadUnits(std::string_view file, const std::string& chapterSign, const std::string& verseSign,
-                   std::vector<std::string>& units);
-
-private:
-    std::string& NextUnit(std::vector<std::string>& units, TUnitKind kind, std::size_t start);
+    // Cuts File into text units: a sign line with the lines after it that hold no sign;
+    // text before the first sign is a unit of its own. Only their places are noted.
+    void ReadUnits(const std::string& chapterSign, const std::string& verseSign);
+    // The text of unit i: its lines joined by single blanks.
+    std::string UnitText(std::size_t i) const;
+    // All units of the book as texts.
+    void UnitTexts(std::vector<std::string>& units) const;
 };
 
-std::string& TBible::TSearchState::NextUnit(std::vector<std::string>& units, TUnitKind kind,
-                                            std::size_t start) {
-    const std::size_t index = Kinds.size();
-    if (index == units.size()) {
-        // Strings of an earlier book are reused, their room with them.
-        if (SpareUnits.empty()) {
-            units.emplace_back();
-        } else {
-            units.push_back(std::move(SpareUnits.back()));
-            SpareUnits.pop_back();
-        }
-    }
-    Kinds.push_back(kind);
-    Spans.push_back({start, start});
-    units[index].clear();
-    return units[index];
-}
-
-void TBible::TSearchState::ReadUnits(std::string_view file, const std::string& chapterSign,
-                                     const std::string& verseSign, std::vector<std::string>& units) {
-    Kinds.clear();
-    Spans.clear();
-    std::string* pending = &NextUnit(units, ukText, 0);
-    ForEachLine(file, [&](std::string_view line) {
-        const std::size_t start = static_cast<std::size_t>(line.data() - file.data());
-        const bool chapterLine = HasSign(line, chapterSign);
-        if (chapterLine || HasSign(line, verseSign)) {
-            pending = &NextUnit(units, chapterLine ? ukChapter : ukVerse, start);
-            pending->assign(line);
-        } else {
-            pending->push_back(' ');
-            pending->append(line);
+void TBible::TSearchState::ReadUnits(const std::string& chapterSign, const std::string& verseSign) {
+    Kinds.assign(1, ukText);
+    Spans.assign(1, TUnitSpan{0, 0});
+    LeadingLines = false;
+    TSignScanner chapterLines(File, chapterSign);
+    TSignScanner verseLines(File, verseSign);
+    ForEachLine(File, [&](std::string_view line) {
+        const std::size_t start = static_cast<std::size_t>(line.data() - File.data());
+        const bool chapterLine = chapterLines.InLine(line);
+        if (chapterLine || verseLines.InLine(line)) {
+            Kinds.push_back(chapterLine ? ukChapter : ukVerse);
+            Spans.push_back({start, start});
+        } else if (Kinds.size() == 1) {
+            LeadingLines = true;
         }
         Spans.back().End = start + line.size();
     });
-    while (units.size() > Kinds.size()) {
-        SpareUnits.push_back(std::move(units.back()));
-        units.pop_back();
+}
+
+std::string TBible::TSearchState::UnitText(std::size_t i) const {
+    const std::string_view span = File.substr(Spans[i].Start, Spans[i].End - Spans[i].Start);
+    const bool lead = i == 0 && LeadingLines;
+    // Most units are a single line: their text is the line itself.
+    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos)
+        return (lead ? std::string(" ") : std::string()).append(span);
+    std::string text(span.size() + 1, ' ');
+    std::size_t out = lead ? 1 : 0;
+    // Inside a unit every line break (CR LF, LF or a lone CR) separates two of its lines.
+    for (std::size_t k = 0; k < span.size(); ++k) {
+        char c = span[k];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && k + 1 < span.size() && span[k + 1] == '\n')
+                ++k;
+            c = ' ';
+        }
+        text[out++] = c;
     }
+    text.resize(out);
+    return text;
+}
+
+void TBible::TSearchState::UnitTexts(std::vector<std::string>& units) const {
+    units.clear();
+    units.reserve(Spans.size());
+    for (std::size_t i = 0; i < Spans.size(); ++i)
+        units.push_back(UnitText(i));
 }
 
 void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet& books) {
@@ -99,27 +108,33 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
                 OnVerseFound(*this, FoundCount, book, 0, 0, std::string());
             SearchBook(book, state);
         }
+        // The units of the last book searched stay in BookLines, as after a chapter read.
+        if (!state.File.empty() || !state.Spans.empty())
+            state.UnitTexts(BookLines);
     }
     if (OnSearchComplete)
         OnSearchComplete(*this);
 }
 
 void TBible::SearchBook(int book, TSearchState& state) {
-    const std::string_view file = ReadWholeFile(ModulePath + PathName[book], state.FileBuffer);
+    state.File = ReadWholeFile(ModulePath + PathName[book], state.FileBuffer);
+    state.ReadUnits(ChapterSign, VerseSign);
 
-    state.ReadUnits(file, ChapterSign, VerseSign, BookLines);
-
+    // Texts of units are made only where a hit needs one, unless every unit is tested as a text.
     const bool wholeBook = !state.SignsInUnits && state.Matcher.CanMatchBook();
     if (wholeBook)
-        state.Matcher.MatchBook(file, state.Spans, state.Matched);
+        state.Matcher.MatchBook(state.File, state.Spans, state.Matched);
+    else
+        state.UnitTexts(BookLines);
 
     int chapter = 0;
     int verse = 0;
-    for (std::size_t i = 0; i < BookLines.size() && !StopRequested; ++i) {
-        const std::string& unit = BookLines[i];
+    for (std::size_t i = 0; i < state.Spans.size() && !StopRequested; ++i) {
         TUnitKind kind = state.Kinds[i];
         if (state.SignsInUnits)
-            kind = HasSign(unit, ChapterSign) ? ukChapter : HasSign(unit, VerseSign) ? ukVerse : ukText;
+            kind = HasSign(BookLines[i], ChapterSign) ? ukChapter
+                   : HasSign(BookLines[i], VerseSign) ? ukVerse
+                                                      : ukText;
         if (kind == ukChapter) {
             ++chapter;
             verse = 0;
@@ -129,10 +144,11 @@ void TBible::SearchBook(int book, TSearchState& state) {
             continue;
         ++verse;
         // Verses before the first chapter sign are counted but never reported.
-        if (chapter > 0 && (wholeBook ? state.Matched[i] != 0 : state.Matcher.UnitMatches(unit))) {
+        if (chapter > 0 && (wholeBook ? state.Matched[i] != 0 : state.Matcher.UnitMatches(BookLines[i]))) {
             ++FoundCount;
             if (OnVerseFound)
-                OnVerseFound(*this, FoundCount, book, chapter, verse, unit);
+                OnVerseFound(*this, FoundCount, book, chapter, verse,
+                             wholeBook ? state.UnitText(i) : BookLines[i]);
         }
     }
 }

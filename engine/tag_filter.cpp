@@ -3,6 +3,7 @@
 #include "engine/ansi_case.h"
 #include "engine/bible.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace versaro {
@@ -50,6 +51,8 @@ private:
     // Whether the tag's comparison form, lower-cased, occurs in the filter: the whole tag
     // in default mode, else its first blank-delimited word.
     bool Allowed(std::string_view tag) {
+        if (Filter.empty())
+            return false; // an empty filter removes every tag
         if (!DefaultMode) {
             std::size_t first = 0;
             std::size_t last = tag.size();
@@ -84,7 +87,15 @@ std::string FilterTags(const std::string& text, const std::string& filter) {
     // towards the smallest code.
     std::size_t accStart = 0;
     bool afterOpen = false;
-    for (std::size_t i = all.find_first_of("<>"); i != std::string_view::npos; i = all.find_first_of("<>", i + 1)) {
+    // The next "<" and ">" are looked for with memchr: most of a text is neither.
+    std::size_t nextOpen = all.find('<');
+    std::size_t nextClose = all.find('>');
+    for (std::size_t i = std::min(nextOpen, nextClose); i != std::string_view::npos;
+         i = std::min(nextOpen, nextClose)) {
+        if (i == nextOpen)
+            nextOpen = all.find('<', i + 1);
+        else
+            nextClose = all.find('>', i + 1);
         if (all[i] == '<') {
             result.AddPlain(all.substr(accStart, i - accStart));
             accStart = i;

@@ -6,7 +6,8 @@ namespace versaro {
 void TMainForm::HelpButtonClick() {
     if (PreviewShown())
         return;
-    ProcessCommand("file " + ExePath + "help/" + HelpFileName + " $$$" + Lang.GetValue("MainForm.HelpButton.Hint"));
+    ProcessCommand("file " + ExePath + "help/" + HelpFileName + " $$$" +
+                   Lang.GetValue("MainForm.HelpButton.Hint"));
 }
 
 } // namespace versaro

@@ -26,7 +26,8 @@ enum { OptAll, OptPhrase, OptParts, OptCase };
 bool HasCaption(const QObject* component) {
     if (qobject_cast<const QToolButton*>(component) != nullptr)
         return false; // toolbar buttons show pictures only
-    return qobject_cast<const QAction*>(component) != nullptr || qobject_cast<const QMenu*>(component) != nullptr ||
+    return qobject_cast<const QAction*>(component) != nullptr ||
+           qobject_cast<const QMenu*>(component) != nullptr ||
            qobject_cast<const QAbstractButton*>(component) != nullptr ||
            qobject_cast<const QLabel*>(component) != nullptr;
 }
@@ -151,12 +152,20 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     SearchOptionTexts[OptPhrase][0] = Lang.GetValue("CBPhraseNotCaption");
 
     miCopySelection->setText(miCopy->text());
-    const std::pair<QToolButton*, QAction*> hints[] = {
-        {PrevChapterButton, miPrevChapter}, {GoButton, miOpenPassage},   {NextChapterButton, miNextChapter},
-        {SearchButton, miSearch},           {CopyButton, miCopy},        {BookmarkButton, miBookmark},
-        {HistoryButton, miHistory},         {NewButton, miNewWindow},    {CloseButton, miCloseWindow},
-        {OpenButton, miOpen},               {SaveButton, miSave},        {PrintButton, miPrint},
-        {PreviewButton, miPrintPreview},    {SoundButton, miSound}};
+    const std::pair<QToolButton*, QAction*> hints[] = {{PrevChapterButton, miPrevChapter},
+                                                       {GoButton, miOpenPassage},
+                                                       {NextChapterButton, miNextChapter},
+                                                       {SearchButton, miSearch},
+                                                       {CopyButton, miCopy},
+                                                       {BookmarkButton, miBookmark},
+                                                       {HistoryButton, miHistory},
+                                                       {NewButton, miNewWindow},
+                                                       {CloseButton, miCloseWindow},
+                                                       {OpenButton, miOpen},
+                                                       {SaveButton, miSave},
+                                                       {PrintButton, miPrint},
+                                                       {PreviewButton, miPrintPreview},
+                                                       {SoundButton, miSound}};
     for (const auto& [button, item] : hints)
         SetButtonHint(button, item);
     MaxCB->setCurrentIndex(MaxCB->count() > 0 ? 0 : -1);
@@ -178,7 +187,8 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
         FillAddressPickers();
         FillSearchRanges();
     }
-    HelpButton->setToolTip(AnsiToQ(Lang.GetValueDef("MainForm.HelpButton.Hint", "")) + QStringLiteral(" (F1)"));
+    HelpButton->setToolTip(AnsiToQ(Lang.GetValueDef("MainForm.HelpButton.Hint", "")) +
+                           QStringLiteral(" (F1)"));
 }
 
 void TMainForm::LanguageItemClick(QAction* item) {

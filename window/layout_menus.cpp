@@ -10,8 +10,8 @@
 
 namespace versaro {
 
-QAction* TMainForm::MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                               void (TMainForm::*handler)()) {
+QAction* TMainForm::MakeAction(QMenu* menu, const char* name, const QString& caption,
+                               const QKeySequence& shortcut, void (TMainForm::*handler)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
@@ -36,25 +36,29 @@ static QMenu* MakeMenu(QMenuBar* bar, const char* name, const QString& caption) 
 void TMainForm::BuildFileAndActionMenus() {
     miFile = MakeMenu(menuBar(), "miFile", QStringLiteral("Файл"));
     RegisterComponent(miFile);
-    miPrint = MakeAction(miFile, "miPrint", QStringLiteral("Печать"), Qt::Key_F11, &TMainForm::PrintButtonClick);
+    miPrint =
+        MakeAction(miFile, "miPrint", QStringLiteral("Печать"), Qt::Key_F11, &TMainForm::PrintButtonClick);
     miPrintPreview = MakeAction(miFile, "miPrintPreview", QStringLiteral("Предварительный просмотр"),
                                 Qt::CTRL | Qt::Key_F11, &TMainForm::PreviewButtonClick);
-    miSave = MakeAction(miFile, "miSave", QStringLiteral("Сохранить как..."), Qt::Key_F12, &TMainForm::SaveButtonClick);
+    miSave = MakeAction(miFile, "miSave", QStringLiteral("Сохранить как..."), Qt::Key_F12,
+                        &TMainForm::SaveButtonClick);
     miOpen = MakeAction(miFile, "miOpen", QStringLiteral("Открыть..."), Qt::CTRL | Qt::Key_F12,
                         &TMainForm::OpenButtonClick);
     miFile->addSeparator();
-    miExit = MakeAction(miFile, "miExit", QStringLiteral("Выход"), Qt::ALT | Qt::Key_F4, &TMainForm::miExitClick);
+    miExit =
+        MakeAction(miFile, "miExit", QStringLiteral("Выход"), Qt::ALT | Qt::Key_F4, &TMainForm::miExitClick);
 
     miActions = MakeMenu(menuBar(), "miActions", QStringLiteral("Операции"));
     RegisterComponent(miActions);
     miOpenPassage = MakeAction(miActions, "miOpenPassage", QStringLiteral("Показать отрывок"), Qt::Key_F2,
                                &TMainForm::GoButtonClick);
-    miPrevChapter = MakeAction(miActions, "miPrevChapter", QStringLiteral("Предыдущая глава"), Qt::CTRL | Qt::Key_F1,
-                               &TMainForm::PrevChapterButtonClick);
-    miNextChapter = MakeAction(miActions, "miNextChapter", QStringLiteral("Следующая глава"), Qt::CTRL | Qt::Key_F2,
-                               &TMainForm::NextChapterButtonClick);
+    miPrevChapter = MakeAction(miActions, "miPrevChapter", QStringLiteral("Предыдущая глава"),
+                               Qt::CTRL | Qt::Key_F1, &TMainForm::PrevChapterButtonClick);
+    miNextChapter = MakeAction(miActions, "miNextChapter", QStringLiteral("Следующая глава"),
+                               Qt::CTRL | Qt::Key_F2, &TMainForm::NextChapterButtonClick);
     miActions->addSeparator();
-    miSearch = MakeAction(miActions, "miSearch", QStringLiteral("Поиск..."), Qt::Key_F3, &TMainForm::SearchButtonClick);
+    miSearch = MakeAction(miActions, "miSearch", QStringLiteral("Поиск..."), Qt::Key_F3,
+                          &TMainForm::SearchButtonClick);
     miNewWindow = MakeAction(miActions, "miNewWindow", QStringLiteral("Создать новое окно"), Qt::Key_F4,
                              &TMainForm::NewButtonClick);
     miCloseWindow = MakeAction(miActions, "miCloseWindow", QStringLiteral("Закрыть текущее окно"),
@@ -63,18 +67,21 @@ void TMainForm::BuildFileAndActionMenus() {
                         &TMainForm::CopyButtonClick);
     miBookmark = MakeAction(miActions, "miBookmark", QStringLiteral("Закладки..."), Qt::Key_F6,
                             &TMainForm::BookmarkButtonClick);
-    miAddPassageBookmark = MakeAction(miActions, "miAddPassageBookmark", QStringLiteral("Поставить закладку на отрывок"),
-                                      Qt::CTRL | Qt::Key_F6, &TMainForm::miAddPassageBookmarkClick);
+    miAddPassageBookmark =
+        MakeAction(miActions, "miAddPassageBookmark", QStringLiteral("Поставить закладку на отрывок"),
+                   Qt::CTRL | Qt::Key_F6, &TMainForm::miAddPassageBookmarkClick);
     miActions->addSeparator();
-    miMemo = MakeAction(miActions, "miMemo", QStringLiteral("Заметки к стихам"), Qt::Key_F7, &TMainForm::miMemoClick);
+    miMemo = MakeAction(miActions, "miMemo", QStringLiteral("Заметки к стихам"), Qt::Key_F7,
+                        &TMainForm::miMemoClick);
     miMemo->setCheckable(true);
-    miXref = MakeAction(miActions, "miXref", QStringLiteral("Параллельные места"), Qt::Key_F8, &TMainForm::miXrefClick);
+    miXref = MakeAction(miActions, "miXref", QStringLiteral("Параллельные места"), Qt::Key_F8,
+                        &TMainForm::miXrefClick);
     miXref->setCheckable(true);
     miHistory = MakeAction(miActions, "miHistory", QStringLiteral("Журнал работы"), Qt::Key_F10,
                            &TMainForm::HistoryButtonClick);
     miActions->addSeparator();
-    miSound = MakeAction(miActions, "miSound", QStringLiteral("Прослушать запись (если есть)"), Qt::CTRL | Qt::Key_F10,
-                         &TMainForm::SoundButtonClick);
+    miSound = MakeAction(miActions, "miSound", QStringLiteral("Прослушать запись (если есть)"),
+                         Qt::CTRL | Qt::Key_F10, &TMainForm::SoundButtonClick);
 }
 
 void TMainForm::BuildModuleAndOptionMenus() {
@@ -110,16 +117,18 @@ void TMainForm::BuildModuleAndOptionMenus() {
                             &TMainForm::miBGConfigClick);
     miHrefConfig = MakeAction(miOptions, "miHrefConfig", QStringLiteral("Цвет гиперссылок"), {},
                               &TMainForm::miHrefConfigClick);
-    miFoundTextConfig = MakeAction(miOptions, "miFoundTextConfig", QStringLiteral("Цвет найденного текста и заметок"),
-                                   {}, &TMainForm::miFoundTextConfigClick);
-    miDialogFontConfig = MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"), {},
-                                    &TMainForm::miDialogFontConfigClick);
+    miFoundTextConfig =
+        MakeAction(miOptions, "miFoundTextConfig", QStringLiteral("Цвет найденного текста и заметок"), {},
+                   &TMainForm::miFoundTextConfigClick);
+    miDialogFontConfig = MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"),
+                                    {}, &TMainForm::miDialogFontConfigClick);
     miHrefUnderline = MakeAction(miOptions, "miHrefUnderline", QStringLiteral("Подчеркивать гиперссылки"), {},
                                  &TMainForm::miHrefUnderlineClick);
     miHrefUnderline->setCheckable(true);
     miHrefUnderline->setChecked(true);
-    miLargeButtons = MakeAction(miOptions, "miLargeButtons", QStringLiteral("Большие кнопки на панели инструментов"),
-                                {}, &TMainForm::miLargeButtonsClick);
+    miLargeButtons =
+        MakeAction(miOptions, "miLargeButtons", QStringLiteral("Большие кнопки на панели инструментов"), {},
+                   &TMainForm::miLargeButtonsClick);
     miLargeButtons->setCheckable(true);
     miOptions->addSeparator();
     miSecondPath = MakeAction(miOptions, "miSecondPath", QStringLiteral("Дополнительный путь к модулям"), {},
@@ -134,10 +143,12 @@ void TMainForm::BuildPopupMenu() {
     BrowserPopupMenu = new QMenu(this);
     BrowserPopupMenu->setObjectName(QStringLiteral("BrowserPopupMenu"));
     RegisterComponent(BrowserPopupMenu);
-    miGoBack = MakeAction(BrowserPopupMenu, "miGoBack", QStringLiteral("Назад"), {}, &TMainForm::miGoBackClick);
+    miGoBack =
+        MakeAction(BrowserPopupMenu, "miGoBack", QStringLiteral("Назад"), {}, &TMainForm::miGoBackClick);
     BrowserPopupMenu->addSeparator();
-    miCopySelection = MakeAction(BrowserPopupMenu, "miCopySelection", QStringLiteral("Копировать выделенный текст"), {},
-                                 &TMainForm::CopyButtonClick);
+    miCopySelection =
+        MakeAction(BrowserPopupMenu, "miCopySelection", QStringLiteral("Копировать выделенный текст"), {},
+                   &TMainForm::CopyButtonClick);
     miCopyPassage = MakeAction(BrowserPopupMenu, "miCopyPassage", QStringLiteral("Копировать отрывок"), {},
                                &TMainForm::miCopyPassageClick);
     miCopyVerse = MakeAction(BrowserPopupMenu, "miCopyVerse", QStringLiteral("Копировать стих"), {},

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace versaro {
 
 namespace {
@@ -35,8 +37,7 @@ char KeyChar(const QKeyEvent* event) {
     return typed.size() == 1 ? typed[0] : '\0';
 }
 
-template <typename Widget>
-Widget* Make(QWidget* parent, const char* name, const QRect& bounds) {
+template <typename Widget> Widget* Make(QWidget* parent, const char* name, const QRect& bounds) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(bounds);
@@ -72,9 +73,8 @@ void TMainForm::BuildAddressPanel() {
     GoEdit = Make<QLineEdit>(AddressPanel, "GoEdit", QRect(8, 38, 232, 22));
     AddressOKButton = Make<QPushButton>(AddressPanel, "AddressOKButton", QRect(244, 37, 43, 24));
     AddressOKButton->setText(QStringLiteral("OK"));
-    for (QObject* control : {static_cast<QObject*>(GroupComboBox), static_cast<QObject*>(BookComboBox),
-                             static_cast<QObject*>(ChapterComboBox), static_cast<QObject*>(GoEdit),
-                             static_cast<QObject*>(AddressOKButton)})
+    for (QObject* control : std::initializer_list<QObject*>{GroupComboBox, BookComboBox, ChapterComboBox,
+                                                            GoEdit, AddressOKButton})
         RegisterComponent(control);
 
     connect(GroupComboBox, &QComboBox::activated, this, [this] { GroupComboBoxChange(); });
@@ -99,8 +99,8 @@ void TMainForm::BuildAddressPanel() {
             ChapterComboBoxKeyPress(key);
         return key == '\0';
     });
-    for (QObject* control : {static_cast<QObject*>(GroupComboBox), static_cast<QObject*>(BookComboBox),
-                             static_cast<QObject*>(ChapterComboBox), static_cast<QObject*>(GoEdit)})
+    for (QObject* control :
+         std::initializer_list<QObject*>{GroupComboBox, BookComboBox, ChapterComboBox, GoEdit})
         keys->Watch(control);
 }
 
@@ -115,8 +115,8 @@ void TMainForm::BuildSearchPanel() {
     CBList = Make<QComboBox>(SearchPanel, "CBList", QRect(8, 36, 226, 22));
     CBList->setMaxVisibleItems(15);
     MaxCB = Make<QComboBox>(SearchPanel, "MaxCB", QRect(240, 36, 73, 22));
-    MaxCB->addItems({QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("400"),
-                     QStringLiteral("500"), QStringLiteral("все")});
+    MaxCB->addItems({QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300"),
+                     QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("все")});
     CBAll = Make<QCheckBox>(SearchPanel, "CBAll", QRect(8, 66, 305, 20));
     CBAll->setText(QStringLiteral("искомое содержит хотя бы одно выражение"));
     CBPhrase = Make<QCheckBox>(SearchPanel, "CBPhrase", QRect(8, 88, 305, 20));
@@ -132,11 +132,9 @@ void TMainForm::BuildSearchPanel() {
     SearchLabel->setText(QStringLiteral("Введите параметры поиска..."));
     SearchLabel->setWordWrap(true);
     SearchLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QObject* control : {static_cast<QObject*>(SearchCB), static_cast<QObject*>(FindButton),
-                             static_cast<QObject*>(CBList), static_cast<QObject*>(MaxCB), static_cast<QObject*>(CBAll),
-                             static_cast<QObject*>(CBPhrase), static_cast<QObject*>(CBParts),
-                             static_cast<QObject*>(CBCase), static_cast<QObject*>(CBDisplayOptions),
-                             static_cast<QObject*>(SearchLabel)})
+    for (QObject* control :
+         std::initializer_list<QObject*>{SearchCB, FindButton, CBList, MaxCB, CBAll, CBPhrase, CBParts,
+                                         CBCase, CBDisplayOptions, SearchLabel})
         RegisterComponent(control);
     connect(FindButton, &QPushButton::clicked, this, [this] { FindButtonClick(); });
 }
@@ -175,8 +173,8 @@ void TMainForm::BuildMemoPanel() {
     MemoOKButton->setText(QStringLiteral("OK"));
     MemoCancelButton = Make<QPushButton>(MemoPanel, "MemoCancelButton", QRect(96, 157, 82, 24));
     MemoCancelButton->setText(QStringLiteral("Отмена"));
-    for (QObject* control : {static_cast<QObject*>(MemoPanelLabel), static_cast<QObject*>(Memo1),
-                             static_cast<QObject*>(MemoOKButton), static_cast<QObject*>(MemoCancelButton)})
+    for (QObject* control :
+         std::initializer_list<QObject*>{MemoPanelLabel, Memo1, MemoOKButton, MemoCancelButton})
         RegisterComponent(control);
     connect(MemoOKButton, &QPushButton::clicked, this, [this] { MemoOKButtonClick(); });
     connect(MemoCancelButton, &QPushButton::clicked, this, [this] { AddressPanelExit(); });
@@ -205,8 +203,7 @@ void TMainForm::BuildHotKeyPanel() {
     HotKeyCancelButton->setText(QStringLiteral("Отмена"));
     HotKeyLabel = Make<QLabel>(HotKeyPanel, "HotKeyLabel", QRect(190, 282, 280, 18));
     HotKeyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QObject* control : {static_cast<QObject*>(HotKeyOKButton), static_cast<QObject*>(HotKeyCancelButton),
-                             static_cast<QObject*>(HotKeyLabel)})
+    for (QObject* control : std::initializer_list<QObject*>{HotKeyOKButton, HotKeyCancelButton, HotKeyLabel})
         RegisterComponent(control);
     connect(HotKeyOKButton, &QPushButton::clicked, this, [this] { HotKeyOKButtonClick(); });
     connect(HotKeyCancelButton, &QPushButton::clicked, this, [this] { AddressPanelExit(); });

@@ -34,9 +34,8 @@ void TMainForm::BuildViewerAndTabs() {
     Browser->setFrameShape(QFrame::NoFrame);
     panelLayout->addWidget(Browser);
     RegisterComponent(Browser);
-    connect(Browser, &THtmlViewer::HotSpotClick, this, [this](const QString& src, bool& handled) {
-        BrowserHotSpotClick(QToAnsi(src), handled);
-    });
+    connect(Browser, &THtmlViewer::HotSpotClick, this,
+            [this](const QString& src, bool& handled) { BrowserHotSpotClick(QToAnsi(src), handled); });
     column->addWidget(MainPanel, 1);
 
     MainTabs = new QTabBar(client);
@@ -53,7 +52,8 @@ void TMainForm::BuildViewerAndTabs() {
         }
     });
     // The wheel would switch tabs without the change handler.
-    auto* wheelHook = new TEventHook(this, [](QObject*, QEvent* event) { return event->type() == QEvent::Wheel; });
+    auto* wheelHook =
+        new TEventHook(this, [](QObject*, QEvent* event) { return event->type() == QEvent::Wheel; });
     wheelHook->Watch(MainTabs);
     column->addWidget(MainTabs);
     RegisterComponent(MainTabs);

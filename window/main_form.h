@@ -54,9 +54,9 @@ struct TPreviewPages {
     std::vector<QPicture> Pages;
     int PpiX = 0;
     int PpiY = 0;
-    int PageWidth = 0;  // physical page, printer pixels
+    int PageWidth = 0; // physical page, printer pixels
     int PageHeight = 0;
-    int OffsetX = 0;    // printable area from the page's left and top edges
+    int OffsetX = 0; // printable area from the page's left and top edges
     int OffsetY = 0;
 };
 
@@ -132,7 +132,8 @@ public:
     void MainBookChangeModule(TBible& sender);
     void miSecondPathClick();
     // The folder dialog of miSecondPathClick, PickFolder when empty; tests answer it themselves.
-    std::function<QString(QWidget* parent, const QString& title, const QString& prompt, const QString& initial)>
+    std::function<QString(QWidget* parent, const QString& title, const QString& prompt,
+                          const QString& initial)>
         AskFolder;
 
     // --- Pop-up panels and the address panel (address_panel.cpp)
@@ -234,9 +235,9 @@ public:
     TMultiLanguage Lang;
 
     // --- Folders, user and the page template
-    std::string ExePath;      // ends in "/"
-    std::string ConfigPath;   // the "Windows folder", ends in "/"
-    std::string TempPath;     // ends in "/"
+    std::string ExePath;    // ends in "/"
+    std::string ConfigPath; // the "Windows folder", ends in "/"
+    std::string TempPath;   // ends in "/"
     std::string LoginName;
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
@@ -250,10 +251,10 @@ public:
     std::string SelTextColor = "#FF0000";
     int DefaultCharset = 204;
     bool PrintFootNote = true;
-    std::string SaveDirectory; // initial folder of the save dialog
-    std::string OpenDirectory; // initial folder of the open dialog; empty until used
+    std::string SaveDirectory;     // initial folder of the save dialog
+    std::string OpenDirectory;     // initial folder of the open dialog; empty until used
     int MainFormFontCharset = 204; // the window's own font: name and size are in font()
-    QRect SavedWindowBounds;   // from the settings; width 0 means none
+    QRect SavedWindowBounds;       // from the settings; width 0 means none
     bool SavedMaximized = false;
     QString ApplicationTitle = QStringLiteral("Versaro");
     QCursor ZoomCursor; // the print preview's cursor

@@ -42,8 +42,9 @@ TColor FromQColor(const QColor& colour) {
            static_cast<TColor>(colour.blue()) << 16;
 }
 
-const char* const HotKeys[10] = {".HotAddress1", ".HotAddress2", ".HotAddress3", ".HotAddress4", ".HotAddress5",
-                                 ".HotAddress6", ".HotAddress7", ".HotAddress8", ".HotAddress9", ".HotAddress0"};
+const char* const HotKeys[10] = {".HotAddress1", ".HotAddress2", ".HotAddress3", ".HotAddress4",
+                                 ".HotAddress5", ".HotAddress6", ".HotAddress7", ".HotAddress8",
+                                 ".HotAddress9", ".HotAddress0"};
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string bytes;
@@ -148,7 +149,9 @@ void TMainForm::SaveSettings() {
 }
 
 void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
-    const auto set = [&](const char* key, const std::string& value) { settings.SetValue(LoginName + key, value); };
+    const auto set = [&](const char* key, const std::string& value) {
+        settings.SetValue(LoginName + key, value);
+    };
     const auto setNumber = [&](const char* key, int value) { set(key, std::to_string(value)); };
     if (isMaximized()) {
         // The bounds keys keep the normal size of an earlier run.
@@ -188,8 +191,8 @@ void TMainForm::SaveWithRetry(const std::string& fileName, const std::function<v
             return;
         } catch (...) {
             // Memos and bookmarks must not be lost silently: the user decides.
-            const QString text = QFile::decodeName(QByteArray::fromStdString(fileName)) + QStringLiteral("\n\n") +
-                                 CurrentErrorMessage();
+            const QString text = QFile::decodeName(QByteArray::fromStdString(fileName)) +
+                                 QStringLiteral("\n\n") + CurrentErrorMessage();
             if (!AskRetryOrDiscard(this, ApplicationTitle, text))
                 return;
         }

@@ -47,7 +47,7 @@ TEST(WordSearcher, HighBytesAndLongWords) {
     EXPECT_EQ(TWordSearcher(longWord).Find(longText, 45), std::string::npos);
 }
 
-// Part 2.5 written out literally, one unit at a time: the reference for the engine's search.
+// The search rules written out literally, one unit at a time: the reference for the engine's fast search.
 struct TReferenceHit {
     int Book, Chapter, Verse;
     std::string Text;

@@ -68,7 +68,7 @@ TEST(TagFilter, CyrillicTagLowerCasedByWindows1251) {
     EXPECT_EQ(FilterTags(Ansi("<y><xТЕГ>"), filter), Ansi("<xТЕГ>"));
 }
 
-// Part 1.1's steps written out literally, character by character: the reference for FilterTags.
+// The tag filter's steps written out literally, character by character: the reference for FilterTags.
 std::string ReferenceFilterTags(const std::string& text, const std::string& filter) {
     if (text.empty())
         return "";
@@ -109,14 +109,12 @@ TEST(TagFilter, AgreesWithLiteralStepsOnRandomTexts) {
     std::mt19937 random(99);
     const std::vector<std::string> parts = {"<",    ">",    " ", "b", "B",    "/",    "i",
                                             "h1",   "font", "p", "=", "\r\n", "\xC0", "\xE0",
-                                            "\xFF", "\t",   "x", "z", "{",    "1",    "\0"};
+                                            "\xFF", "\t",   "x", "z", "{",    "1",    std::string(1, '\0')};
     const std::vector<std::string> filters = {Default, WithFont, "", "<P>", " <b "};
     for (int round = 0; round < 5000; ++round) {
         std::string text;
         for (int n = static_cast<int>(random() % 30); n > 0; --n)
             text += parts[random() % parts.size()];
-        if (text.find('\0') != std::string::npos)
-            text.push_back('\0');
         const std::string& filter = filters[random() % filters.size()];
         ASSERT_EQ(FilterTags(text, filter), ReferenceFilterTags(text, filter)) << "text '" << text << "'";
     }

@@ -66,7 +66,8 @@ TEST_F(LanguageTest, MenuListsEveryLanguageFileByItsCapitalisedName) {
 TEST_F(LanguageTest, WithoutRussianTheLastFileIsChosen) {
     Fixture.RemoveProgramFile("Russian.lng");
     Fixture.RemoveProgramFile("English.lng");
-    Fixture.WriteProgramFile("ENGLISH.LNG", "MainForm.miFile.Caption = File\r\nHelpFileName = indexeng.htm\r\n");
+    Fixture.WriteProgramFile("ENGLISH.LNG",
+                             "MainForm.miFile.Caption = File\r\nHelpFileName = indexeng.htm\r\n");
     TMainForm& window = Fixture.Open();
 
     EXPECT_EQ(LanguageItems(), QStringList{"English"});
@@ -107,7 +108,8 @@ TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
         EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), Shipped("English.lng", "MainForm.miFile.Caption"));
         EXPECT_EQ(Fixture.Find<QAction>("miPrevChapter")->text(),
                   Shipped("English.lng", "MainForm.miPrevChapter.Caption"));
-        EXPECT_EQ(Hint("PrevChapterButton"), Shipped("English.lng", "MainForm.miPrevChapter.Caption") + " (Ctrl+F1)");
+        EXPECT_EQ(Hint("PrevChapterButton"),
+                  Shipped("English.lng", "MainForm.miPrevChapter.Caption") + " (Ctrl+F1)");
         EXPECT_EQ(Hint("HelpButton"), Shipped("English.lng", "MainForm.HelpButton.Hint") + " (F1)");
         EXPECT_EQ(CheckedItems(), QStringList{"English"});
     }
@@ -116,7 +118,8 @@ TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
     EXPECT_EQ(window.LastLanguageFile, "English.lng");
     EXPECT_EQ(window.HelpFileName, "indexeng.htm");
     // A chapter is shown: the caption names the module and the place after the title.
-    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Versaro — "))) << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Versaro — ")))
+        << window.windowTitle().toStdString();
 
     LanguageItem("Russian")->trigger();
     EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
@@ -175,7 +178,8 @@ TEST_F(LanguageTest, UnreadableLanguageFileIsReportedAndTheWindowStillOpens) {
     TMainForm& window = Fixture.Open();
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
-    EXPECT_TRUE(Fixture.MessagesSeen[0].startsWith(QStringLiteral("TMultiLanguage.LoadIniFile: Error loading file")));
+    EXPECT_TRUE(
+        Fixture.MessagesSeen[0].startsWith(QStringLiteral("TMultiLanguage.LoadIniFile: Error loading file")));
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Broken.lng")));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));

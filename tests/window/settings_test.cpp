@@ -70,7 +70,8 @@ TEST_F(SettingsTest, ClosingMaximisedKeepsTheEarlierNormalBounds) {
     TMainForm& again = Fixture.Open();
     EXPECT_TRUE(again.isMaximized());
     again.showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return again.pos() == QPoint(100, 100) && again.size() == QSize(500, 600); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return again.pos() == QPoint(100, 100) && again.size() == QSize(500, 600); }));
 }
 
 TEST_F(SettingsTest, WidthThatComputesToZeroCountsAsNoBounds) {
@@ -87,13 +88,14 @@ TEST_F(SettingsTest, FirstShutDownWritesEveryKeyButTheBoundsOfAMaximisedWindow) 
     Fixture.Open();
     Fixture.Close();
 
-    for (const char* key : {".MainFormMaximized", ".DefFontName", ".DefFontSize", ".DefFontColor", ".Charset",
-                            ".DefBackground", ".DefHotSpotColor", ".SelTextColor", ".HotAddress1", ".HotAddress0",
-                            ".HrefUnderline", ".LargeToolbarButtons", ".LastAddress", ".LastLanguageFile",
-                            ".SecondPath", ".MainFormFontName", ".MainFormFontSize", ".MainFormFontCharset",
-                            ".SaveDirectory"})
+    for (const char* key :
+         {".MainFormMaximized", ".DefFontName", ".DefFontSize", ".DefFontColor", ".Charset", ".DefBackground",
+          ".DefHotSpotColor", ".SelTextColor", ".HotAddress1", ".HotAddress0", ".HrefUnderline",
+          ".LargeToolbarButtons", ".LastAddress", ".LastLanguageFile", ".SecondPath", ".MainFormFontName",
+          ".MainFormFontSize", ".MainFormFontCharset", ".SaveDirectory"})
         EXPECT_NE(Fixture.SettingsValue(key), "<none>") << key;
-    for (const char* key : {".MainFormWidth", ".MainFormHeight", ".MainFormLeft", ".MainFormTop", ".PrintFootNote"})
+    for (const char* key :
+         {".MainFormWidth", ".MainFormHeight", ".MainFormLeft", ".MainFormTop", ".PrintFootNote"})
         EXPECT_EQ(Fixture.SettingsValue(key), "<none>") << key;
     EXPECT_EQ(Fixture.SettingsValue(".DefBackground"), "#DEEFF7");
     EXPECT_EQ(Fixture.SettingsValue(".DefHotSpotColor"), "#0000FF");
@@ -106,7 +108,8 @@ TEST_F(SettingsTest, FirstShutDownWritesEveryKeyButTheBoundsOfAMaximisedWindow) 
 TEST_F(SettingsTest, TwoUsersKeepTheirOwnKeysInOneFile) {
     const std::string bobLines = "bob.DefFontSize = 14\r\n"
                                  "bob.DefBackground = #FFFFFF\r\n";
-    Fixture.WriteConfigFile("versaro.ini", "alice.DefFontSize = 20\r\n" + bobLines + "a line of nobody's\r\n");
+    Fixture.WriteConfigFile("versaro.ini",
+                            "alice.DefFontSize = 20\r\n" + bobLines + "a line of nobody's\r\n");
 
     Fixture.LoginName = "alice";
     EXPECT_EQ(Fixture.Open().Browser->DefFontSize, 20);

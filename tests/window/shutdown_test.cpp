@@ -29,7 +29,8 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
     TMainForm& window = Fixture.Open();
     EXPECT_EQ(window.BookmarkList.Lines(), (std::vector<std::string>{"A first", "b second"}));
     EXPECT_TRUE(window.MemoList.Empty());
-    window.HistoryList = {"go canon66 1 1 1 0 $$$T, Genesis 1", "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
+    window.HistoryList = {"go canon66 1 1 1 0 $$$T, Genesis 1",
+                          "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
                           "file /tmp/page.htm $$$/tmp/page.htm"};
     window.MemoList.Add("T Gen1:1 $$$light");
     Fixture.Close();
@@ -47,7 +48,8 @@ TEST_F(ShutDownTest, EmptyListsAreWrittenAsEmptyFiles) {
     Fixture.Window().HistoryList.clear();
     Fixture.Close();
 
-    for (const char* name : {"versaro_history_tester.ini", "versaro_bookmarks_tester.ini", "versaro_memos_tester.ini"}) {
+    for (const char* name :
+         {"versaro_history_tester.ini", "versaro_bookmarks_tester.ini", "versaro_memos_tester.ini"}) {
         EXPECT_TRUE(Fixture.ConfigFileExists(name)) << name;
         EXPECT_EQ(Fixture.ReadConfigFile(name), "") << name;
     }

@@ -34,7 +34,8 @@ TEST_F(StartupTest, FirstRunOpensMaximisedInRussianAndShowsTheHelpPage) {
     EXPECT_EQ(CheckedLanguage(Fixture), QStringLiteral("Russian"));
     EXPECT_EQ(window.LastLanguageFile, ""); // start-up applies Russian without choosing it
     // The help page, titled by the language's help hint ("Справка" in Windows-1251).
-    const std::string help = "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$\xD1\xEF\xF0\xE0\xE2\xEA\xE0";
+    const std::string help =
+        "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$\xD1\xEF\xF0\xE0\xE2\xEA\xE0";
     ASSERT_FALSE(window.HistoryList.empty());
     EXPECT_EQ(window.HistoryList.back(), help);
 }
@@ -128,7 +129,8 @@ TEST_F(StartupTest, TemplateGetsItsFolderInTheFirstBackgroundAndSource) {
         std::string Expected; // "@" stands for the template folder
     };
     const TCase cases[] = {
-        {"quoted background and two quoted sources", R"(<body background="bg.jpg"><img src="a.png"><img src="b.png">)",
+        {"quoted background and two quoted sources",
+         R"(<body background="bg.jpg"><img src="a.png"><img src="b.png">)",
          R"(<body background="@bg.jpg"><img src="@a.png"><img src="b.png">)"},
         {"only an unquoted source", "<img src=a.png>", "<img src=@a.png>"},
         {"quoted source after an unquoted one", R"(<img src=a.png><img src="b.png">)",

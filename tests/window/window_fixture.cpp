@@ -111,7 +111,8 @@ std::string TWindowFixture::SettingsValue(const std::string& key) const {
 }
 
 TMainForm& TWindowFixture::Open() {
-    Form = std::make_unique<TMainForm>(TProgramPaths{ProgramFolder(), ConfigFolder(), TempFolder(), LoginName});
+    Form =
+        std::make_unique<TMainForm>(TProgramPaths{ProgramFolder(), ConfigFolder(), TempFolder(), LoginName});
     Form->Start();
     Form->show();
     if (!QTest::qWaitForWindowActive(Form.get()))

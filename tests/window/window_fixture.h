@@ -45,8 +45,7 @@ public:
     TMainForm& Window() const { return *Form; }
 
     // A child of the window by its object name (menus, actions, buttons, panels...).
-    template <typename T>
-    T* Find(const char* name) const {
+    template <typename T> T* Find(const char* name) const {
         return Form->findChild<T*>(QString::fromLatin1(name));
     }
     // Triggers the menu item or action of that name, as a click on it does.

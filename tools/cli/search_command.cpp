@@ -40,16 +40,26 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     // As in the search panel: one-letter words would find nearly every verse.
     if (RemoveOneLetterWords(query)) err << "versaro-cli: one-letter words are left out\n";
 
+    // Hits are gathered in a buffer and written in large pieces: a common word finds
+    // tens of thousands of verses.
+    std::string lines;
     bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
         if (chapter == 0) return; // a progress report
-        out << book << '\t' << chapter << '\t' << verse << '\t' << terminal.PlainVerse(s) << '\n';
+        lines += std::to_string(book) + '\t' + std::to_string(chapter) + '\t' + std::to_string(verse) + '\t';
+        lines += terminal.PlainVerse(s);
+        lines += '\n';
+        if (lines.size() > 1 << 16) {
+            out << lines;
+            lines.clear();
+        }
     };
     try {
         bible.Search(query, SearchFlags(args), ChosenBooks(args, bible));
     } catch (const TEngineError& e) {
+        out << lines;
         throw TCliError(ExitFailed, OneLine(e.what())); // a book file that cannot be read
     }
-    out << bible.VersesFound() << " verses found\n";
+    out << lines << bible.VersesFound() << " verses found\n";
     return 0;
 }
 
