@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace versaro {
 
@@ -156,7 +155,6 @@ void TMainForm::GoEditDblClick() {
     // The abbreviations are in the module's code page.
     const int charset = MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
-    fprintf(stderr, "DEBUG dblclick [%s] module=%s\n", QToCharset(typed, charset).c_str(), MainBook.IniFile.c_str());
     if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse))
         ProcessCommand("go " + MainBook.ShortPath + " " + std::to_string(book) + " " + std::to_string(chapter) +
                        " " + std::to_string(verse) + " " + std::to_string(endVerse));

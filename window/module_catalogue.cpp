@@ -39,12 +39,12 @@ void AddName(std::vector<TModuleName>& names, const TTextCollator& collator, TMo
         names.insert(at, std::move(name));
 }
 
-// The immediate sub-folders of root (the current folder when root is empty), sorted by
-// name so that a scan finds the same modules in the same order on every run.
+// The immediate sub-folders of root, sorted by name so that a scan finds the same
+// modules in the same order on every run.
 std::vector<std::string> SubFolders(const std::string& root) {
     std::vector<std::string> names;
     std::error_code error;
-    fs::directory_iterator entry(root.empty() ? fs::path(".") : fs::path(root), error);
+    fs::directory_iterator entry(root, error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::error_code ignored; // an entry that cannot be examined is no module
         if (entry->is_directory(ignored))
@@ -161,6 +161,10 @@ void TMainForm::ScanModules() {
     TBible scan;
     ModuleList.clear();
     for (const std::string& root : {ExePath, SecondPath}) {
+        // No second folder chosen: the folder the program happened to be started in is
+        // no module folder.
+        if (root.empty())
+            continue;
         for (const std::string& folder : SubFolders(root)) {
             const std::string descriptor = ResolvePathNoCase(root + folder + "/versaro.ini");
             std::error_code error;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -150,6 +151,18 @@ TEST_F(ModuleCatalogueTest, WithoutModulesTheMenusAreDisabledAndTheFavouritesEmp
     EXPECT_EQ(Fixture.Find<QAction>("miHot1")->text(), QString());
     Fixture.Trigger("miHot1");
     EXPECT_TRUE(window.MainBook.IniFile.empty());
+}
+
+TEST_F(ModuleCatalogueTest, WithoutASecondFolderTheFolderStartedInIsNotScanned) {
+    CopyModule("book", SecondFolder() + "stray", "versaro.ini", "Stray");
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(Second.path());
+    TMainForm& window = Fixture.Open();
+    QDir::setCurrent(started);
+
+    EXPECT_EQ(window.SecondPath, "");
+    EXPECT_EQ(Captions(Books()), QStringList{BookName});
+    EXPECT_EQ(window.ModuleList.size(), 4u);
 }
 
 TEST_F(ModuleCatalogueTest, NamesThatDifferOnlyInCaseAreListedOnceAndOpenTheFirstFound) {
