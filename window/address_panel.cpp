@@ -156,8 +156,9 @@ void TMainForm::GoEditDblClick() {
     const int charset = MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
     if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse))
-        ProcessCommand("go " + MainBook.ShortPath + " " + std::to_string(book) + " " + std::to_string(chapter) +
-                       " " + std::to_string(verse) + " " + std::to_string(endVerse));
+        ProcessCommand("go " + MainBook.ShortPath + " " + std::to_string(book) + " " +
+                       std::to_string(chapter) + " " + std::to_string(verse) + " " +
+                       std::to_string(endVerse));
     else
         ProcessCommand(QToAnsi(typed));
 }

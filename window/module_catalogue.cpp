@@ -32,9 +32,10 @@ struct TModuleName {
 // Names in ascending order of the locale comparison without regard to case; a name
 // equal to one present is not added again.
 void AddName(std::vector<TModuleName>& names, const TTextCollator& collator, TModuleName name) {
-    const auto at = std::lower_bound(names.begin(), names.end(), name, [&](const TModuleName& a, const TModuleName& b) {
-        return collator.Compare(a.Name, b.Name) < 0;
-    });
+    const auto at =
+        std::lower_bound(names.begin(), names.end(), name, [&](const TModuleName& a, const TModuleName& b) {
+            return collator.Compare(a.Name, b.Name) < 0;
+        });
     if (at == names.end() || collator.Compare(at->Name, name.Name) != 0)
         names.insert(at, std::move(name));
 }
@@ -56,7 +57,8 @@ std::vector<std::string> SubFolders(const std::string& root) {
 
 // The module's display name as a widget shows it.
 QString DisplayName(const TBible& module, int defaultCharset) {
-    return CharsetToQ(module.BibleName, module.DesiredFontCharset != -1 ? module.DesiredFontCharset : defaultCharset);
+    return CharsetToQ(module.BibleName,
+                      module.DesiredFontCharset != -1 ? module.DesiredFontCharset : defaultCharset);
 }
 
 // "&" would mark a menu item's mnemonic.
@@ -84,7 +86,8 @@ void CheckModuleItem(const QMenu* menu, const std::string& name) {
 }
 
 // The menu items of the modules found, one per name; an empty menu is disabled.
-void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books) {
+void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
+                     const std::vector<TModuleName>& books) {
     form.miBibleModules->clear();
     form.miTextModules->clear();
     for (QMenu* menu : {form.miBibleModules, form.miTextModules}) {
@@ -192,20 +195,22 @@ void TMainForm::GoModuleName(const std::string& name) {
     if (PreviewShown() || ModuleList.empty())
         return;
     const std::string prefix = name + " $$$";
-    const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(),
-                                    [&](const std::string& e) { return e.compare(0, prefix.size(), prefix) == 0; });
+    const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(), [&](const std::string& e) {
+        return e.compare(0, prefix.size(), prefix) == 0;
+    });
     if (entry == ModuleList.end())
         return;
 
     // The place now read, in the canonical numbering.
     const bool wasBible = MainBook.Bible;
     int canonBook = 1, canonChapter = 1, canonVerse = 1, canonEnd = 0;
-    MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, PageStartVerse, canonBook, canonChapter,
-                         canonVerse);
+    MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, PageStartVerse, canonBook,
+                         canonChapter, canonVerse);
     const int endVerse = PageLastVerse - PageFirstVerse + 1 < MainBook.VerseCount ? PageLastVerse : 0;
     if (endVerse > 0) {
         int book = 1, chapter = 1;
-        MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, endVerse, book, chapter, canonEnd);
+        MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, endVerse, book, chapter,
+                             canonEnd);
     }
 
     LoadNamedModule(*this, entry->substr(std::min(entry->size(), prefix.size() + 1)));
@@ -231,7 +236,8 @@ void TMainForm::ModuleItemClick(QAction* item) {
     if (ModuleList.empty())
         return;
     // A menu click reports no key event of its own: the keys held now count too.
-    const Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers keys =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (((LastShiftState | QGuiApplication::keyboardModifiers()) & keys) == Qt::ShiftModifier)
         NewButtonClick();
     GoModuleName(ItemModuleName(item));

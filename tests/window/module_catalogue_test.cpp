@@ -42,8 +42,8 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 
 // Copies a fixture module to target; the descriptor may get another file name and,
 // given as bytes of the module's code page, another display name.
-void CopyModule(const std::string& fixture, const fs::path& target, const std::string& descriptor = "versaro.ini",
-                const std::string& bibleName = {}) {
+void CopyModule(const std::string& fixture, const fs::path& target,
+                const std::string& descriptor = "versaro.ini", const std::string& bibleName = {}) {
     const fs::path from = fs::path(VERSARO_SOURCE_DIR) / "tests/fixtures" / fixture;
     fs::create_directories(target);
     for (const fs::directory_entry& entry : fs::directory_iterator(from))
@@ -116,11 +116,12 @@ TEST_F(ModuleCatalogueTest, MenusListTheModulesOfTheProgramFolderAndTheSecondFol
     EXPECT_EQ(Captions(Books()), (QStringList{"Almanac", BookName}));
     EXPECT_TRUE(Bibles()->menuAction()->isEnabled());
     // Program folder first, each root in name order; the token is the folder in lower case.
-    EXPECT_EQ(window.ModuleList,
-              (std::vector<std::string>{"Letters to a Young Gardener $$$ book",
-                                        QToAnsi(CanonName) + " $$$ canon66", "Versaro Test New Testament $$$ ntonly",
-                                        "Versaro Test Bible (Romans after Acts) $$$ other66", "Almanac $$$ extra",
-                                        "King James Test $$$ kjv"}));
+    EXPECT_EQ(
+        window.ModuleList,
+        (std::vector<std::string>{"Letters to a Young Gardener $$$ book", QToAnsi(CanonName) + " $$$ canon66",
+                                  "Versaro Test New Testament $$$ ntonly",
+                                  "Versaro Test Bible (Romans after Acts) $$$ other66", "Almanac $$$ extra",
+                                  "King James Test $$$ kjv"}));
 
     Choose("King James Test");
     EXPECT_EQ(window.MainBook.ShortPath, "kjv");
