@@ -9,7 +9,7 @@ namespace versaro {
 const char* const UsageText =
     "usage: versaro-cli info DIR\n"
     "       versaro-cli read DIR \"REFERENCE\"\n"
-    "       versaro-cli search DIR [--any] [--phrase] [--whole] [--case] [--books FIRST-LAST] WORD...\n";
+    "       versaro-cli search DIR [--any] [--phrase] [--whole] [--case] [--count] [--books FIRST-LAST] WORD...\n";
 
 namespace {
 
@@ -38,6 +38,7 @@ void ParseSearchOptions(const std::vector<std::string>& args, size_t i, TCliArgu
         else if (arg == "--phrase") a.Phrase = true;
         else if (arg == "--whole") a.WholeWords = true;
         else if (arg == "--case") a.MatchCase = true;
+        else if (arg == "--count") a.CountOnly = true;
         else if (arg == "--books") {
             if (++i == args.size()) Usage("--books needs FIRST-LAST");
             ParseBookRange(args[i], a);

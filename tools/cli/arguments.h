@@ -18,6 +18,7 @@ struct TCliArguments {
     bool Phrase = false;
     bool WholeWords = false;
     bool MatchCase = false;
+    bool CountOnly = false; // print only the "N verses found" line, as grep -c does
     int FirstBook = 0; // 0: every book of the module
     int LastBook = 0;
 };

@@ -44,7 +44,7 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     // tens of thousands of verses.
     std::string lines;
     bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
-        if (chapter == 0) return; // a progress report
+        if (chapter == 0 || args.CountOnly) return; // a progress report, or hits not wanted
         lines += std::to_string(book) + '\t' + std::to_string(chapter) + '\t' + std::to_string(verse) + '\t';
         lines += terminal.PlainVerse(s);
         lines += '\n';

@@ -86,6 +86,12 @@ TEST(CliSearchText, OneLetterWordsAreLeftOutWithANote) {
     EXPECT_EQ(run.OutLines().back(), "2 verses found");
 }
 
+TEST(CliSearchText, CountPrintsOnlyTheNumberOfVersesFound) {
+    TCliRun run = RunCli({"search", Fixture("other66"), "--count", "shepherd"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, "3 verses found\n");
+}
+
 TEST(CliSearchText, UnreadableBookFileExitsWithOne) {
     TCliRun run = RunCli({"search", Fixture("broken/missing-file"), "first"});
     EXPECT_EQ(run.ExitCode, 1);
