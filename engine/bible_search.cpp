@@ -37,6 +37,9 @@ struct TBible::TSearchState {
     void ReadUnits(const std::string& chapterSign, const std::string& verseSign);
     // The text of unit i: its lines joined by single blanks.
     std::string UnitText(std::size_t i) const;
+    void UnitText(std::size_t i, std::string& text) const;
+    // The text of the hit last reported, its room reused from hit to hit.
+    std::string HitText;
     // All units of the book as texts.
     void UnitTexts(std::vector<std::string>& units) const;
 };
@@ -61,25 +64,31 @@ void TBible::TSearchState::ReadUnits(const std::string& chapterSign, const std::
 }
 
 std::string TBible::TSearchState::UnitText(std::size_t i) const {
-    const std::string_view span = File.substr(Spans[i].Start, Spans[i].End - Spans[i].Start);
-    const bool lead = i == 0 && LeadingLines;
-    // Most units are a single line: their text is the line itself.
-    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos)
-        return (lead ? std::string(" ") : std::string()).append(span);
-    std::string text(span.size() + 1, ' ');
-    std::size_t out = lead ? 1 : 0;
-    // Inside a unit every line break (CR LF, LF or a lone CR) separates two of its lines.
-    for (std::size_t k = 0; k < span.size(); ++k) {
-        char c = span[k];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && k + 1 < span.size() && span[k + 1] == '\n')
-                ++k;
-            c = ' ';
-        }
-        text[out++] = c;
-    }
-    text.resize(out);
+    std::string text;
+    UnitText(i, text);
     return text;
+}
+
+void TBible::TSearchState::UnitText(std::size_t i, std::string& text) const {
+    const std::string_view span = File.substr(Spans[i].Start, Spans[i].End - Spans[i].Start);
+    text.assign(i == 0 && LeadingLines ? 1 : 0, ' ');
+    // Most units are a single line: their text is the line itself.
+    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos) {
+        text.append(span);
+        return;
+    }
+    // Inside a unit every line break (CR LF, LF or a lone CR) separates two of its lines.
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < span.size(); ++k) {
+        if (span[k] != '\r' && span[k] != '\n')
+            continue;
+        text.append(span.substr(from, k - from));
+        text.push_back(' ');
+        if (span[k] == '\r' && k + 1 < span.size() && span[k + 1] == '\n')
+            ++k;
+        from = k + 1;
+    }
+    text.append(span.substr(from));
 }
 
 void TBible::TSearchState::UnitTexts(std::vector<std::string>& units) const {
@@ -146,9 +155,10 @@ void TBible::SearchBook(int book, TSearchState& state) {
         // Verses before the first chapter sign are counted but never reported.
         if (chapter > 0 && (wholeBook ? state.Matched[i] != 0 : state.Matcher.UnitMatches(BookLines[i]))) {
             ++FoundCount;
+            if (OnVerseFound && wholeBook)
+                state.UnitText(i, state.HitText);
             if (OnVerseFound)
-                OnVerseFound(*this, FoundCount, book, chapter, verse,
-                             wholeBook ? state.UnitText(i) : BookLines[i]);
+                OnVerseFound(*this, FoundCount, book, chapter, verse, wholeBook ? state.HitText : BookLines[i]);
         }
     }
 }
