@@ -278,24 +278,8 @@ private:
 
 std::string ReduceMarkup(const std::string& raw, TReduceMode mode) {
     TReducer reducer(mode);
-    std::size_t at = 0;
-    while (at < raw.size()) {
-        std::size_t open = raw.find('<', at);
-        if (open == std::string::npos)
-            open = raw.size();
-        if (open > at)
-            reducer.Text(raw.substr(at, open - at));
-        if (open == raw.size())
-            break;
-        std::size_t close = raw.find('>', open);
-        if (close == std::string::npos) {
-            // An unclosed "<" is text, as a browser would show it.
-            reducer.Text("&lt;" + raw.substr(open + 1));
-            break;
-        }
-        reducer.Tag(ParseMarkupTag(raw.substr(open + 1, close - open - 1)));
-        at = close + 1;
-    }
+    // An unclosed "<" is text, as a browser would show it.
+    WalkMarkup(raw, reducer, [&](const std::string& rest) { reducer.Text("&lt;" + rest); });
     return reducer.Finish();
 }
 

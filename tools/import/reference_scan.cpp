@@ -93,19 +93,7 @@ private:
 
 std::vector<TFoundReference> FindReferences(const std::string& raw) {
     TReferenceScanner scanner;
-    std::size_t at = 0;
-    while (at < raw.size()) {
-        std::size_t open = raw.find('<', at);
-        if (open == std::string::npos)
-            open = raw.size();
-        if (open > at)
-            scanner.Text(raw.substr(at, open - at));
-        std::size_t close = open < raw.size() ? raw.find('>', open) : std::string::npos;
-        if (close == std::string::npos)
-            break;
-        scanner.Tag(ParseMarkupTag(raw.substr(open + 1, close - open - 1)));
-        at = close + 1;
-    }
+    WalkMarkup(raw, scanner, [](const std::string&) {}); // text after an unclosed "<" holds no reference
     return scanner.Result();
 }
 
