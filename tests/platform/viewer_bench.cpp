@@ -30,8 +30,13 @@ void LayOut(QTextEdit& view) {
     view.document()->documentLayout()->blockBoundingRect(view.document()->lastBlock());
 }
 
-void ViewerLoadsResultsPage(benchmark::State& state) {
-    const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
+using TPageMaker = std::string (*)(int);
+
+std::string ChapterOf(int verses) { return test::ChapterPage(verses); }
+
+// Our viewer: the legacy markup translated, then laid out.
+void ViewerLoads(benchmark::State& state, TPageMaker makePage) {
+    const std::string page = makePage(static_cast<int>(state.range(0)));
     THtmlViewer viewer;
     viewer.resize(800, 600);
     viewer.show();
@@ -40,10 +45,10 @@ void ViewerLoadsResultsPage(benchmark::State& state) {
         LayOut(viewer);
     }
 }
-BENCHMARK(ViewerLoadsResultsPage)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-void QtLoadsResultsPageAsItIs(benchmark::State& state) {
-    const QString html = QtReadable(test::ResultsPage(static_cast<int>(state.range(0))));
+// Qt given the page as it is, with only what it needs to show anything at all.
+void QtLoadsAsItIs(benchmark::State& state, TPageMaker makePage) {
+    const QString html = QtReadable(makePage(static_cast<int>(state.range(0))));
     QTextBrowser browser;
     browser.resize(800, 600);
     browser.show();
@@ -52,31 +57,15 @@ void QtLoadsResultsPageAsItIs(benchmark::State& state) {
         LayOut(browser);
     }
 }
-BENCHMARK(QtLoadsResultsPageAsItIs)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-void ViewerLoadsChapterPage(benchmark::State& state) {
-    const std::string page = test::ChapterPage(static_cast<int>(state.range(0)));
-    THtmlViewer viewer;
-    viewer.resize(800, 600);
-    viewer.show();
-    for (auto _ : state) {
-        viewer.LoadText(page);
-        LayOut(viewer);
-    }
-}
-BENCHMARK(ViewerLoadsChapterPage)->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-void QtLoadsChapterPageAsItIs(benchmark::State& state) {
-    const QString html = QtReadable(test::ChapterPage(static_cast<int>(state.range(0))));
-    QTextBrowser browser;
-    browser.resize(800, 600);
-    browser.show();
-    for (auto _ : state) {
-        browser.setHtml(html);
-        LayOut(browser);
-    }
-}
-BENCHMARK(QtLoadsChapterPageAsItIs)->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ViewerLoads, ResultsPage, test::ResultsPage)
+    ->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QtLoadsAsItIs, ResultsPage, test::ResultsPage)
+    ->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ViewerLoads, ChapterPage, ChapterOf)
+    ->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QtLoadsAsItIs, ChapterPage, ChapterOf)
+    ->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void TranslateResultsPage(benchmark::State& state) {
     const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
