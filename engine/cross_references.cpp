@@ -1,0 +1,46 @@
+#include "engine/cross_references.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace versaro {
+
+bool TCrossReferences::Load(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return false;
+    std::vector<TRecord> read;
+    TRecord record{};
+    while (file.read(reinterpret_cast<char*>(record.data()), record.size()))
+        read.push_back(record);
+    if (file.bad())
+        return false;
+    Records = std::move(read);
+    return true;
+}
+
+bool TCrossReferences::Find(int book, int chapter, int verse, int& start) const {
+    // Chapters and verses are single bytes in the table; a larger one has no record.
+    for (const int part : {book, chapter, verse})
+        if (part < 0 || part > 255)
+            return false;
+    const int key = book * 65536 + chapter * 256 + verse;
+    for (int record = std::max(start, 1); record <= Count(); ++record)
+        if (SourceKey(Records[record - 1]) == key) {
+            start = record;
+            return true;
+        }
+    return false;
+}
+
+std::vector<TCrossReferences::TRecord> TCrossReferences::Run(int record) const {
+    std::vector<TRecord> run;
+    if (record < 1 || record > Count())
+        return run;
+    const int key = SourceKey(Records[record - 1]);
+    for (int n = record; n <= Count() && SourceKey(Records[n - 1]) == key; ++n)
+        run.push_back(Records[n - 1]);
+    return run;
+}
+
+} // namespace versaro
