@@ -73,9 +73,6 @@ public:
     // in again in place (Qt takes link styles only while reading a page).
     void ApplyDefaults();
 
-    // Page kind: 0 chapter page, 1 file page, 5 file page of a module.
-    int Tag = 0;
-
 signals:
     // A link was clicked; src is the link text exactly as written in the page
     // ("go kjv 1 2 3"). Set handled to keep the viewer from following it.

@@ -1,14 +1,18 @@
-// The address panel (book group, book and chapter pickers and a typed reference) and
-// the rule shared by the five pop-up panels.
+// The address panel: book group, book and chapter pickers and a typed reference.
 #include "window/main_form.h"
 
 #include "engine/string_procs.h"
+#include "engine/nav_command.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
+#include "window/event_hook.h"
+#include "window/panel_controls.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -44,17 +48,55 @@ void FillChapterNumbers(QComboBox* pickers, int chapterQty) {
 
 } // namespace
 
-void TMainForm::HidePanels() {
-    if (PreviewShown())
-        return;
-    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
-        panel->hide();
-    Browser->setFocus();
-}
+void TMainForm::BuildAddressPanel() {
+    AddressPanel = MakePanel("AddressPanel");
+    GroupComboBox = MakeControl<QComboBox>(AddressPanel, "GroupComboBox");
+    GroupComboBox->setMinimumWidth(118);
+    BookComboBox = MakeControl<QComboBox>(AddressPanel, "BookComboBox");
+    BookComboBox->setMinimumWidth(110);
+    BookComboBox->setMaxVisibleItems(15);
+    ChapterComboBox = MakeControl<QComboBox>(AddressPanel, "ChapterComboBox");
+    ChapterComboBox->setMinimumWidth(43);
+    ChapterComboBox->setMaxVisibleItems(15);
+    GoEdit = MakeControl<QLineEdit>(AddressPanel, "GoEdit");
+    AddressOKButton = MakeControl<QPushButton>(AddressPanel, "AddressOKButton");
+    AddressOKButton->setText(QStringLiteral("OK"));
+    RegisterComponents({GroupComboBox, BookComboBox, ChapterComboBox, GoEdit, AddressOKButton});
 
-// Bound to the focus leaving a panel (see MakePanel) and to the panels' cancel buttons.
-void TMainForm::AddressPanelExit() {
-    HidePanels();
+    auto* grid = new QGridLayout(AddressPanel);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(GroupComboBox, 0, 0);
+    grid->addWidget(BookComboBox, 0, 1);
+    grid->addWidget(ChapterComboBox, 0, 2);
+    grid->addWidget(GoEdit, 1, 0, 1, 2);
+    grid->addWidget(AddressOKButton, 1, 2);
+
+    connect(GroupComboBox, &QComboBox::activated, this, [this] { RunHandler([this] { GroupComboBoxChange(); }); });
+    connect(BookComboBox, &QComboBox::activated, this, [this] { RunHandler([this] { BookComboBoxChange(); }); });
+    connect(ChapterComboBox, &QComboBox::activated, this,
+            [this] { RunHandler([this] { ChapterComboBoxChange(); }); });
+    connect(GoEdit, &QLineEdit::textChanged, this, [this] { RunHandler([this] { GoEditChange(); }); });
+    connect(AddressOKButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { AddressOKButtonClick(); }); });
+
+    auto* keys = new TEventHook(this, [this](QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick && watched == GoEdit) {
+            GoEditDblClick();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        char key = KeyChar(static_cast<QKeyEvent*>(event));
+        if (key == '\0')
+            return false;
+        if (watched == GoEdit)
+            GoEditKeyPress(key);
+        else
+            ChapterComboBoxKeyPress(key);
+        return key == '\0';
+    });
+    for (QObject* control : std::initializer_list<QObject*>{GroupComboBox, BookComboBox, ChapterComboBox, GoEdit})
+        keys->Watch(control);
 }
 
 void TMainForm::GoButtonClick() {
@@ -153,12 +195,10 @@ void TMainForm::GoEditDblClick() {
     if (typed.trimmed().isEmpty())
         return;
     // The abbreviations are in the module's code page.
-    const int charset = MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
+    const int charset = ModuleCharset();
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
     if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse))
-        ProcessCommand("go " + MainBook.ShortPath + " " + std::to_string(book) + " " +
-                       std::to_string(chapter) + " " + std::to_string(verse) + " " +
-                       std::to_string(endVerse));
+        ProcessCommand(GoRange(MainBook.ShortPath, book, chapter, verse, endVerse));
     else
         ProcessCommand(QToAnsi(typed));
 }
@@ -172,7 +212,7 @@ void TMainForm::AddressOKButtonClick() {
     const int firstBook = GroupComboBox->isEnabled() ? GroupFirstBook(GroupComboBox->currentIndex()) : 1;
     const int book = firstBook + BookComboBox->currentIndex();
     const int chapter = ChapterComboBox->currentIndex() + 1;
-    ProcessCommand("go " + MainBook.ShortPath + " " + std::to_string(book) + " " + std::to_string(chapter));
+    ProcessCommand(GoChapter(MainBook.ShortPath, book, chapter));
 }
 
 } // namespace versaro

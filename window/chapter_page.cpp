@@ -2,6 +2,7 @@
 // memos and cross-references under the verses, the module's font, and the captions.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
 #include "engine/passage.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
@@ -14,10 +15,6 @@
 namespace versaro {
 
 namespace {
-
-int SourceKey(const std::array<std::uint8_t, 6>& record) {
-    return record[0] * 65536 + record[1] * 256 + record[2];
-}
 
 // Heading and title: the range asked for, a one-chapter book by its name, else the chapter.
 std::string ChapterHeading(const TBible& bible, const TPassage& p) {
@@ -60,8 +57,9 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
     PageLines = SplitLines(text);
 
     Browser->SetBaseFolder(MainBook.ModulePath);
-    Browser->SetCharSet(MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset);
+    Browser->SetCharSet(ModuleCharset());
     Browser->LoadLines(PageLines);
+    PageKind = TPageKind::Chapter;
     Browser->SetPosition(0);
     if (toVerse == 0 && fromVerse > 1)
         Browser->ScrollToAnchor(std::to_string(fromVerse)); // no such anchor: the page stays at the top
@@ -89,30 +87,26 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         int canonVerse = 0;
         if (ShowXrefs && MainBook.Bible &&
             MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
-            FindXref(canonBook, canonChapter, canonVerse, xrefCursor))
+            Xrefs.Find(canonBook, canonChapter, canonVerse, xrefCursor))
             html += XrefLinks(xrefCursor);
         html += separator;
     }
     return html;
 }
 
-std::string TMainForm::XrefLinks(int& cursor) const {
-    const int last = std::min(XrefCount, static_cast<int>(XrefTable.size()));
-    const int key = SourceKey(XrefTable[cursor - 1]);
+std::string TMainForm::XrefLinks(int record) const {
     std::string links;
-    for (; cursor <= last && SourceKey(XrefTable[cursor - 1]) == key; ++cursor) {
-        const auto& record = XrefTable[cursor - 1];
+    for (const TCrossReferences::TRecord& target : Xrefs.Run(record)) {
         int book = 0;
         int chapter = 0;
         int verse = 0;
         // A target outside this module's books is left out.
-        if (!MainBook.FromCanonical(record[3], record[4], record[5], book, chapter, verse) || book < 1 ||
+        if (!MainBook.FromCanonical(target[3], target[4], target[5], book, chapter, verse) || book < 1 ||
             book > MaxBooks)
             continue;
-        const std::string numbers = std::to_string(chapter) + ":" + std::to_string(verse);
-        links += "<a href=\"go " + MainBook.ShortPath + " " + std::to_string(book) + " " +
-                 std::to_string(chapter) + " " + std::to_string(verse) + "\">" +
-                 MainBook.FirstShortName[book] + numbers + ";</a> ";
+        links += "<a href=\"" + GoVerse(MainBook.ShortPath, book, chapter, verse) + "\">" +
+                 MainBook.FirstShortName[book] + std::to_string(chapter) + ":" + std::to_string(verse) +
+                 ";</a> ";
     }
     // A verse none of whose targets is in this module gets no block, so the page stays well-formed.
     if (links.empty())
@@ -140,22 +134,6 @@ bool TMainForm::FindMemo(int book, int chapter, int verse, int& index) const {
     for (int i = 0; i < MemoList.Count(); ++i)
         if (MemoList[i].compare(0, key.size(), key) == 0) {
             index = i;
-            return true;
-        }
-    return false;
-}
-
-bool TMainForm::FindXref(int canonBook, int canonChapter, int canonVerse, int& index) const {
-    // Chapters and verses are single bytes in the table; a larger one has no record.
-    if (canonBook < 0 || canonBook > 255 || canonChapter < 0 || canonChapter > 255 || canonVerse < 0 ||
-        canonVerse > 255)
-        return false;
-    const int key = canonBook * 65536 + canonChapter * 256 + canonVerse;
-    // A read that failed part-way may leave XrefCount above the records held.
-    const int last = std::min(XrefCount, static_cast<int>(XrefTable.size()));
-    for (int record = std::max(index, 1); record <= last; ++record)
-        if (SourceKey(XrefTable[record - 1]) == key) {
-            index = record;
             return true;
         }
     return false;

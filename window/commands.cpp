@@ -1,7 +1,8 @@
 // Navigation commands: "go" and "file" commands and bare file names, the links of a page,
-// previous and next chapter, back, a random passage and the history's one writer.
+// previous and next chapter, back and a random passage.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
 #include "platform/system_services.h"
@@ -16,9 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <initializer_list>
 #include <random>
 
 namespace versaro {
@@ -36,26 +35,6 @@ public:
 
 bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
-}
-
-// A module token or command with a folder part names a path, not a module folder.
-bool HasFolderPart(const std::string& s) {
-    return s.find_first_of("/\\:") != std::string::npos;
-}
-
-// The next number word of a "go" command, or its default when no word is left.
-int NextNumber(std::string& rest, int defaultValue) {
-    std::string word;
-    CutFirstWord(rest, word);
-    word = Trim(word);
-    return word.empty() ? defaultValue : StrToInt(word);
-}
-
-std::string GoCommand(const std::string& module, std::initializer_list<int> numbers) {
-    std::string command = "go " + module;
-    for (const int number : numbers)
-        command += " " + std::to_string(number);
-    return command;
 }
 
 bool IsFile(const std::string& path) {
@@ -93,24 +72,19 @@ bool TMainForm::ProcessCommand(const std::string& command) {
         return false;
     const TBusyCursor busy;
     const int startPosition = Browser->Position();
-    const int previousTag = Browser->Tag;
-    Browser->Tag = 0;
-    bool shown = false;
-    try {
-        const std::string verb = FirstWord(command);
-        if (verb == "go")
-            shown = RunGoCommand(command, startPosition);
-        else if (verb == "file")
-            shown = RunFileCommand(command, startPosition);
-        else
-            shown = RunBareFileName(command);
-    } catch (...) {
-        Browser->Tag = previousTag; // the page shown has not changed
-        throw;
+    // The page kind changes only where a page is loaded: it always describes the page on
+    // screen, whether a command showed one or failed.
+    switch (CommandVerb(command)) {
+    case TCommandVerb::Go:
+        RunGoCommand(command, startPosition);
+        break;
+    case TCommandVerb::File:
+        RunFileCommand(command, startPosition);
+        break;
+    case TCommandVerb::Other:
+        RunBareFileName(command);
+        break;
     }
-    // The page kind keeps describing the page shown when nothing new was shown.
-    if (!shown)
-        Browser->Tag = previousTag;
     Browser->setFocus();
     return true;
 }
@@ -120,17 +94,14 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const int previousBook = MainBook.CurrentBook;
     const int previousChapter = MainBook.CurrentChapter;
 
-    std::string rest = command;
-    std::string token;
-    CutFirstWord(rest, token); // the verb
-    CutFirstWord(rest, token);
-    token = Trim(token);
-    int book = NextNumber(rest, 1);
-    int chapter = NextNumber(rest, 1);
-    int fromVerse = NextNumber(rest, 1);
-    int toVerse = NextNumber(rest, 0);
+    const TGoCommand go = TGoCommand::Parse(command);
+    std::string token = go.Module;
+    int book = go.Book();
+    int chapter = go.Chapter();
+    int fromVerse = go.FromVerse();
+    int toVerse = go.ToVerse();
 
-    if (!token.empty() && !HasFolderPart(token))
+    if (!token.empty() && !IsModulePath(token))
         token = ResolveModulePath(token + "/versaro.ini");
     if (token != MainBook.IniFile) {
         try {
@@ -147,12 +118,10 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const bool composed = !PreviewShown();
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
-        char numbers[64];
-        std::snprintf(numbers, sizeof numbers, " %d %d %d %d $$$", MainBook.CurrentBook,
-                      MainBook.CurrentChapter, fromVerse, toVerse);
-        const std::string normalised =
-            "go " + MainBook.ShortPath + numbers + MainBook.BibleShortName + ", " +
-            MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
+        const std::string normalised = GoNormalised(
+            MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse,
+            MainBook.BibleShortName + ", " +
+                MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
         if (normalised == LastAddress)
@@ -165,24 +134,14 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
 }
 
 bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
-    const std::size_t stars = command.find("***");
-    const bool hasModule = stars != std::string::npos;
+    const TFileCommand file = TFileCommand::Parse(command);
+    const bool hasModule = file.HasModule;
     if (hasModule) {
-        const std::size_t dollars = command.find("$$$", stars);
-        const std::string dir = Trim(command.substr(
-            stars + 3, dollars == std::string::npos ? std::string::npos : dollars - stars - 3));
-        const std::string path = ResolveModulePath(dir + "/versaro.ini");
+        const std::string path = ResolveModulePath(file.Module + "/versaro.ini");
         if (path != MainBook.IniFile)
             MainBook.LoadIniFile(path);
     }
-
-    std::string rest = command;
-    std::string verb;
-    CutFirstWord(rest, verb);
-    const std::size_t restDollars = rest.find("$$$");
-    const std::size_t restStars = rest.find("***");
-    const std::size_t end = restDollars < restStars ? restDollars : restStars;
-    const std::string fileName = Trim(rest.substr(0, end));
+    const std::string& fileName = file.Path;
 
     const std::string diskName = FindFile(fileName);
     if (diskName.empty()) {
@@ -203,6 +162,7 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
         }
     }
     Browser->LoadLines(PageLines);
+    PageKind = hasModule ? TPageKind::ModuleFile : TPageKind::File;
 
     const QString shortName =
         QFile::decodeName(QByteArray::fromStdString(diskName.substr(FolderOf(diskName).size())));
@@ -213,16 +173,15 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
         MainTabs->setTabText(MainTabs->currentIndex(), hasModule ? title : shortName);
     setWindowTitle(ApplicationTitle + QStringLiteral(" — ") + title);
     SetCurrentTabCommand(command);
-    if (!HistoryList.empty() && HistoryList.back() == command)
+    if (!History.Empty() && History.FromNewest(0) == command)
         Browser->SetPosition(startPosition);
     AddToHistory(command);
-    Browser->Tag = hasModule ? 5 : 1;
     return true;
 }
 
 bool TMainForm::RunBareFileName(const std::string& command) {
     // A link inside a page to another file of its folder, perhaps with "#anchor".
-    if (HasFolderPart(command))
+    if (IsModulePath(command))
         return false;
     try {
         if (!Browser->LoadFile(command))
@@ -230,14 +189,14 @@ bool TMainForm::RunBareFileName(const std::string& command) {
     } catch (const std::exception&) {
         return false; // a file that cannot be loaded changes nothing
     }
-    Browser->Tag = 1;
+    PageKind = TPageKind::File;
     return true;
 }
 
 void TMainForm::SetCurrentTabCommand(const std::string& command) {
     const int index = MainTabs->currentIndex();
-    if (index >= 0 && index < static_cast<int>(TabCommands.size()))
-        TabCommands[index] = command;
+    if (Tabs.Has(index))
+        Tabs[index].Command = command;
 }
 
 std::string TMainForm::ResolveModulePath(const std::string& name) const {
@@ -281,9 +240,9 @@ void TMainForm::PrevChapterButtonClick() {
         return;
     const int book = MainBook.CurrentBook;
     if (MainBook.CurrentChapter >= 2)
-        ProcessCommand(GoCommand(MainBook.ShortPath, {book, MainBook.CurrentChapter - 1}));
+        ProcessCommand(GoChapter(MainBook.ShortPath, book, MainBook.CurrentChapter - 1));
     else if (book > 1 && book - 1 <= MaxBooks)
-        ProcessCommand(GoCommand(MainBook.ShortPath, {book - 1, MainBook.ChapterQty[book - 1]}));
+        ProcessCommand(GoChapter(MainBook.ShortPath, book - 1, MainBook.ChapterQty[book - 1]));
 }
 
 void TMainForm::NextChapterButtonClick() {
@@ -296,9 +255,9 @@ void TMainForm::NextChapterButtonClick() {
         return;
     const int book = MainBook.CurrentBook;
     if (book >= 1 && book <= MaxBooks && MainBook.CurrentChapter < MainBook.ChapterQty[book])
-        ProcessCommand(GoCommand(MainBook.ShortPath, {book, MainBook.CurrentChapter + 1}));
+        ProcessCommand(GoChapter(MainBook.ShortPath, book, MainBook.CurrentChapter + 1));
     else if (book < MainBook.BookQty)
-        ProcessCommand(GoCommand(MainBook.ShortPath, {book + 1, 1}));
+        ProcessCommand(GoChapter(MainBook.ShortPath, book + 1, 1));
 }
 
 void TMainForm::UpdateChapterButtons() {
@@ -335,19 +294,7 @@ void TMainForm::ShowRandomPassage() {
     const int chapter = draw(MainBook.ChapterQty[book]);
     const int verses = MainBook.CountVerses(book, chapter);
     const int verse = verses > 0 ? draw(verses) : 1;
-    ProcessCommand(GoCommand(MainBook.ShortPath, {book, chapter, verse}));
-}
-
-void TMainForm::AddToHistory(const std::string& command) {
-    for (auto entry = HistoryList.begin(); entry != HistoryList.end(); ++entry)
-        if (TextCollator.Compare(*entry, command) == 0) {
-            HistoryList.erase(entry);
-            break;
-        }
-    // Exactly 199: a longer list read from the file only loses its duplicates.
-    if (HistoryList.size() == 199)
-        HistoryList.erase(HistoryList.begin());
-    HistoryList.push_back(command);
+    ProcessCommand(GoVerse(MainBook.ShortPath, book, chapter, verse));
 }
 
 } // namespace versaro

@@ -1,7 +1,45 @@
-// Favourite modules.
+// Favourite modules, and the panel that chooses them.
 #include "window/main_form.h"
 
+#include "window/panel_controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
 namespace versaro {
+
+void TMainForm::BuildHotKeyPanel() {
+    HotKeyPanel = MakePanel("HotKeyPanel");
+    auto* grid = new QGridLayout(HotKeyPanel);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    static const char* const names[10] = {"HotCB1", "HotCB2", "HotCB3", "HotCB4", "HotCB5",
+                                          "HotCB6", "HotCB7", "HotCB8", "HotCB9", "HotCB0"};
+    for (int slot = 0; slot < 10; ++slot) {
+        auto* keyName = new QLabel(QStringLiteral("Ctrl+%1").arg((slot + 1) % 10), HotKeyPanel);
+        HotCB[slot] = MakeControl<QComboBox>(HotKeyPanel, names[slot]);
+        HotCB[slot]->setMaxVisibleItems(10);
+        HotCB[slot]->setMinimumWidth(407);
+        RegisterComponent(HotCB[slot]);
+        grid->addWidget(keyName, slot, 0);
+        grid->addWidget(HotCB[slot], slot, 1, 1, 3);
+    }
+    HotKeyOKButton = MakeControl<QPushButton>(HotKeyPanel, "HotKeyOKButton");
+    HotKeyOKButton->setText(QStringLiteral("OK"));
+    HotKeyCancelButton = MakeControl<QPushButton>(HotKeyPanel, "HotKeyCancelButton");
+    HotKeyCancelButton->setText(QStringLiteral("Отмена"));
+    HotKeyLabel = MakeControl<QLabel>(HotKeyPanel, "HotKeyLabel");
+    HotKeyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    RegisterComponents({HotKeyOKButton, HotKeyCancelButton, HotKeyLabel});
+    grid->addWidget(HotKeyOKButton, 10, 0, 1, 1);
+    grid->addWidget(HotKeyCancelButton, 10, 1, 1, 1, Qt::AlignLeft);
+    grid->addWidget(HotKeyLabel, 10, 2, 1, 2);
+    connect(HotKeyOKButton, &QPushButton::clicked, this, [this] { RunHandler([this] { HotKeyOKButtonClick(); }); });
+    connect(HotKeyCancelButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { AddressPanelExit(); }); });
+}
 
 void TMainForm::miHotkeyClick() {}
 

@@ -1,51 +1,68 @@
 // The history panel (newest first) and going back through the history.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/code_page.h"
+#include "window/event_hook.h"
+#include "window/panel_controls.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <map>
 
 namespace versaro {
 
-namespace {
+void TMainForm::BuildHistoryPanel() {
+    HistoryPanel = MakePanel("HistoryPanel");
+    HistoryLB = MakeControl<QListWidget>(HistoryPanel, "HistoryLB");
+    HistoryLB->setUniformItemSizes(true);
+    HistoryLB->setFixedSize(346, 268);
+    HistoryPanelLabel = MakeControl<QLabel>(HistoryPanel, "HistoryPanelLabel");
+    RegisterComponents({HistoryLB, HistoryPanelLabel});
+    auto* column = new QVBoxLayout(HistoryPanel);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(2, 2, 2, 4);
+    column->addWidget(HistoryLB);
+    column->addWidget(HistoryPanelLabel);
 
-constexpr int HistoryMode = 4; // the panel's tag while it lists the history
-
-// The module token of a "go" command or of a results page's "file ... ***token $$$" command.
-std::string ModuleToken(const std::string& entry) {
-    std::string rest = entry;
-    std::string word;
-    CutFirstWord(rest, word);
-    if (word == "go") {
-        CutFirstWord(rest, word);
-        return Trim(word);
-    }
-    const std::size_t stars = entry.find("***");
-    if (word != "file" || stars == std::string::npos)
-        return {};
-    rest = entry.substr(stars + 3);
-    CutFirstWord(rest, word);
-    return Trim(word);
+    auto* events = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            HistoryLBDblClick();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* press = static_cast<QKeyEvent*>(event);
+            int key = press->key();
+            HistoryLBKeyDown(key, press->modifiers());
+            return key == 0;
+        }
+        return false;
+    });
+    events->Watch(HistoryLB);
+    events->Watch(HistoryLB->viewport());
 }
 
-} // namespace
+void TMainForm::AddToHistory(const std::string& command) {
+    History.Add(command);
+}
+
 
 void TMainForm::HistoryButtonClick() {
-    if (PreviewShown() || HistoryList.empty())
+    if (PreviewShown() || History.Empty())
         return;
-    if (HistoryPanel->isVisible() && HistoryPanelTag == HistoryMode) {
+    if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::HistoryList) {
         HidePanels();
         return;
     }
     HidePanels();
-    HistoryPanelTag = HistoryMode;
+    HistoryPanelMode = TPanelMode::HistoryList;
     HistoryPanel->move(BelowButton(HistoryButton, 5));
     HistoryPanelLabel->setText(miHistory->text());
     HistoryPanel->show();
@@ -61,14 +78,13 @@ void TMainForm::FillHistoryList() {
         if (token.empty())
             return AnsiCharset;
         if (token == MainBook.ShortPath || token == MainBook.IniFile)
-            return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
+            return ModuleCharset();
         auto known = charsets.find(token);
         if (known == charsets.end()) {
             int charset = -1;
             try {
                 TBible probe;
-                const bool isPath = token.find_first_of("/\\:") != std::string::npos;
-                probe.LoadIniFile(isPath ? token : ResolveModulePath(token + "/versaro.ini"));
+                probe.LoadIniFile(IsModulePath(token) ? token : ResolveModulePath(token + "/versaro.ini"));
                 charset = probe.DesiredFontCharset;
             } catch (const std::exception&) {
                 // A module that is gone: its comment is read in the default code page.
@@ -80,35 +96,34 @@ void TMainForm::FillHistoryList() {
 
     HistoryLB->setUpdatesEnabled(false);
     HistoryLB->clear();
-    for (auto entry = HistoryList.rbegin(); entry != HistoryList.rend(); ++entry)
-        HistoryLB->addItem(
-            QString::fromStdString(ToUtf8(TextAfterDollars(*entry), charsetOf(ModuleToken(*entry)))));
+    for (int n = 0; n < History.Count(); ++n) {
+        const std::string& entry = History.FromNewest(n);
+        HistoryLB->addItem(QString::fromStdString(ToUtf8(TextAfterDollars(entry), charsetOf(CommandModule(entry)))));
+    }
     HistoryLB->setCurrentRow(0);
     HistoryLB->setUpdatesEnabled(true);
 }
 
 void TMainForm::HistoryLBDblClick() {
-    // In bookmark mode (tag 2) the bookmark list opens its entry: that belongs to bookmarks.cpp.
-    if (HistoryPanelTag == HistoryMode)
+    // In bookmark mode the bookmark list opens its entry: that belongs to bookmarks.cpp.
+    if (HistoryPanelMode == TPanelMode::HistoryList)
         OpenChosenHistoryEntry();
 }
 
 void TMainForm::OpenChosenHistoryEntry() {
     HidePanels();
     const int chosen = HistoryLB->currentRow();
-    const int count = static_cast<int>(HistoryList.size());
-    if (chosen < 0 || chosen >= count)
+    if (chosen < 0 || chosen >= History.Count())
         return;
-    ProcessCommand(std::string(HistoryList[count - 1 - chosen]));
+    ProcessCommand(std::string(History.FromNewest(chosen)));
 }
 
 void TMainForm::GoBackInHistory(bool rebuildSingle) {
     // Executing entry n-2 moves it to the end, so going back again returns.
-    const std::size_t count = HistoryList.size();
-    if (count >= 2)
-        ProcessCommand(std::string(HistoryList[count - 2]));
-    else if (count == 1 && rebuildSingle)
-        ProcessCommand(std::string(HistoryList[0]));
+    if (History.Count() >= 2)
+        ProcessCommand(std::string(History.FromNewest(1)));
+    else if (History.Count() == 1 && rebuildSingle)
+        ProcessCommand(std::string(History.FromNewest(0)));
 }
 
 } // namespace versaro

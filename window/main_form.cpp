@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <initializer_list>
+
 namespace versaro {
 
 TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
@@ -30,7 +32,8 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
 
     BuildMenus();
     BuildToolbar();
-    BuildViewerAndTabs();
+    BuildViewer();
+    BuildTabStrip();
     BuildPopupMenu();
     BuildAddressPanel();
     BuildSearchPanel();
@@ -50,12 +53,18 @@ void TMainForm::Start() {
 }
 
 void TMainForm::BindAction(QAction* action, std::function<void()> handler) {
-    connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
         // Qt has already flipped a checkable item; the handler decides the mark itself.
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
-        handler();
+        RunHandler(handler);
     });
+}
+
+void TMainForm::RunHandler(const std::function<void()>& handler) {
+    // No error may cross a frame of Qt's event delivery: it is shown here and goes no further.
+    if (const auto message = RunGuarded(handler))
+        ShowError(this, *message);
 }
 
 QPoint TMainForm::BelowButton(const QToolButton* button, int dx) const {
@@ -63,7 +72,11 @@ QPoint TMainForm::BelowButton(const QToolButton* button, int dx) const {
 }
 
 QString TMainForm::ModuleText(const std::string& text) const {
-    return CharsetToQ(text, MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset);
+    return CharsetToQ(text, ModuleCharset());
+}
+
+int TMainForm::ModuleCharset() const {
+    return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
 }
 
 bool TMainForm::PreviewShown() const {
@@ -74,8 +87,14 @@ void TMainForm::RegisterComponent(QObject* component) {
     Components.push_back(component);
 }
 
+void TMainForm::RegisterComponents(std::initializer_list<QObject*> components) {
+    Components.insert(Components.end(), components);
+}
+
 void TMainForm::ConnectEngine() {
     MainBook.Filtered = true;
+    // The engine's events run inside a handler of the window: an error they raise goes
+    // back to that handler.
     MainBook.OnVerseFound = [this](TBible& sender, int found, int book, int chapter, int verse,
                                    const std::string& s) {
         MainBookVerseFound(sender, found, book, chapter, verse, s);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/bible.h"
+#include "engine/cross_references.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
+#include "window/history_list.h"
+#include "window/page_kind.h"
 #include "window/sorted_text_list.h"
+#include "window/tab_list.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -11,7 +15,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,7 +64,7 @@ struct TPreviewPages {
 };
 
 // The reader's one window. Handlers keep the names of the events they serve; each
-// feature's handlers live in their own source file.
+// feature's widgets, state and handlers are grouped here and live in their own source file.
 //
 // Creation: the constructor builds the layout (every component, hidden panels, menus
 // bound to handlers); Start() then runs FormCreate. The creator calls Start() after
@@ -79,10 +82,14 @@ public:
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
     void BindAction(QAction* action, std::function<void()> handler);
+    // Runs a handler; an error it lets out is shown in a message box and goes no further.
+    void RunHandler(const std::function<void()>& handler);
     // The window point 4 pixels below a toolbar button and dx pixels right of its left edge.
     QPoint BelowButton(const QToolButton* button, int dx) const;
     // A text of the open module (its code page, else DefaultCharset) for a widget.
     QString ModuleText(const std::string& text) const;
+    // The code page of the open module's texts.
+    int ModuleCharset() const;
 
     // --- TTranslatable: components addressed by name for the language files (language.cpp)
     std::string FormName() const override;
@@ -95,18 +102,48 @@ public:
                          const std::vector<std::string>& items) override;
     void SetFormCaption(const std::string& caption) override;
 
-    // --- Start-up, settings, shut-down (startup_settings.cpp)
+    // --- Engine and language
+    TBible MainBook;
+    TMultiLanguage Lang;
+
+    // --- Start-up, settings, shut-down (startup_settings.cpp, settings_file.cpp)
     void FormCreate();
     void FormClose();
     void LoadSettings();
     void SaveSettings();
     std::string SettingsFileName() const;
     std::string ListFileName(const std::string& stem) const; // "versaro_history_" ...
+    std::string ExePath;      // ends in "/"
+    std::string ConfigPath;   // the configuration folder, ends in "/"
+    std::string TempPath;     // ends in "/"
+    std::string LoginName;
+    std::string TemplatePath; // ExePath + "templates/default/"
+    std::string UserDataPath; // private folder of this run's pages; empty until made
+    std::string PageTemplate;
+    std::string LastLanguageFile;
+    std::string HelpFileName = "indexrus.htm";
+    std::string SelTextColor = "#FF0000";
+    int DefaultCharset = 204;
+    bool PrintFootNote = true;
+    std::string SaveDirectory;     // initial folder of the save dialog
+    std::string OpenDirectory;     // initial folder of the open dialog; empty until used
+    int MainFormFontCharset = 204; // the window's own font: name and size are in font()
+    QRect SavedWindowBounds;       // from the settings; width 0 means none
+    bool SavedMaximized = false;
+    QString ApplicationTitle = QStringLiteral("Versaro");
 
     // --- Language (language.cpp)
     void ApplyLanguage(const std::string& fileName);
     void LanguageItemClick(QAction* item);
     void SetButtonHint(QToolButton* button, QAction* menuItem);
+    QMenu* miLanguage = nullptr;
+
+    // --- Main menu and toolbar (menus.cpp, toolbar.cpp): the items of each feature are
+    // listed with it below
+    QMenu* miFile = nullptr;
+    QMenu* miActions = nullptr;
+    QMenu* miOptions = nullptr;
+    QToolBar* MainToolbar = nullptr;
 
     // --- Navigation commands (commands.cpp)
     bool ProcessCommand(const std::string& command);
@@ -117,12 +154,24 @@ public:
     void UpdateChapterButtons();
     void miGoBackClick();
     void ShowRandomPassage();
-    void AddToHistory(const std::string& command);
+    TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
+    std::string LastAddress; // the stored command of the chapter page shown last
+    QAction* miPrevChapter = nullptr;
+    QAction* miNextChapter = nullptr;
+    QToolButton* PrevChapterButton = nullptr;
+    QToolButton* NextChapterButton = nullptr;
 
     // --- Chapter page (chapter_page.cpp)
     void ComposeChapterPage(int& book, int& chapter, int& fromVerse, int& toVerse);
     bool FindMemo(int book, int chapter, int verse, int& index) const;
-    bool FindXref(int canonBook, int canonChapter, int canonVerse, int& index) const;
+    std::vector<std::string> PageLines; // the page's text
+    int PageFirstVerse = 0;
+    int PageLastVerse = 0;
+    int PageStartVerse = 0;
+
+    // --- Viewer (viewer.cpp)
+    QFrame* MainPanel = nullptr;
+    THtmlViewer* Browser = nullptr;
 
     // --- Module catalogue (module_catalogue.cpp)
     void ScanModules();
@@ -135,10 +184,17 @@ public:
     std::function<QString(QWidget* parent, const QString& title, const QString& prompt,
                           const QString& initial)>
         AskFolder;
+    std::string SecondPath;
+    std::vector<std::string> ModuleList; // "name $$$ token" of each module found
+    QMenu* miBibleModules = nullptr;
+    QMenu* miTextModules = nullptr;
+    QAction* miSecondPath = nullptr;
 
-    // --- Pop-up panels and the address panel (address_panel.cpp)
+    // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
     void AddressPanelExit();
+
+    // --- Address panel (address_panel.cpp)
     void GoButtonClick();
     void FillAddressPickers();
     void GroupComboBoxChange();
@@ -149,6 +205,15 @@ public:
     void GoEditKeyPress(char& key);
     void GoEditDblClick();
     void AddressOKButtonClick();
+    bool AddressFromPickers = true;
+    QAction* miOpenPassage = nullptr;
+    QToolButton* GoButton = nullptr;
+    QFrame* AddressPanel = nullptr;
+    QComboBox* GroupComboBox = nullptr;
+    QComboBox* BookComboBox = nullptr;
+    QComboBox* ChapterComboBox = nullptr;
+    QLineEdit* GoEdit = nullptr;
+    QPushButton* AddressOKButton = nullptr;
 
     // --- Reading tabs (tabs.cpp)
     void NewButtonClick();
@@ -156,6 +221,24 @@ public:
     void MainTabsChange();
     void miNextWindowClick();
     void miPrevWindowClick();
+    TTabList Tabs;
+    QTabBar* MainTabs = nullptr;
+    QAction* miNewWindow = nullptr;
+    QAction* miCloseWindow = nullptr;
+    QToolButton* NewButton = nullptr;
+    QToolButton* CloseButton = nullptr;
+
+    // --- History (history.cpp)
+    void AddToHistory(const std::string& command);
+    void HistoryButtonClick();
+    void HistoryLBDblClick();
+    THistoryList History;
+    QAction* miHistory = nullptr;
+    QToolButton* HistoryButton = nullptr;
+    QFrame* HistoryPanel = nullptr; // also lists the bookmarks
+    QListWidget* HistoryLB = nullptr;
+    QLabel* HistoryPanelLabel = nullptr;
+    TPanelMode HistoryPanelMode = TPanelMode::None;
 
     // --- Keyboard (keyboard.cpp): a key or character set to 0 has been consumed
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
@@ -164,6 +247,8 @@ public:
     void BrowserKeyDown(int& key, Qt::KeyboardModifiers shift);
     void BrowserKeyPress(char& key);
     void miExitClick();
+    Qt::KeyboardModifiers LastShiftState;
+    QAction* miExit = nullptr;
 
     // --- Appearance options (options.cpp)
     void miFontConfigClick();
@@ -173,166 +258,6 @@ public:
     void miDialogFontConfigClick();
     void miHrefUnderlineClick();
     void miLargeButtonsClick();
-
-    // --- The viewer's context menu (context_menu.cpp)
-    void BrowserPopupMenuPopup();
-
-    // --- Search panel and results page (search_panel.cpp)
-    void SearchButtonClick();
-    void FindButtonClick();
-    void MainBookVerseFound(TBible& sender, int numVersesFound, int book, int chapter, int verse,
-                            const std::string& s);
-    void MainBookSearchComplete(TBible& sender);
-    void FillSearchRanges();
-
-    // --- History (history.cpp)
-    void HistoryButtonClick();
-    void HistoryLBDblClick();
-
-    // --- Bookmarks (bookmarks.cpp)
-    void BookmarkButtonClick();
-    void miAddBookmarkClick();
-    void miAddPassageBookmarkClick();
-    void MemoOKButtonClick();
-    void HistoryLBKeyDown(int& key, Qt::KeyboardModifiers shift);
-
-    // --- Verse memos (memos.cpp)
-    void miMemoClick();
-    void miAddMemoClick();
-
-    // --- Cross-references (xrefs.cpp)
-    void miXrefClick();
-    bool LoadXrefTable();
-
-    // --- Favourite modules (favourites.cpp)
-    void miHotkeyClick();
-    void HotKeyOKButtonClick();
-
-    // --- Copy, save, open, help (copy_save.cpp, help.cpp)
-    void CopyButtonClick();
-    void miCopyVerseClick();
-    void miCopyPassageClick();
-    void SaveButtonClick();
-    void OpenButtonClick();
-    void HelpButtonClick();
-
-    // --- Printing and print preview (printing.cpp)
-    void PrintButtonClick();
-    void PreviewButtonClick();
-    void PreviewBoxResize();
-    void ShowPreviewPage(int n);
-    void PB1Paint(QPainter& painter);
-    void PB1MouseDown(Qt::MouseButtons buttons, int x, int y);
-    void BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
-    void BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
-    bool PreviewShown() const; // PreviewBox is visible
-
-    // --- Audio (audio.cpp)
-    void SoundButtonClick();
-
-    // --- Engine and language
-    TBible MainBook;
-    TMultiLanguage Lang;
-
-    // --- Folders, user and the page template
-    std::string ExePath;    // ends in "/"
-    std::string ConfigPath; // the "Windows folder", ends in "/"
-    std::string TempPath;   // ends in "/"
-    std::string LoginName;
-    std::string TemplatePath; // ExePath + "templates/default/"
-    std::string UserDataPath; // private folder of this run's pages; empty until made
-    std::string SecondPath;
-    std::string PageTemplate;
-
-    // --- Settings in the window's state
-    std::string LastAddress;
-    std::string LastLanguageFile;
-    std::string HelpFileName = "indexrus.htm";
-    std::string SelTextColor = "#FF0000";
-    int DefaultCharset = 204;
-    bool PrintFootNote = true;
-    std::string SaveDirectory;     // initial folder of the save dialog
-    std::string OpenDirectory;     // initial folder of the open dialog; empty until used
-    int MainFormFontCharset = 204; // the window's own font: name and size are in font()
-    QRect SavedWindowBounds;       // from the settings; width 0 means none
-    bool SavedMaximized = false;
-    QString ApplicationTitle = QStringLiteral("Versaro");
-    QCursor ZoomCursor; // the print preview's cursor
-
-    // --- Page shown (chapter page variables, page text)
-    std::vector<std::string> PageLines;
-    int PageFirstVerse = 0;
-    int PageLastVerse = 0;
-    int PageStartVerse = 0;
-
-    // --- Tabs
-    std::vector<std::string> TabCommands{""};
-    std::vector<std::string> TabScrollPositions{"0"};
-    int ShownTabIndex = 0;
-
-    // --- Lists: history, bookmarks, memos, modules, search results
-    TTextCollator TextCollator; // the locale comparison of entries without regard to case
-    std::vector<std::string> HistoryList;
-    TSortedTextList BookmarkList;
-    TSortedTextList MemoList;
-    std::vector<std::string> ModuleList;
-    std::vector<std::string> SearchResults;
-
-    // --- Display toggles and cross-reference table
-    bool ShowMemos = false;
-    bool ShowXrefs = false;
-    bool XrefLoaded = false;
-    int XrefCount = 0;
-    std::vector<std::array<std::uint8_t, 6>> XrefTable; // record n at index n - 1
-
-    // --- Context menu, keys, search, address panel
-    int PopupVerse = 0;
-    int PopupFirstVerse = 0;
-    int PopupLastVerse = 0;
-    Qt::KeyboardModifiers LastShiftState;
-    bool Searching = false;
-    bool AddressFromPickers = true;
-    std::string SavedSearchLabel;
-    // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
-    std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
-
-    // --- Print preview state
-    std::unique_ptr<TPreviewPages> PreviewPages;
-    int PreviewPage = 0;
-    double PreviewZoom = 1.0;
-    int PreviewZoomMode = 2;
-    QString SavedPrevChapterHint;
-    QString SavedNextChapterHint;
-
-    // --- Main menu: File, Actions
-    QMenu* miFile = nullptr;
-    QAction* miPrint = nullptr;
-    QAction* miPrintPreview = nullptr;
-    QAction* miSave = nullptr;
-    QAction* miOpen = nullptr;
-    QAction* miExit = nullptr;
-    QMenu* miActions = nullptr;
-    QAction* miOpenPassage = nullptr;
-    QAction* miPrevChapter = nullptr;
-    QAction* miNextChapter = nullptr;
-    QAction* miSearch = nullptr;
-    QAction* miNewWindow = nullptr;
-    QAction* miCloseWindow = nullptr;
-    QAction* miCopy = nullptr;
-    QAction* miBookmark = nullptr;
-    QAction* miAddPassageBookmark = nullptr;
-    QAction* miMemo = nullptr;
-    QAction* miXref = nullptr;
-    QAction* miHistory = nullptr;
-    QAction* miSound = nullptr;
-
-    // --- Main menu: modules, favourites, options, language
-    QMenu* miBibleModules = nullptr;
-    QMenu* miTextModules = nullptr;
-    QMenu* miFavorites = nullptr;
-    QAction* miHotKey = nullptr;
-    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
-    QMenu* miOptions = nullptr;
     QAction* miFontConfig = nullptr;
     QAction* miBGConfig = nullptr;
     QAction* miHrefConfig = nullptr;
@@ -340,10 +265,12 @@ public:
     QAction* miDialogFontConfig = nullptr;
     QAction* miHrefUnderline = nullptr;
     QAction* miLargeButtons = nullptr;
-    QAction* miSecondPath = nullptr;
-    QMenu* miLanguage = nullptr;
 
-    // --- The viewer's context menu
+    // --- The viewer's context menu (context_menu.cpp)
+    void BrowserPopupMenuPopup();
+    int PopupVerse = 0;
+    int PopupFirstVerse = 0;
+    int PopupLastVerse = 0;
     QMenu* BrowserPopupMenu = nullptr;
     QAction* miGoBack = nullptr;
     QAction* miCopySelection = nullptr;
@@ -353,45 +280,21 @@ public:
     QAction* miAddMemo = nullptr;
     QAction* miDupXref = nullptr;
     QAction* miDupMemo = nullptr;
-    QMenu* miDupFavorites = nullptr;
-    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
 
-    // --- Toolbar
-    QToolBar* MainToolbar = nullptr;
-    QToolButton* PrevChapterButton = nullptr;
-    QToolButton* GoButton = nullptr;
-    QToolButton* NextChapterButton = nullptr;
+    // --- Search panel and results page (search_panel.cpp)
+    void SearchButtonClick();
+    void FindButtonClick();
+    void MainBookVerseFound(TBible& sender, int numVersesFound, int book, int chapter, int verse,
+                            const std::string& s);
+    void MainBookSearchComplete(TBible& sender);
+    void FillSearchRanges();
+    std::vector<std::string> SearchResults;
+    bool Searching = false;
+    std::string SavedSearchLabel;
+    // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
+    std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
+    QAction* miSearch = nullptr;
     QToolButton* SearchButton = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QToolButton* BookmarkButton = nullptr;
-    QToolButton* HistoryButton = nullptr;
-    QToolButton* NewButton = nullptr;
-    QToolButton* CloseButton = nullptr;
-    QToolButton* OpenButton = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* PrintButton = nullptr;
-    QToolButton* PreviewButton = nullptr;
-    QToolButton* HelpButton = nullptr;
-    QToolButton* SoundButton = nullptr;
-
-    // --- Viewer, tab strip, print preview box
-    QFrame* MainPanel = nullptr;
-    THtmlViewer* Browser = nullptr;
-    QTabBar* MainTabs = nullptr;
-    QScrollArea* PreviewBox = nullptr;
-    QWidget* ContainPanel = nullptr;
-    QWidget* PagePanel = nullptr;
-    TPaintBox* PB1 = nullptr;
-
-    // --- Address panel
-    QFrame* AddressPanel = nullptr;
-    QComboBox* GroupComboBox = nullptr;
-    QComboBox* BookComboBox = nullptr;
-    QComboBox* ChapterComboBox = nullptr;
-    QLineEdit* GoEdit = nullptr;
-    QPushButton* AddressOKButton = nullptr;
-
-    // --- Search panel
     QFrame* SearchPanel = nullptr;
     QComboBox* SearchCB = nullptr;
     QPushButton* FindButton = nullptr;
@@ -404,26 +307,97 @@ public:
     QCheckBox* CBDisplayOptions = nullptr;
     QLabel* SearchLabel = nullptr;
 
-    // --- History and bookmark list panel (Tag 4 history, 2 bookmarks)
-    QFrame* HistoryPanel = nullptr;
-    QListWidget* HistoryLB = nullptr;
-    QLabel* HistoryPanelLabel = nullptr;
-    int HistoryPanelTag = 0;
+    // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
+    void BookmarkButtonClick();
+    void miAddBookmarkClick();
+    void miAddPassageBookmarkClick();
+    void MemoOKButtonClick();
+    void HistoryLBKeyDown(int& key, Qt::KeyboardModifiers shift);
+    TSortedTextList BookmarkList;
+    QAction* miBookmark = nullptr;
+    QAction* miAddPassageBookmark = nullptr;
+    QToolButton* BookmarkButton = nullptr;
 
-    // --- Memo and bookmark editor panel (Tag 2 bookmark, 3 memo)
-    QFrame* MemoPanel = nullptr;
+    // --- Verse memos (memos.cpp)
+    void miMemoClick();
+    void miAddMemoClick();
+    TSortedTextList MemoList;
+    bool ShowMemos = false;
+    QAction* miMemo = nullptr;
+    QFrame* MemoPanel = nullptr; // also describes a new bookmark
     QLabel* MemoPanelLabel = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* MemoOKButton = nullptr;
     QPushButton* MemoCancelButton = nullptr;
-    int MemoPanelTag = 0;
+    TPanelMode MemoPanelMode = TPanelMode::None;
 
-    // --- Favourites panel
+    // --- Cross-references (xrefs.cpp)
+    void miXrefClick();
+    bool LoadXrefTable();
+    TCrossReferences Xrefs;
+    bool ShowXrefs = false;
+    bool XrefLoaded = false;
+    QAction* miXref = nullptr;
+
+    // --- Favourite modules (favourites.cpp)
+    void miHotkeyClick();
+    void HotKeyOKButtonClick();
+    QMenu* miFavorites = nullptr;
+    QAction* miHotKey = nullptr;
+    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
+    QMenu* miDupFavorites = nullptr;
+    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
     QFrame* HotKeyPanel = nullptr;
     std::array<QComboBox*, 10> HotCB{}; // HotCB1 … HotCB9, HotCB0
     QPushButton* HotKeyOKButton = nullptr;
     QPushButton* HotKeyCancelButton = nullptr;
     QLabel* HotKeyLabel = nullptr;
+
+    // --- Copy, save, open, help (copy_save.cpp, help.cpp)
+    void CopyButtonClick();
+    void miCopyVerseClick();
+    void miCopyPassageClick();
+    void SaveButtonClick();
+    void OpenButtonClick();
+    void HelpButtonClick();
+    QAction* miCopy = nullptr;
+    QAction* miSave = nullptr;
+    QAction* miOpen = nullptr;
+    QToolButton* CopyButton = nullptr;
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* HelpButton = nullptr;
+
+    // --- Printing and print preview (printing.cpp)
+    void PrintButtonClick();
+    void PreviewButtonClick();
+    void PreviewBoxResize();
+    void ShowPreviewPage(int n);
+    void PB1Paint(QPainter& painter);
+    void PB1MouseDown(Qt::MouseButtons buttons, int x, int y);
+    void BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
+    void BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
+    bool PreviewShown() const; // PreviewBox is visible
+    std::unique_ptr<TPreviewPages> PreviewPages;
+    int PreviewPage = 0;
+    double PreviewZoom = 1.0;
+    int PreviewZoomMode = 2;
+    QString SavedPrevChapterHint;
+    QString SavedNextChapterHint;
+    QCursor ZoomCursor;
+    QAction* miPrint = nullptr;
+    QAction* miPrintPreview = nullptr;
+    QToolButton* PrintButton = nullptr;
+    QToolButton* PreviewButton = nullptr;
+    QScrollArea* PreviewBox = nullptr;
+    QWidget* ContainPanel = nullptr;
+    QWidget* PagePanel = nullptr;
+    TPaintBox* PB1 = nullptr;
+
+    // --- Audio (audio.cpp)
+    void SoundButtonClick();
+    QAction* miSound = nullptr;
+    QToolButton* SoundButton = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -437,7 +411,7 @@ private:
 
     // Chapter page parts (chapter_page.cpp)
     std::string VersesHtml(const TPassage& passage) const;
-    std::string XrefLinks(int& cursor) const; // the links of the verse of record cursor
+    std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 
     // History (history.cpp); back by the menu (rebuildSingle false) and by the keys (true)
@@ -445,13 +419,14 @@ private:
     void OpenChosenHistoryEntry();
     void GoBackInHistory(bool rebuildSingle);
 
-    // Layout (layout_*.cpp)
+    // Building the window: each feature builds its own controls (in its own file)
     void BuildMenus();
     void BuildFileAndActionMenus();
     void BuildModuleAndOptionMenus();
     void BuildPopupMenu();
     void BuildToolbar();
-    void BuildViewerAndTabs();
+    void BuildViewer();
+    void BuildTabStrip();
     void BuildAddressPanel();
     void BuildSearchPanel();
     void BuildHistoryPanel();
@@ -462,8 +437,9 @@ private:
     QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                         void (TMainForm::*handler)());
     QToolButton* MakeButton(const char* name, void (TMainForm::*handler)());
-    QFrame* MakePanel(const char* name, int width, int height);
+    QFrame* MakePanel(const char* name);
     void RegisterComponent(QObject* component);
+    void RegisterComponents(std::initializer_list<QObject*> components);
 
     // Start-up steps (startup_settings.cpp)
     void ResetState();

@@ -2,6 +2,7 @@
 // Bible and Other books menus, the favourite pickers, and switching modules by name.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
@@ -150,11 +151,6 @@ void LoadNamedModule(TMainForm& form, const std::string& shortPath) {
     }
 }
 
-std::string GoCommand(const std::string& module, int book, int chapter, int verse, int endVerse) {
-    return "go " + module + " " + std::to_string(book) + " " + std::to_string(chapter) + " " +
-           std::to_string(verse) + " " + std::to_string(endVerse);
-}
-
 } // namespace
 
 void TMainForm::ScanModules() {
@@ -162,6 +158,7 @@ void TMainForm::ScanModules() {
     std::vector<TModuleName> books;
     // A scan engine of its own: the main engine and its module change are not touched.
     TBible scan;
+    const TTextCollator collator;
     ModuleList.clear();
     for (const std::string& root : {ExePath, SecondPath}) {
         // No second folder chosen: the folder the program happened to be started in is
@@ -181,7 +178,7 @@ void TMainForm::ScanModules() {
             TModuleName name{DisplayName(scan, DefaultCharset), {}};
             name.Name = QToAnsi(name.Caption);
             ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
-            AddName(scan.Bible ? bibles : books, TextCollator, std::move(name));
+            AddName(scan.Bible ? bibles : books, collator, std::move(name));
         }
     }
     FillModuleMenus(*this, bibles, books);
@@ -223,12 +220,13 @@ void TMainForm::GoModuleName(const std::string& name) {
             MainBook.FromCanonical(canonBook, canonChapter, canonEnd, endBook, endChapter, newEnd);
         }
         try {
-            ProcessCommand(GoCommand(MainBook.ShortPath, book, chapter, verse, newEnd));
+            ProcessCommand(GoRange(MainBook.ShortPath, book, chapter, verse, newEnd));
         } catch (const std::exception&) {
             // The reader stays where he was.
         }
     } else {
-        ProcessCommand("go " + MainBook.ShortPath + " 1 1 0");
+        // Another kind of book opens at its beginning.
+        ProcessCommand(GoVerse(MainBook.ShortPath, 1, 1, 0));
     }
 }
 

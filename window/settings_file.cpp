@@ -122,7 +122,7 @@ void TMainForm::ReadUserLists() {
     if (std::filesystem::exists(memos))
         MemoList.Assign(ReadFileLines(memos));
     if (std::filesystem::exists(history))
-        HistoryList = ReadFileLines(history);
+        History.Assign(ReadFileLines(history));
 }
 
 void TMainForm::SaveSettings() {
@@ -134,14 +134,9 @@ void TMainForm::SaveSettings() {
         settings.SaveIniFile();
     });
 
-    // Search-result pages do not outlive the run.
-    for (auto entry = HistoryList.end(); entry != HistoryList.begin();) {
-        --entry;
-        if (entry->rfind("file", 0) == 0 && entry->find("***") != std::string::npos)
-            entry = HistoryList.erase(entry);
-    }
+    const std::vector<std::string> history = History.LinesToSave();
     const std::pair<std::string, const std::vector<std::string>*> lists[] = {
-        {ListFileName("versaro_history_"), &HistoryList},
+        {ListFileName("versaro_history_"), &history},
         {ListFileName("versaro_bookmarks_"), &BookmarkList.Lines()},
         {ListFileName("versaro_memos_"), &MemoList.Lines()}};
     for (const auto& [fileName, lines] : lists)

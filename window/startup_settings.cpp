@@ -46,7 +46,6 @@ void TMainForm::FormCreate() {
     ResetState();
     LoadSettings();
     ApplyWindowBounds();
-    ShownTabIndex = 0; // ExePath comes from the creator; MainPanel fills the client area by layout
     TemplatePath = ExePath + "templates/default/";
     MakeUserDataFolder();
     LoadPageTemplate();
@@ -60,15 +59,13 @@ void TMainForm::ResetState() {
     SearchResults.clear();
     PageLines.clear();
     ModuleList.clear();
-    TabCommands.assign(1, "");
-    TabScrollPositions.assign(1, "0");
+    Tabs.Reset();
     MemoList.Clear();
     BookmarkList.Clear();
-    HistoryList.clear();
+    History.Clear();
     ShowXrefs = false;
     XrefLoaded = false;
     ShowMemos = false;
-    ShownTabIndex = 0;
     AddressFromPickers = true;
     Searching = false;
     SavedSearchLabel.clear();

@@ -1,13 +1,14 @@
 // Reading tabs: one command and one saved viewer position per tab; only the page of the
-// current tab is loaded in the viewer.
+// shown tab is loaded in the viewer.
 #include "window/main_form.h"
 
-#include "engine/string_procs.h"
 #include "platform/html_viewer.h"
+#include "window/event_hook.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace versaro {
 
@@ -19,60 +20,68 @@ void SelectTab(QTabBar* tabs, int index) {
     tabs->setCurrentIndex(index);
 }
 
-// The saved position of a tab; a text that is no number leaves the viewer at the top.
-int SavedPosition(const std::string& text) {
-    int position = 0;
-    return TryStrToInt(text, position) ? position : 0;
-}
-
 } // namespace
+
+void TMainForm::BuildTabStrip() {
+    MainTabs = new QTabBar(centralWidget());
+    MainTabs->setObjectName(QStringLiteral("MainTabs"));
+    MainTabs->setShape(QTabBar::RoundedSouth);
+    MainTabs->setFocusPolicy(Qt::NoFocus);
+    MainTabs->setExpanding(false);
+    MainTabs->addTab(QStringLiteral("О программе"));
+    connect(MainTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        // Only the user's pick raises the change; code that selects a tab runs it itself.
+        if (index >= 0 && index != MainTabs->currentIndex()) {
+            MainTabs->setCurrentIndex(index);
+            RunHandler([this] { MainTabsChange(); });
+        }
+    });
+    // The wheel would switch tabs without the change handler.
+    auto* wheelHook =
+        new TEventHook(this, [](QObject*, QEvent* event) { return event->type() == QEvent::Wheel; });
+    wheelHook->Watch(MainTabs);
+    centralWidget()->layout()->addWidget(MainTabs);
+    RegisterComponent(MainTabs);
+}
 
 void TMainForm::NewButtonClick() {
     if (PreviewShown())
         return;
-    int index = 0;
+    const int shown = Tabs.Shown;
+    Tabs[shown].Position = Browser->Position();
+    const int index = Tabs.Duplicate();
     {
         const QSignalBlocker quiet(MainTabs);
-        index = MainTabs->addTab(QString());
+        MainTabs->addTab(MainTabs->tabText(shown));
         MainTabs->setCurrentIndex(index);
     }
-    TabScrollPositions[ShownTabIndex] = std::to_string(Browser->Position());
-    TabCommands.push_back(TabCommands[ShownTabIndex]);
-    TabScrollPositions.push_back(TabScrollPositions[ShownTabIndex]);
-    MainTabs->setTabText(index, MainTabs->tabText(ShownTabIndex));
-    ShownTabIndex = index;
     CloseButton->setEnabled(true);
 }
 
 void TMainForm::MainTabsChange() {
     const int current = MainTabs->currentIndex();
-    if (current < 0 || current >= static_cast<int>(TabCommands.size()))
+    if (!Tabs.Has(current))
         return;
     // The place where the tab being left was read.
-    if (ShownTabIndex < MainTabs->count() && ShownTabIndex < static_cast<int>(TabScrollPositions.size()))
-        TabScrollPositions[ShownTabIndex] = std::to_string(Browser->Position());
-    ProcessCommand(TabCommands[current]);
-    ShownTabIndex = current;
-    Browser->SetPosition(SavedPosition(TabScrollPositions[ShownTabIndex]));
+    if (Tabs.Has(Tabs.Shown))
+        Tabs[Tabs.Shown].Position = Browser->Position();
+    ProcessCommand(Tabs[current].Command);
+    Tabs.Shown = current;
+    Browser->SetPosition(Tabs[current].Position);
 }
 
 void TMainForm::CloseButtonClick() {
     if (PreviewShown() || MainTabs->count() <= 1)
         return;
-    const int closed = MainTabs->currentIndex();
-    TabCommands.erase(TabCommands.begin() + closed);
-    TabScrollPositions.erase(TabScrollPositions.begin() + closed);
-    int shown = 0;
+    const int shown = Tabs.Remove(MainTabs->currentIndex());
     {
         const QSignalBlocker quiet(MainTabs);
-        MainTabs->removeTab(closed);
-        shown = closed < MainTabs->count() ? closed : MainTabs->count() - 1;
+        MainTabs->removeTab(MainTabs->currentIndex());
         MainTabs->setCurrentIndex(shown);
     }
     CloseButton->setEnabled(MainTabs->count() > 1);
-    ProcessCommand(TabCommands[shown]);
-    ShownTabIndex = shown;
-    Browser->SetPosition(SavedPosition(TabScrollPositions[shown]));
+    ProcessCommand(Tabs[shown].Command);
+    Browser->SetPosition(Tabs[shown].Position);
 }
 
 void TMainForm::miNextWindowClick() {

@@ -192,10 +192,10 @@ TEST_F(AddressPanelTest, ATypedNavigationCommandIsCarriedOutUnchanged) {
 
     const std::string file = "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$My own title";
     TypeReference(QString::fromStdString(file));
-    EXPECT_EQ(Window->HistoryList.back(), file);
+    EXPECT_EQ(Window->History.Lines().back(), file);
 
     TypeReference(QStringLiteral("Nobook 3:16"));
-    EXPECT_EQ(Window->HistoryList.back(), file);
+    EXPECT_EQ(Window->History.Lines().back(), file);
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
 

@@ -75,8 +75,7 @@ TEST_F(ChapterPageTest, EveryVerseHasAnUnclosedAnchorAndABreak) {
 
 TEST_F(ChapterPageTest, BookThatIsNoBibleSeparatesParagraphsAndShowsNoCrossReferences) {
     Window->ShowXrefs = true;
-    Window->XrefTable = {{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}};
-    Window->XrefCount = 2;
+    Window->Xrefs.Assign({{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}});
     Show("go book 1 1");
 
     EXPECT_EQ(Window->LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
@@ -167,12 +166,11 @@ class CrossReferencesTest : public ChapterPageTest {
 protected:
     void SetUp() override {
         ChapterPageTest::SetUp();
-        Window->XrefTable = {{43, 3, 16, 52, 8, 28},
-                             {43, 3, 16, 45, 1, 5},
-                             {43, 3, 17, 1, 1, 1},
-                             {43, 3, 18, 1, 1, 1},
-                             {43, 3, 18, 66, 1, 1}};
-        Window->XrefCount = 5;
+        Window->Xrefs.Assign({{43, 3, 16, 52, 8, 28},
+                              {43, 3, 16, 45, 1, 5},
+                              {43, 3, 17, 1, 1, 1},
+                              {43, 3, 18, 1, 1, 1},
+                              {43, 3, 18, 66, 1, 1}});
         Window->ShowXrefs = true;
     }
     static std::string Block(const std::string& links) {

@@ -36,7 +36,7 @@ protected:
     // Runs a command as a link, a tab or the history would, and gives what was recorded.
     std::string Show(const std::string& command) {
         Window->ProcessCommand(command);
-        return Window->HistoryList.back();
+        return Window->History.Lines().back();
     }
     QString Title() const { return Window->Browser->DocumentTitle(); }
 
@@ -63,12 +63,12 @@ TEST_F(CommandsTest, GoCommandWithOneToFourNumbersShowsAndRecordsTheNormalisedFo
     };
     for (const TCase& test : cases) {
         EXPECT_EQ(Show(test.Command), test.Recorded) << test.Command;
-        EXPECT_EQ(Window->TabCommands[0], test.Recorded) << test.Command;
+        EXPECT_EQ(Window->Tabs[0].Command, test.Recorded) << test.Command;
         EXPECT_EQ(Window->LastAddress, test.Recorded) << test.Command;
         EXPECT_EQ(Title(), QString::fromLatin1(test.Title)) << test.Command;
         EXPECT_EQ(Window->PageFirstVerse, test.FirstVerse) << test.Command;
         EXPECT_EQ(Window->PageLastVerse, test.LastVerse) << test.Command;
-        EXPECT_EQ(Window->Browser->Tag, 0) << test.Command;
+        EXPECT_EQ(Window->PageKind, TPageKind::Chapter) << test.Command;
     }
 }
 
@@ -109,10 +109,10 @@ TEST_F(CommandsTest, UnknownModuleFallsBackToThePreviousPlaceWithoutAMessage) {
 
 TEST_F(CommandsTest, NumberWordThatIsNoIntegerIsReportedBeforeAnythingChanges) {
     Show("go other66 19 23");
-    const std::vector<std::string> history = Window->HistoryList;
+    const std::vector<std::string> history = Window->History.Lines();
 
     EXPECT_THROW(Window->ProcessCommand("go canon66 1 x"), std::exception);
-    EXPECT_EQ(Window->HistoryList, history);
+    EXPECT_EQ(Window->History.Lines(), history);
     EXPECT_EQ(Window->MainBook.ShortPath, "other66");
 }
 
@@ -155,11 +155,11 @@ TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
     Show(command);
 
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Plain words")));
-    EXPECT_EQ(Window->Browser->Tag, 1);
+    EXPECT_EQ(Window->PageKind, TPageKind::File);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("garden notes.htm"));
     EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — Notes on the garden"));
-    EXPECT_EQ(Window->HistoryList.back(), command);
-    EXPECT_EQ(Window->TabCommands[0], command);
+    EXPECT_EQ(Window->History.Lines().back(), command);
+    EXPECT_EQ(Window->Tabs[0].Command, command);
 }
 
 TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) {
@@ -171,34 +171,72 @@ TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) 
     EXPECT_EQ(Window->MainBook.ShortPath, "other66");
     EXPECT_NE(PageHtml(*Window).find("the <font color=\"" + Window->SelTextColor + "\">green</font> field"),
               std::string::npos);
-    EXPECT_EQ(Window->Browser->Tag, 5);
+    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("Results"));
-    EXPECT_EQ(Window->HistoryList.back(), command);
+    EXPECT_EQ(Window->History.Lines().back(), command);
 }
 
 TEST_F(CommandsTest, FileCommandForAMissingFileShowsTheMessageAndChangesNothing) {
     Show("go other66 19 23");
     const std::string page = PageHtml(*Window);
-    const std::vector<std::string> history = Window->HistoryList;
-    const std::string tabCommand = Window->TabCommands[0];
+    const std::vector<std::string> history = Window->History.Lines();
+    const std::string tabCommand = Window->Tabs[0].Command;
 
     Window->ProcessCommand("file /no/such/page.htm $$$Gone");
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("/no/such/page.htm")));
     EXPECT_EQ(PageHtml(*Window), page);
-    EXPECT_EQ(Window->HistoryList, history);
-    EXPECT_EQ(Window->TabCommands[0], tabCommand);
-    EXPECT_EQ(Window->Browser->Tag, 0);
+    EXPECT_EQ(Window->History.Lines(), history);
+    EXPECT_EQ(Window->Tabs[0].Command, tabCommand);
+    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+}
+
+TEST_F(CommandsTest, PageKindFollowsThePageOnScreenWhetherTheCommandSucceedsOrFails) {
+    Fixture.WriteProgramFile("pages/plain.htm", "<title>Plain</title><p>Plain words");
+    // A module whose only book file is missing: no page of it can be composed.
+    Fixture.WriteProgramFile("hollow/versaro.ini", "BibleName=Hollow\r\nBibleShortName=H\r\nBible=n\r\n"
+                                                   "ChapterSign=<h4>\r\nVerseSign=<p>\r\nBookQty=1\r\n"
+                                                   "PathName=none.htm\r\nFullName=None\r\nShortName=No\r\n"
+                                                   "ChapterQty=1\r\n");
+    const std::string chapterPage = "go other66 19 23";
+    const std::string filePage = "file " + Fixture.ProgramFolder() + "pages/plain.htm $$$Plain";
+    struct TCase {
+        const char* Name;
+        std::string Start;
+        std::string Command;
+        TPageKind Want;
+    };
+    const TCase cases[] = {
+        {"missing file over a chapter", chapterPage, "file /no/such.htm $$$x", TPageKind::Chapter},
+        {"missing file over a file", filePage, "file /no/such.htm $$$x", TPageKind::File},
+        {"book file missing over a chapter", chapterPage, "go hollow 1 1", TPageKind::Chapter},
+        {"book file missing over a file", filePage, "go hollow 1 1", TPageKind::File},
+        {"chapter over a file", filePage, "go other66 1 1", TPageKind::Chapter},
+        {"file over a chapter", chapterPage, filePage, TPageKind::File},
+        {"module file over a chapter", chapterPage,
+         "file " + Fixture.ProgramFolder() + "pages/plain.htm ***other66 $$$Found (0)", TPageKind::ModuleFile},
+    };
+    for (const TCase& test : cases) {
+        Window->ProcessCommand(chapterPage); // the module every case starts in
+        Window->ProcessCommand(test.Start);
+        const std::string html = PageHtml(*Window);
+        Window->ProcessCommand(test.Command);
+        EXPECT_EQ(Window->PageKind, test.Want) << test.Name;
+        if (test.Want == (test.Start == filePage ? TPageKind::File : TPageKind::Chapter) &&
+            test.Command.find("hollow") != std::string::npos) {
+            EXPECT_EQ(PageHtml(*Window), html) << test.Name << ": the page stayed";
+        }
+    }
 }
 
 TEST_F(CommandsTest, VerbIsCaseSensitive) {
     Show("go other66 19 23");
-    const std::vector<std::string> history = Window->HistoryList;
+    const std::vector<std::string> history = Window->History.Lines();
 
     EXPECT_TRUE(Window->ProcessCommand("Go other66 1 1"));
     EXPECT_TRUE(Window->ProcessCommand("GO other66 1 1"));
-    EXPECT_EQ(Window->HistoryList, history);
+    EXPECT_EQ(Window->History.Lines(), history);
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
     EXPECT_FALSE(Window->ProcessCommand(""));
 }
@@ -222,14 +260,14 @@ TEST_F(CommandsTest, BareFileNameLoadsFromTheViewersFolderAndIsNotRecorded) {
     Fixture.WriteProgramFile("pages/one.htm", "<title>One</title><p>first page");
     Fixture.WriteProgramFile("pages/two.htm", "<title>Two</title><p>second page");
     Show("file " + Fixture.ProgramFolder() + "pages/one.htm $$$One");
-    const std::vector<std::string> history = Window->HistoryList;
+    const std::vector<std::string> history = Window->History.Lines();
 
     Window->ProcessCommand("two.htm");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("second page")));
     Window->ProcessCommand("missing.htm");
     Window->ProcessCommand("sub/one.htm"); // a folder part and no verb: nothing
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("second page")));
-    EXPECT_EQ(Window->HistoryList, history);
+    EXPECT_EQ(Window->History.Lines(), history);
 }
 
 // --- Links in the page
@@ -262,7 +300,7 @@ TEST_F(LinksTest, ClickOnAGoLinkOpensThePlaceInTheCurrentTab) {
 
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
     EXPECT_EQ(Window->MainTabs->count(), 1);
-    EXPECT_EQ(Window->TabCommands[0], "go other66 19 23 1 0 $$$TBO, Psalms 23");
+    EXPECT_EQ(Window->Tabs[0].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
 }
 
 // NewButtonClick belongs to the reading tabs; this test needs them to work.
@@ -273,8 +311,8 @@ TEST_F(LinksTest, ShiftClickOnAGoLinkOpensThePlaceInANewTab) {
     ASSERT_EQ(Window->MainTabs->count(), 2);
     EXPECT_EQ(Window->MainTabs->currentIndex(), 1);
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
-    EXPECT_EQ(Window->TabCommands[0], LinksPage);
-    EXPECT_EQ(Window->TabCommands[1], "go other66 19 23 1 0 $$$TBO, Psalms 23");
+    EXPECT_EQ(Window->Tabs[0].Command, LinksPage);
+    EXPECT_EQ(Window->Tabs[1].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
 }
 
 TEST_F(LinksTest, WebLinkSaysItGoesOnlineAndHandsTheAddressToTheDesktop) {
@@ -283,7 +321,7 @@ TEST_F(LinksTest, WebLinkSaysItGoesOnlineAndHandsTheAddressToTheDesktop) {
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("http://example.org/garden")));
     EXPECT_EQ(Shell.Opened, QStringList{QStringLiteral("http://example.org/garden")});
-    EXPECT_EQ(Window->HistoryList.back(), LinksPage); // the page stays
+    EXPECT_EQ(Window->History.Lines().back(), LinksPage); // the page stays
 }
 
 TEST_F(LinksTest, MailLinkGoesToTheDesktopWithoutAMessage) {

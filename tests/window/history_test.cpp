@@ -35,7 +35,7 @@ protected:
 
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     std::vector<std::string> LastEntries(std::size_t n) const {
-        const auto& history = Window->HistoryList;
+        const auto& history = Window->History.Lines();
         return {history.end() - static_cast<std::ptrdiff_t>(std::min(n, history.size())), history.end()};
     }
     void ClickHistoryButton() { Fixture.Find<QToolButton>("HistoryButton")->click(); }
@@ -52,7 +52,7 @@ TEST_F(HistoryTest, PlacesAreRecordedInOrderAndARepeatedPlaceMovesToTheEnd) {
 
     Show("go other66 19 23");
     EXPECT_EQ(LastEntries(3), (std::vector<std::string>{John, Genesis, Psalm}));
-    EXPECT_EQ(std::count(Window->HistoryList.begin(), Window->HistoryList.end(), Psalm), 1);
+    EXPECT_EQ(std::count(Window->History.Lines().begin(), Window->History.Lines().end(), Psalm), 1);
 }
 
 TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
@@ -62,39 +62,42 @@ TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
     Show(lower);
     Show(upper);
 
-    EXPECT_EQ(Window->HistoryList.back(), upper);
-    EXPECT_EQ(std::count(Window->HistoryList.begin(), Window->HistoryList.end(), lower), 0);
+    EXPECT_EQ(Window->History.Lines().back(), upper);
+    EXPECT_EQ(std::count(Window->History.Lines().begin(), Window->History.Lines().end(), lower), 0);
 }
 
 TEST_F(HistoryTest, At199EntriesANewPlaceDropsTheOldestAndAKnownPlaceOnlyMoves) {
     std::vector<std::string> full = OldEntries(199);
     full[10] = Psalm;
-    Window->HistoryList = full;
+    Window->History.Assign(full);
 
     Show("go other66 43 3 16 18");
-    ASSERT_EQ(Window->HistoryList.size(), 199u);
-    EXPECT_EQ(Window->HistoryList.front(), full[1]);
-    EXPECT_EQ(Window->HistoryList.back(), John);
+    ASSERT_EQ(Window->History.Lines().size(), 199u);
+    EXPECT_EQ(Window->History.Lines().front(), full[1]);
+    EXPECT_EQ(Window->History.Lines().back(), John);
 
     Show("go other66 19 23");
-    ASSERT_EQ(Window->HistoryList.size(), 199u);
-    EXPECT_EQ(Window->HistoryList.front(), full[1]);
-    EXPECT_EQ(Window->HistoryList.back(), Psalm);
+    ASSERT_EQ(Window->History.Lines().size(), 199u);
+    EXPECT_EQ(Window->History.Lines().front(), full[1]);
+    EXPECT_EQ(Window->History.Lines().back(), Psalm);
 }
 
-TEST(HistoryFileTest, LongerHistoryFileIsReadWholeAndOnlyLosesDuplicates) {
+TEST(HistoryFileTest, LongerHistoryFileKeepsItsNewest199Entries) {
     TWindowFixture fixture;
     std::string file;
     for (const std::string& entry : OldEntries(250))
         file += entry + "\r\n";
     fixture.WriteConfigFile("versaro_history_tester.ini", file);
     TMainForm& window = fixture.Open();
-    const std::size_t before = window.HistoryList.size();
-    ASSERT_GE(before, 250u);
+    ASSERT_EQ(window.History.Count(), 199);
 
     window.ProcessCommand("go other66 43 3 16 18");
-    EXPECT_EQ(window.HistoryList.size(), before + 1);
-    EXPECT_EQ(window.HistoryList.front(), "file /old/page0.htm $$$Old 0");
+    EXPECT_EQ(window.History.Count(), 199);
+    const auto& lines = window.History.Lines();
+    // The oldest entries of the file gave way, the newest stayed.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "file /old/page50.htm $$$Old 50"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "file /old/page249.htm $$$Old 249"), 1);
+    EXPECT_EQ(lines.back().rfind("go other66 43 3 16 18 $$$", 0), 0u) << lines.back();
 }
 
 TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
@@ -112,11 +115,11 @@ TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
 
 TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
     Show("go other66 19 23");
-    Window->HistoryList = {John};
+    Window->History.Assign({John});
 
     Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->LastAddress, Psalm);
-    EXPECT_EQ(Window->HistoryList, std::vector<std::string>{John});
+    EXPECT_EQ(Window->History.Lines(), std::vector<std::string>{John});
 }
 
 TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
@@ -128,7 +131,7 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     auto* panel = Fixture.Find<QFrame>("HistoryPanel");
     auto* list = Fixture.Find<QListWidget>("HistoryLB");
     ASSERT_TRUE(panel->isVisible());
-    ASSERT_EQ(list->count(), static_cast<int>(Window->HistoryList.size()));
+    ASSERT_EQ(list->count(), static_cast<int>(Window->History.Lines().size()));
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("TBO, John 3:16-18"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("ТБК, Бытие 1"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("TBO, Psalms 23"));
@@ -141,7 +144,7 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(Window->LastAddress, Psalm);
-    EXPECT_EQ(Window->HistoryList.back(), Psalm);
+    EXPECT_EQ(Window->History.Lines().back(), Psalm);
 }
 
 TEST_F(HistoryTest, HistoryButtonClosesItsOwnPanel) {
@@ -155,7 +158,7 @@ TEST_F(HistoryTest, HistoryButtonClosesItsOwnPanel) {
 }
 
 TEST_F(HistoryTest, PanelDoesNotOpenWhileTheHistoryIsEmpty) {
-    Window->HistoryList.clear();
+    Window->History.Clear();
     Fixture.Trigger("miHistory");
 
     EXPECT_FALSE(Fixture.Find<QFrame>("HistoryPanel")->isVisible());
@@ -172,8 +175,8 @@ TEST_F(HistoryTest, SearchPageIsInThePanelDuringTheRunButGoneAfterARestart) {
     Fixture.Close();
     EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_tester.ini").find("***"), std::string::npos);
     TMainForm& window = Fixture.Open();
-    EXPECT_EQ(std::count(window.HistoryList.begin(), window.HistoryList.end(), results), 0);
-    EXPECT_EQ(std::count(window.HistoryList.begin(), window.HistoryList.end(), Psalm), 1);
+    EXPECT_EQ(std::count(window.History.Lines().begin(), window.History.Lines().end(), results), 0);
+    EXPECT_EQ(std::count(window.History.Lines().begin(), window.History.Lines().end(), Psalm), 1);
 }
 
 TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
@@ -184,8 +187,8 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
     TMainForm& window = Fixture.Open();
     EXPECT_EQ(window.Browser->DocumentTitle(), QStringLiteral("John 3:16-18"));
     EXPECT_EQ(window.LastAddress, John);
-    EXPECT_EQ(window.HistoryList.back(), John);
-    EXPECT_EQ(window.TabCommands[0], John);
+    EXPECT_EQ(window.History.Lines().back(), John);
+    EXPECT_EQ(window.Tabs[0].Command, John);
 }
 
 } // namespace

@@ -276,15 +276,15 @@ TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavou
     Choose(OtherName);
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(window.TabCommands[0], before);
-    EXPECT_TRUE(StartsWith(window.TabCommands[1], "go other66 45 8 28 0 $$$")) << window.TabCommands[1];
+    EXPECT_EQ(window.Tabs[0].Command, before);
+    EXPECT_TRUE(StartsWith(window.Tabs[1].Command, "go other66 45 8 28 0 $$$")) << window.Tabs[1].Command;
     Fixture.Trigger("miHot1");
     EXPECT_EQ(tabs->count(), 2);
     QTest::keyRelease(&window, Qt::Key_Shift);
 
     Choose(CanonName);
     EXPECT_EQ(tabs->count(), 2);
-    EXPECT_TRUE(StartsWith(window.TabCommands[1], "go canon66 52 8 28 0 $$$")) << window.TabCommands[1];
+    EXPECT_TRUE(StartsWith(window.Tabs[1].Command, "go canon66 52 8 28 0 $$$")) << window.Tabs[1].Command;
 
     // The shift state the window's key events reported last.
     window.LastShiftState = Qt::ShiftModifier;

@@ -29,9 +29,9 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
     TMainForm& window = Fixture.Open();
     EXPECT_EQ(window.BookmarkList.Lines(), (std::vector<std::string>{"A first", "b second"}));
     EXPECT_TRUE(window.MemoList.Empty());
-    window.HistoryList = {"go canon66 1 1 1 0 $$$T, Genesis 1",
+    window.History.Assign({"go canon66 1 1 1 0 $$$T, Genesis 1",
                           "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
-                          "file /tmp/page.htm $$$/tmp/page.htm"};
+                          "file /tmp/page.htm $$$/tmp/page.htm"});
     window.MemoList.Add("T Gen1:1 $$$light");
     Fixture.Close();
 
@@ -45,7 +45,7 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
 
 TEST_F(ShutDownTest, EmptyListsAreWrittenAsEmptyFiles) {
     Fixture.Open();
-    Fixture.Window().HistoryList.clear();
+    Fixture.Window().History.Clear();
     Fixture.Close();
 
     for (const char* name :

@@ -36,8 +36,8 @@ TEST_F(StartupTest, FirstRunOpensMaximisedInRussianAndShowsTheHelpPage) {
     // The help page, titled by the language's help hint ("Справка" in Windows-1251).
     const std::string help =
         "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$\xD1\xEF\xF0\xE0\xE2\xEA\xE0";
-    ASSERT_FALSE(window.HistoryList.empty());
-    EXPECT_EQ(window.HistoryList.back(), help);
+    ASSERT_FALSE(window.History.Lines().empty());
+    EXPECT_EQ(window.History.Lines().back(), help);
 }
 
 TEST_F(StartupTest, FirstRunCentresTheNormalBoundsBehindTheMaximisedWindow) {
@@ -104,9 +104,9 @@ TEST_F(StartupTest, LaterRunShowsTheLastPlace) {
     Fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = " + lastPlace + "\r\n");
     TMainForm& window = Fixture.Open();
 
-    ASSERT_FALSE(window.HistoryList.empty());
-    EXPECT_EQ(window.HistoryList.back(), lastPlace);
-    EXPECT_EQ(window.TabCommands[0], lastPlace);
+    ASSERT_FALSE(window.History.Lines().empty());
+    EXPECT_EQ(window.History.Lines().back(), lastPlace);
+    EXPECT_EQ(window.Tabs[0].Command, lastPlace);
 }
 
 TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensWithWhatIsSetUp) {

@@ -61,11 +61,11 @@ TEST_F(TabsTest, ANewTabIsACopyOfTheCurrentOneAtTheSamePlace) {
     NewTab();
     ASSERT_EQ(Tabs->count(), 3);
     EXPECT_EQ(Tabs->currentIndex(), 2);
-    EXPECT_EQ(Window->ShownTabIndex, 2);
+    EXPECT_EQ(Window->Tabs.Shown, 2);
     EXPECT_TRUE(Close->isEnabled());
     EXPECT_EQ(Captions(), QStringList(3, Captions()[0]));
-    EXPECT_EQ(Window->TabCommands, std::vector<std::string>(3, Window->LastAddress));
-    EXPECT_EQ(Window->TabScrollPositions, std::vector<std::string>(3, std::to_string(position)));
+    EXPECT_EQ(Window->Tabs.Commands(), std::vector<std::string>(3, Window->LastAddress));
+    EXPECT_EQ(Window->Tabs.Positions(), std::vector<int>(3, position));
     EXPECT_EQ(Fixture.ViewerText(), text);
     EXPECT_EQ(Window->Browser->Position(), position);
 }
@@ -82,9 +82,9 @@ TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
     ClickTab(0);
     EXPECT_EQ(Tabs->currentIndex(), 0);
     EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 52 8 20 0 $$$")) << Window->LastAddress;
-    EXPECT_EQ(Window->HistoryList.back(), Window->TabCommands[0]);
+    EXPECT_EQ(Window->History.Lines().back(), Window->Tabs[0].Command);
     EXPECT_EQ(Window->Browser->Position(), first);
-    EXPECT_EQ(Window->TabScrollPositions[1], std::to_string(second));
+    EXPECT_EQ(Window->Tabs[1].Position, second);
 
     Window->miNextWindowClick();
     EXPECT_EQ(Tabs->currentIndex(), 1);
@@ -107,20 +107,20 @@ TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
         Window->ProcessCommand(commands[i]);
         positions[i] = ScrollBy(10 + 10 * i);
     }
-    const std::vector<std::string> opened = Window->TabCommands;
+    const std::vector<std::string> opened = Window->Tabs.Commands();
 
     ClickTab(1);
     CloseTab();
     ASSERT_EQ(Tabs->count(), 2);
     EXPECT_EQ(Tabs->currentIndex(), 1);
-    EXPECT_EQ(Window->TabCommands, (std::vector<std::string>{opened[0], opened[2]}));
+    EXPECT_EQ(Window->Tabs.Commands(), (std::vector<std::string>{opened[0], opened[2]}));
     EXPECT_EQ(Window->LastAddress, opened[2]);
     EXPECT_EQ(Window->Browser->Position(), positions[2]);
     EXPECT_TRUE(Close->isEnabled());
 
     CloseTab();
     ASSERT_EQ(Tabs->count(), 1);
-    EXPECT_EQ(Window->ShownTabIndex, 0);
+    EXPECT_EQ(Window->Tabs.Shown, 0);
     EXPECT_EQ(Window->LastAddress, opened[0]);
     EXPECT_EQ(Window->Browser->Position(), positions[0]);
     EXPECT_FALSE(Close->isEnabled());
@@ -140,9 +140,9 @@ TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
         (Window->*step)();
         EXPECT_EQ(Tabs->count(), 1);
         EXPECT_EQ(Window->LastAddress, shown);
-        EXPECT_EQ(Window->HistoryList.back(), shown);
+        EXPECT_EQ(Window->History.Lines().back(), shown);
         EXPECT_EQ(Window->Browser->Position(), position);
-        EXPECT_EQ(Window->TabScrollPositions[0], std::to_string(position));
+        EXPECT_EQ(Window->Tabs[0].Position, position);
     }
 }
 

@@ -177,7 +177,7 @@ void TMainForm::BuildPopupMenu() {
 
     Browser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Browser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        BrowserPopupMenuPopup();
+        RunHandler([this] { BrowserPopupMenuPopup(); });
         BrowserPopupMenu->popup(Browser->viewport()->mapToGlobal(at));
     });
 }

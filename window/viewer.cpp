@@ -1,0 +1,41 @@
+// The viewer in its panel, filling the window above the tab strip.
+#include "window/main_form.h"
+
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace versaro {
+
+void TMainForm::BuildViewer() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(client);
+
+    MainPanel = new QFrame(client);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    MainPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    MainPanel->setLineWidth(2);
+    auto* panelLayout = new QVBoxLayout(MainPanel);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    RegisterComponent(MainPanel);
+
+    Browser = new THtmlViewer(MainPanel);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->setFrameShape(QFrame::NoFrame);
+    panelLayout->addWidget(Browser);
+    RegisterComponent(Browser);
+    connect(Browser, &THtmlViewer::HotSpotClick, this,
+            [this](const QString& src, bool& handled) {
+                RunHandler([&] { BrowserHotSpotClick(QToAnsi(src), handled); });
+            });
+    column->addWidget(MainPanel, 1);
+
+}
+
+} // namespace versaro
