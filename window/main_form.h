@@ -43,10 +43,11 @@ struct TPassage;
 // The folders and the user the window works with; app/main.cpp passes the real ones,
 // tests their own.
 struct TProgramPaths {
-    std::string ExePath;    // program folder: language files, templates, help, modules
-    std::string ConfigPath; // settings file and the user's list files
-    std::string TempPath;   // base of the private UserDataPath
-    std::string LoginName;  // key prefix of the settings
+    std::string ExePath;        // program folder: language files, templates, help, modules
+    std::string ConfigPath;     // settings file and the user's list files
+    std::string TempPath;       // base of the private UserDataPath
+    std::string LoginName;      // key prefix of the settings
+    std::string UserModulePath; // the reader's own modules, after the second folder; may be missing
 };
 
 // The print preview's page store: one recorded drawing per page and the printer's geometry.
@@ -242,6 +243,7 @@ public:
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
     std::string SecondPath;
+    std::string UserModulePath; // ends in "/", or empty for none
     std::string PageTemplate;
 
     // --- Settings in the window's state

@@ -1,5 +1,6 @@
-// The module catalogue: the modules under the program folder and the second folder, the
-// Bible and Other books menus, the favourite pickers, and switching modules by name.
+// The module catalogue: the modules under the program folder, the second folder and the
+// reader's own module folder, the Bible and Other books menus, the favourite pickers, and
+// switching modules by name.
 #include "window/main_form.h"
 
 #include "engine/string_procs.h"
@@ -163,7 +164,7 @@ void TMainForm::ScanModules() {
     // A scan engine of its own: the main engine and its module change are not touched.
     TBible scan;
     ModuleList.clear();
-    for (const std::string& root : {ExePath, SecondPath}) {
+    for (const std::string& root : {ExePath, SecondPath, UserModulePath}) {
         // No second folder chosen: the folder the program happened to be started in is
         // no module folder.
         if (root.empty())
