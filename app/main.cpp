@@ -17,8 +17,11 @@ int main(int argc, char** argv) {
     const QString ownIcon = QFile::decodeName(QByteArray::fromStdString(exePath + "versaro.svg"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("versaro"), QIcon(ownIcon)));
 
+    // Modules come from the program folder, the second folder the reader chose, and the
+    // reader's own data folder, where a reader without root adds them.
     versaro::TMainForm window(versaro::TProgramPaths{exePath, versaro::WindowsFolder(), versaro::TempFolder(),
-                                                     versaro::CurrentUserName()});
+                                                     versaro::CurrentUserName(),
+                                                     versaro::UserModuleFolder()});
     window.Start();
     window.show();
     return app.exec();

@@ -40,6 +40,9 @@ std::string CurrentUserName();
 std::string TempFolder();
 // The per-user configuration folder ($XDG_CONFIG_HOME/versaro/ or ~/.config/versaro/).
 std::string WindowsFolder();
+// The reader's own module folder ($XDG_DATA_HOME/versaro/modules/ or
+// ~/.local/share/versaro/modules/), ending in "/"; it need not exist.
+std::string UserModuleFolder();
 // Drops words shorter than two characters; tells whether any was dropped.
 bool RemoveOneLetterWords(std::string& s);
 // Value of a hexadecimal digit "0"-"9", "A"-"F"; no validation.

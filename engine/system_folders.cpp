@@ -53,4 +53,14 @@ std::string WindowsFolder() {
     return WithSlash(config) + "versaro/";
 }
 
+std::string UserModuleFolder() {
+    std::string data = Environment("XDG_DATA_HOME");
+    // A relative data folder would depend on where the program was started: it counts as unset.
+    if (data.empty() || data[0] != '/') {
+        std::string home = HomeFolder();
+        data = WithSlash(home.empty() ? TempFolder() : home) + ".local/share";
+    }
+    return WithSlash(data) + "versaro/modules/";
+}
+
 } // namespace versaro

@@ -202,7 +202,7 @@ void TMainForm::SetCurrentTabCommand(const std::string& command) {
 std::string TMainForm::ResolveModulePath(const std::string& name) const {
     // An empty second folder is no folder: the current directory is not searched for modules,
     // as the module scan does not list it either.
-    for (const std::string* root : {&ExePath, &SecondPath}) {
+    for (const std::string* root : {&ExePath, &SecondPath, &UserModulePath}) {
         if (root->empty())
             continue;
         const std::string found = ResolvePathNoCase(*root + name);

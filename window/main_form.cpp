@@ -21,7 +21,7 @@ namespace versaro {
 
 TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     : QMainWindow(parent), ExePath(paths.ExePath), ConfigPath(paths.ConfigPath), TempPath(paths.TempPath),
-      LoginName(paths.LoginName) {
+      LoginName(paths.LoginName), UserModulePath(paths.UserModulePath) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle);
     move(50, 43);

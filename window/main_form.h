@@ -46,10 +46,11 @@ struct TPassage;
 // The folders and the user the window works with; app/main.cpp passes the real ones,
 // tests their own.
 struct TProgramPaths {
-    std::string ExePath;    // program folder: language files, templates, help, modules
-    std::string ConfigPath; // settings file and the user's list files
-    std::string TempPath;   // base of the private UserDataPath
-    std::string LoginName;  // key prefix of the settings
+    std::string ExePath;        // program folder: language files, templates, help, modules
+    std::string ConfigPath;     // settings file and the user's list files
+    std::string TempPath;       // base of the private UserDataPath
+    std::string LoginName;      // key prefix of the settings
+    std::string UserModulePath; // the reader's own modules, after the second folder; may be missing
 };
 
 // The print preview's page store: one recorded drawing per page and the printer's geometry.
@@ -185,6 +186,7 @@ public:
                           const QString& initial)>
         AskFolder;
     std::string SecondPath;
+    std::string UserModulePath; // the reader's own module folder, ends in "/", or empty for none
     std::vector<std::string> ModuleList; // "name $$$ token" of each module found
     QMenu* miBibleModules = nullptr;
     QMenu* miTextModules = nullptr;

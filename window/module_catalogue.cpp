@@ -1,5 +1,6 @@
-// The module catalogue: the modules under the program folder and the second folder, the
-// Bible and Other books menus, the favourite pickers, and switching modules by name.
+// The module catalogue: the modules under the program folder, the second folder and the
+// reader's own module folder, the Bible and Other books menus, the favourite pickers, and
+// switching modules by name.
 #include "window/main_form.h"
 
 #include "engine/nav_command.h"
@@ -160,7 +161,7 @@ void TMainForm::ScanModules() {
     TBible scan;
     const TTextCollator collator;
     ModuleList.clear();
-    for (const std::string& root : {ExePath, SecondPath}) {
+    for (const std::string& root : {ExePath, SecondPath, UserModulePath}) {
         // No second folder chosen: the folder the program happened to be started in is
         // no module folder.
         if (root.empty())

@@ -73,5 +73,23 @@ TEST(SystemFolders, WindowsFolderDefaultsToHomeConfig) {
     EXPECT_EQ(WindowsFolder(), "/home/u/.config/versaro/");
 }
 
+TEST(SystemFolders, UserModuleFolderFollowsXdgDataHome) {
+    struct TCase {
+        const char* DataHome;
+        std::string Expected;
+    };
+    TEnvironmentValue home("HOME", "/home/u");
+    // An unset, empty or relative data folder falls back to the one under the home folder.
+    const TCase cases[] = {{"/home/u/data", "/home/u/data/versaro/modules/"},
+                           {"/home/u/data/", "/home/u/data/versaro/modules/"},
+                           {nullptr, "/home/u/.local/share/versaro/modules/"},
+                           {"", "/home/u/.local/share/versaro/modules/"},
+                           {"data", "/home/u/.local/share/versaro/modules/"}};
+    for (const TCase& c : cases) {
+        TEnvironmentValue data("XDG_DATA_HOME", c.DataHome);
+        EXPECT_EQ(UserModuleFolder(), c.Expected) << (c.DataHome ? c.DataHome : "(unset)");
+    }
+}
+
 } // namespace
 } // namespace versaro

@@ -128,6 +128,31 @@ TEST_F(ModuleCatalogueTest, MenusListTheModulesOfTheProgramFolderAndTheSecondFol
     EXPECT_TRUE(StartsWith(window.LastAddress, "go kjv 1 1 1 0 $$$")) << window.LastAddress;
 }
 
+TEST_F(ModuleCatalogueTest, ModulesOfTheReadersOwnFolderFollowTheOtherRootsAndOpen) {
+    CopyModule("ntonly", SecondFolder() + "second", "versaro.ini", "Second Testament");
+    CopyModule("ntonly", Fixture.UserModuleFolder() + "Mine", "Versaro.ini", "My Own Testament");
+    CopyModule("book", Fixture.UserModuleFolder() + "notes", "versaro.ini", "Almanac");
+    UseSecondFolder();
+    TMainForm& window = Fixture.Open();
+
+    EXPECT_EQ(Captions(Bibles()),
+              (QStringList{"My Own Testament", "Second Testament", OtherName, NtName, CanonName}));
+    EXPECT_EQ(Captions(Books()), (QStringList{"Almanac", BookName}));
+    ASSERT_EQ(window.ModuleList.size(), 7u);
+    EXPECT_EQ(window.ModuleList[4], "Second Testament $$$ second");
+    EXPECT_EQ(window.ModuleList[5], "My Own Testament $$$ mine");
+    EXPECT_EQ(window.ModuleList[6], "Almanac $$$ notes");
+
+    Choose("My Own Testament");
+    EXPECT_EQ(window.MainBook.IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
+    EXPECT_TRUE(StartsWith(window.LastAddress, "go mine 1 1 1 0 $$$")) << window.LastAddress;
+
+    // The place kept at shut-down is found there again at the next start.
+    Fixture.Close();
+    TMainForm& again = Fixture.Open();
+    EXPECT_EQ(again.MainBook.IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
+}
+
 TEST_F(ModuleCatalogueTest, FoldersWithoutAReadableDescriptorAreLeftOut) {
     CopyModule("broken/bookqty-text", Fixture.ProgramFolder() + "broken");
     Fixture.WriteProgramFile("empty/readme.txt", "no module here");

@@ -65,6 +65,10 @@ std::string TWindowFixture::TempFolder() const {
     return Root.path().toStdString() + "/temp/";
 }
 
+std::string TWindowFixture::UserModuleFolder() const {
+    return Root.path().toStdString() + "/data/versaro/modules/";
+}
+
 void TWindowFixture::CopyProgramData() const {
     const fs::path program = ProgramFolder();
     for (const char* module : {"canon66", "other66", "ntonly", "book"}) {
@@ -111,8 +115,8 @@ std::string TWindowFixture::SettingsValue(const std::string& key) const {
 }
 
 TMainForm& TWindowFixture::Open() {
-    Form =
-        std::make_unique<TMainForm>(TProgramPaths{ProgramFolder(), ConfigFolder(), TempFolder(), LoginName});
+    Form = std::make_unique<TMainForm>(
+        TProgramPaths{ProgramFolder(), ConfigFolder(), TempFolder(), LoginName, UserModuleFolder()});
     Form->Start();
     Form->show();
     if (!QTest::qWaitForWindowActive(Form.get()))

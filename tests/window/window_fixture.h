@@ -26,6 +26,8 @@ public:
     std::string ProgramFolder() const; // ends in "/"
     std::string ConfigFolder() const;
     std::string TempFolder() const;
+    // The reader's own module folder; not made until a test puts a module there.
+    std::string UserModuleFolder() const;
     std::string LoginName = "tester";
 
     // Files of the folders, as bytes.

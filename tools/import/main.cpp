@@ -7,6 +7,8 @@
 #include "tools/import/sword_library.h"
 #include "tools/import/xref_collect.h"
 
+#include "engine/string_procs.h"
+
 #include <swmodule.h>
 
 #include <iostream>
@@ -20,9 +22,11 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 const char* const UsageText =
-    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE OUT_DIR [--synodal-order]\n"
+    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE [OUT_DIR] [--synodal-order]\n"
     "       versaro-import [--sword-path DIR] xrefs OUT_FILE\n"
-    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).\n";
+    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).\n"
+    "Without OUT_DIR the module goes where Versaro finds it: $XDG_DATA_HOME/versaro/modules/NAME\n"
+    "(~/.local/share/versaro/modules/NAME), NAME being the module's name in lower case.\n";
 
 struct TArguments {
     std::string SwordPath;
@@ -54,8 +58,8 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
     if (a.Words.empty())
         throw TUsageError("no command given");
     const std::string& command = a.Words[0];
-    if (command == "bible" && a.Words.size() != 3)
-        throw TUsageError("bible needs SWORD_MODULE and OUT_DIR");
+    if (command == "bible" && (a.Words.size() < 2 || a.Words.size() > 3))
+        throw TUsageError("bible needs SWORD_MODULE and at most one OUT_DIR");
     if (command == "xrefs" && a.Words.size() != 2)
         throw TUsageError("xrefs needs OUT_FILE");
     if (command != "bible" && command != "xrefs")
@@ -73,15 +77,19 @@ int ImportBible(const TArguments& a) {
         throw TImportError("no installed SWORD module named " + name);
     if (!IsBible(*module))
         throw TImportError(std::string(module->getName()) + " is not a Bible (" + module->getType() + ")");
+    // Without a folder named, the module joins the reader's own modules under the folder
+    // name that the reader then knows it by.
+    const std::string folder =
+        a.Words.size() > 2 ? a.Words[2] : UserModuleFolder() + AnsiLowerCase(module->getName());
     // An unusable folder is reported before the long read, and alone.
-    MakeFolder(a.Words[2]);
+    MakeFolder(folder);
     std::vector<std::string> warnings;
     TBibleText bible = ReadSwordBible(*module, warnings);
     for (const std::string& warning : warnings)
         std::cerr << warning << '\n';
-    TModuleSummary summary = WriteVersaroModule(bible, a.Words[2], a.SynodalOrder);
+    TModuleSummary summary = WriteVersaroModule(bible, folder, a.SynodalOrder);
     std::cout << module->getName() << ": " << summary.Books << " books, " << summary.Chapters << " chapters, "
-              << summary.Verses << " verses written to " << a.Words[2] << '\n';
+              << summary.Verses << " verses written to " << folder << '\n';
     return 0;
 }
 

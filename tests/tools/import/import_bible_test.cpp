@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -218,6 +220,25 @@ TEST(ImportedWarnings, AbsurdlyLongVerseIsKeptAndReported) {
     std::vector<std::string> revelation = CrLfLines(imported.Folder() + "08_rev.htm");
     ASSERT_EQ(revelation.size(), 4u);
     EXPECT_GT(revelation[3].size(), 8000u);
+}
+
+TEST(ImportedFolder, WithoutAFolderTheModuleJoinsTheReadersOwnModules) {
+    TTempFolder data;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string kept = old ? old : "";
+    setenv("XDG_DATA_HOME", (data.Path() + "share").c_str(), 1);
+    TToolRun run = RunImport({"--sword-path", FixtureLibrary(), "bible", "FXB"});
+    old ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    // The folder is the module's name in lower case, however the module was asked for.
+    const std::string folder = data.Path() + "share/versaro/modules/fixture";
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("written to " + folder + "\n"), std::string::npos) << run.Out;
+    TBible bible;
+    bible.LoadIniFile(folder + "/versaro.ini");
+    EXPECT_EQ(bible.BibleName, "Fixture Bible");
+    EXPECT_EQ(bible.ShortPath, "fixture");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + bible.PathName[1]));
 }
 
 } // namespace

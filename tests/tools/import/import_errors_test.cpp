@@ -51,7 +51,8 @@ TEST(ImportFailures, ModuleNameMatchesWithoutRegardToCaseOrByAbbreviation) {
 
 TEST(ImportFailures, BadCommandLineShowsUsage) {
     const std::vector<std::vector<std::string>> cases = {{},
-                                                         {"bible", "KJV"},
+                                                         {"bible"},
+                                                         {"bible", "KJV", "out", "more"},
                                                          {"xrefs"},
                                                          {"psalms", "x"},
                                                          {"bible", "KJV", "out", "--sideways"},
