@@ -189,9 +189,12 @@ std::vector<std::pair<std::string, std::string>> LexiconEntries(sword::SWModule&
 
 TStudyModule ReadStrongs(sword::SWModule& module, bool greek, const TStudyLinks& links,
                          std::vector<std::string>& warnings) {
+    // Entries of the module itself lead to its own folder, whatever its name.
+    const std::string greekToken = greek && !links.Own.empty() ? links.Own : links.Greek;
+    const std::string hebrewToken = !greek && !links.Own.empty() ? links.Own : links.Hebrew;
     TStudyMarkupOptions options;
     options.Link = [&](const TMarkupTag& tag, const std::string& text) {
-        std::string command = StrongsCommand(text, links.Greek, links.Hebrew);
+        std::string command = StrongsCommand(text, greekToken, hebrewToken);
         if (!command.empty())
             return command;
         std::string target = tag.Attribute("target"); // "StrongsGreek:25"
@@ -202,7 +205,7 @@ TStudyModule ReadStrongs(sword::SWModule& module, bool greek, const TStudyLinks&
         char letter = work.find("Hebrew") != std::string::npos  ? 'H'
                       : work.find("Greek") != std::string::npos ? 'G'
                                                                 : '?';
-        return StrongsCommand(letter + target.substr(colon + 1), links.Greek, links.Hebrew);
+        return StrongsCommand(letter + target.substr(colon + 1), greekToken, hebrewToken);
     };
     TBookText book;
     book.OsisName = greek ? "greek" : "hebrew";
