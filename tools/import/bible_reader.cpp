@@ -17,14 +17,6 @@
 
 namespace versaro {
 
-bool TBookText::HasText() const {
-    for (const auto& chapter : Chapters)
-        for (const std::string& verse : chapter)
-            if (!verse.empty())
-                return true;
-    return false;
-}
-
 namespace {
 
 // "I Samuel" and "II Kings" are read today as "1 Samuel" and "2 Kings".

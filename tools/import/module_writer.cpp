@@ -12,6 +12,14 @@
 
 namespace versaro {
 
+bool TBookText::HasText() const {
+    for (const auto& chapter : Chapters)
+        for (const std::string& verse : chapter)
+            if (!verse.empty())
+                return true;
+    return false;
+}
+
 unsigned long NextCodePoint(const std::string& text, std::size_t& at) {
     auto u = static_cast<unsigned char>(text[at]);
     std::size_t length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;

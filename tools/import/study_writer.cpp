@@ -34,8 +34,12 @@ std::string BookFile(const TBookText& book, int charset) {
                        "</title></head><body>" + LineEnd;
     for (std::size_t c = 0; c < book.Chapters.size(); ++c) {
         html += ChapterMark + book.FullName + " " + std::to_string(c + 1) + "</h4>" + LineEnd;
-        for (const std::string& line : book.Chapters[c])
-            html += VerseMark + line + LineEnd;
+        for (const std::string& line : book.Chapters[c]) {
+            // The page takes a leading number for the verse number ("1. Son of Adam" would
+            // show as "1 . Son of Adam"): an empty element before it keeps it text.
+            bool leadingDigit = !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+            html += std::string(VerseMark) + (leadingDigit ? "<b></b>" : "") + line + LineEnd;
+        }
     }
     return FromUtf8Entities(html, charset);
 }

@@ -194,6 +194,10 @@ TEST(ImportedTopics, EachSubtopicIsALineWithLinksToVersesAndTopics) {
     EXPECT_EQ(Utf8Verse(*topics, 3), "&#8594; See <a href=\"go topics 2 1\">BETA</a>");
     topics->OpenChapter(1, 1);
     EXPECT_EQ(Utf8Verse(*topics, 3), "&#8594; See <a href=\"go topics 1 2\">ALPHA</a>");
+    // A line that starts with a number keeps it as its text, not as a verse number.
+    topics->OpenChapter(2, 1);
+    ASSERT_EQ(topics->VerseCount, 3);
+    EXPECT_EQ(Utf8Verse(*topics, 3), "<b></b>2. A second meaning");
 }
 
 TEST(ImportedTopics, LinksLeadToTheBibleModuleNamed) {
