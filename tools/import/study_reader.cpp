@@ -227,7 +227,10 @@ TStudyModule ReadStrongs(sword::SWModule& module, bool greek, const TStudyLinks&
             continue;
         if (static_cast<int>(book.Chapters.size()) < number)
             book.Chapters.resize(number);
-        book.Chapters[number - 1].push_back(text);
+        std::vector<std::string>& lines = book.Chapters[number - 1];
+        // A packaged module may hold an entry twice (Strong's Hebrew 2200): once is enough.
+        if (std::find(lines.begin(), lines.end(), text) == lines.end())
+            lines.push_back(text);
     }
     for (std::size_t c = 0; c < book.Chapters.size(); ++c)
         if (book.Chapters[c].empty())
