@@ -166,6 +166,13 @@ TEST(ImportedDictionary, SearchFindsEntriesByTheirWords) {
     EXPECT_EQ(chapters, std::vector<int>{1});
 }
 
+TEST(ImportedDictionary, TheTerminalReaderShowsAnEntryWithItsLineBreaksAsBlanks) {
+    const TImportedBook& imported = ImportedBook("TinyGreek", "greekdict");
+    TToolRun read = RunTool(VERSARO_CLI, {"read", imported.Folder, "Gr 1"});
+    ASSERT_EQ(read.ExitCode, 0) << read.Err;
+    EXPECT_EQ(read.Out, "1\tἀγάπη agápē love, from G2 and H0175; charity.\nStrong's Greek 1\n");
+}
+
 TEST(ImportedTopics, ABookPerInitialLetterAndAChapterPerTopicInAlphabeticalOrder) {
     auto topics = LoadedBook("TinyTopics", "topics");
     EXPECT_FALSE(topics->Bible);
