@@ -66,7 +66,7 @@ std::string Heading(const std::string& command, const std::string& text) {
 }
 
 // References written for people ("mt 19:4-6", "Ge 1:26") through libsword's parser, in the
-// numbering of the module that holds them.
+// King James numbering that the links of the Bible module follow.
 class TScriptureParser {
 public:
     explicit TScriptureParser(const std::string& bibleToken) : BibleToken(bibleToken) {
