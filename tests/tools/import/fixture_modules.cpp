@@ -166,7 +166,8 @@ std::string HebrewEntries() {
 }
 
 std::string TopicEntries() {
-    return "$$$BETA\n<entryFree n=\"BETA\"><def><lb/>→ Second letter<lb/>2. A second meaning</def></entryFree>\n"
+    return "$$$BETA\n<entryFree n=\"BETA\"><def><lb/>→ Second letter<lb/>2. A second "
+           "meaning</def></entryFree>\n"
            "$$$ALPHA\n<entryFree n=\"ALPHA\"><def><lb/>→ First letter <ref osisRef=\"Rom.8.28-Rom.8.30\">Ro "
            "8:28-30"
            "</ref><lb/>→ See <ref target=\"TinyTopics:BETA\">BETA</ref></def></entryFree>\n"
