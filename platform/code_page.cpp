@@ -56,6 +56,11 @@ std::string Convert(const std::string& in, const std::string& to, const std::str
         src += skip;
         srcLeft -= skip;
     }
+    // Some decoders (Windows-1255) hold the last letter back, waiting for its points.
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    iconv(cd.Handle, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, dst - buffer);
     return out;
 }
 

@@ -93,6 +93,14 @@ TEST_P(HelpPageTest, TellsWhereModulesAndSettingsAre) {
         EXPECT_NE(bytes.find(text), std::string::npos) << text;
 }
 
+TEST_P(HelpPageTest, ListsTheAbbreviationsOfTheOtherBooks) {
+    std::string bytes = test::ReadBytes(DataFolder + "help/" + GetParam().Name);
+    for (const char* text :
+         {"href=\"#otherbooks\"", "<a name=\"otherbooks\">", "<tt>Gr</tt>", "<tt>Gr 26</tt>", "<tt>Heb</tt>",
+          "<tt>Heb 430</tt>", "<tt>Gen 1</tt>", "<tt>Ps 23</tt>"})
+        EXPECT_NE(bytes.find(text), std::string::npos) << text;
+}
+
 const THelpPage HelpPages[] = {{"indexrus.htm", "indexeng.htm"}, {"indexeng.htm", "indexrus.htm"}};
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HelpPageTest, testing::ValuesIn(HelpPages),

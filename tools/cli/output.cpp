@@ -32,8 +32,10 @@ std::string Utf8Of(unsigned long cp) {
 // The entity starting at text[pos] ("&" included) as UTF-8; its length goes to length,
 // 0 when it is no entity we decode.
 std::string Entity(const std::string& text, size_t pos, size_t& length) {
-    static const struct { const char* Name; const char* Value; } named[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}};
+    static const struct {
+        const char* Name;
+        const char* Value;
+    } named[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}};
     for (const auto& e : named) {
         if (text.compare(pos, std::strlen(e.Name), e.Name) == 0) {
             length = std::strlen(e.Name);
@@ -41,16 +43,19 @@ std::string Entity(const std::string& text, size_t pos, size_t& length) {
         }
     }
     length = 0;
-    if (text.compare(pos, 2, "&#") != 0) return {};
+    if (text.compare(pos, 2, "&#") != 0)
+        return {};
     size_t semicolon = text.find(';', pos);
-    if (semicolon == std::string::npos) return {};
+    if (semicolon == std::string::npos)
+        return {};
     unsigned long cp = 0;
     const char* first = text.data() + pos + 2;
     const char* last = text.data() + semicolon;
     auto [end, ec] = std::from_chars(first, last, cp);
     bool valid = ec == std::errc() && end == last && first != last && cp > 0 && cp <= 0x10FFFF &&
                  (cp < 0xD800 || cp > 0xDFFF);
-    if (!valid) return {};
+    if (!valid)
+        return {};
     length = semicolon - pos + 1;
     return Utf8Of(cp);
 }
@@ -58,16 +63,19 @@ std::string Entity(const std::string& text, size_t pos, size_t& length) {
 } // namespace
 
 TTerminalText::TTerminalText(int charset) {
-    for (int b = 0; b < 256; ++b) Utf8OfByte[b] = ToUtf8(std::string(1, static_cast<char>(b)), charset);
+    for (int b = 0; b < 256; ++b)
+        Utf8OfByte[b] = ToUtf8(std::string(1, static_cast<char>(b)), charset);
 }
 
 void TTerminalText::AppendBytes(std::string& out, const std::string& text, size_t from, size_t to) const {
     // Runs of ASCII, the bulk of most texts, are the same in UTF-8 and go over whole.
     while (from < to) {
         size_t ascii = from;
-        while (ascii < to && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        while (ascii < to && static_cast<unsigned char>(text[ascii]) < 0x80)
+            ++ascii;
         out.append(text, from, ascii - from);
-        if (ascii < to) out += Utf8OfByte[static_cast<unsigned char>(text[ascii++])];
+        if (ascii < to)
+            out += Utf8OfByte[static_cast<unsigned char>(text[ascii++])];
         from = ascii;
     }
 }
@@ -79,7 +87,8 @@ std::string TTerminalText::Decode(const std::string& text) const {
     for (size_t amp = text.find('&'); amp != std::string::npos; amp = text.find('&', amp + 1)) {
         size_t length = 0;
         std::string value = Entity(text, amp, length);
-        if (length == 0) continue;
+        if (length == 0)
+            continue;
         AppendBytes(out, text, done, amp);
         out += value;
         done = amp + length;
@@ -90,7 +99,17 @@ std::string TTerminalText::Decode(const std::string& text) const {
 }
 
 std::string TTerminalText::PlainVerse(const std::string& verse) const {
-    std::string text = Trim(FilterTags(verse, ""));
+    // A line break inside a verse (in other books) reads as a blank.
+    std::string spaced;
+    spaced.reserve(verse.size());
+    for (std::size_t at = 0; at < verse.size(); ++at) {
+        if (verse[at] == '<' && at + 3 < verse.size() && (verse[at + 1] | 0x20) == 'b' &&
+            (verse[at + 2] | 0x20) == 'r' &&
+            (verse[at + 3] == '>' || verse[at + 3] == ' ' || verse[at + 3] == '/'))
+            spaced += ' ';
+        spaced += verse[at];
+    }
+    std::string text = Trim(FilterTags(spaced, ""));
     std::string digits;
     CutLeadingDigits(text, digits);
     return Decode(text);
@@ -99,8 +118,10 @@ std::string TTerminalText::PlainVerse(const std::string& verse) const {
 std::string OneLine(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\r' || c == '\n') c = ' ';
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+        if (c == '\r' || c == '\n')
+            c = ' ';
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
     }
     return Trim(out);
 }

@@ -11,8 +11,8 @@ public:
     explicit TTerminalText(int charset);
     // The text in UTF-8, with the entities &lt; &gt; &amp; &quot; and &#NNN; decoded.
     std::string Decode(const std::string& text) const;
-    // A verse as the terminal shows it: every tag removed, the leading verse number cut
-    // off, then decoded.
+    // A verse as the terminal shows it: line breaks as blanks, every tag removed, the leading verse number
+    // cut off, then decoded.
     std::string PlainVerse(const std::string& verse) const;
 
 private:

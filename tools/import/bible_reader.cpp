@@ -17,14 +17,6 @@
 
 namespace versaro {
 
-bool TBookText::HasText() const {
-    for (const auto& chapter : Chapters)
-        for (const std::string& verse : chapter)
-            if (!verse.empty())
-                return true;
-    return false;
-}
-
 namespace {
 
 // "I Samuel" and "II Kings" are read today as "1 Samuel" and "2 Kings".
@@ -35,41 +27,6 @@ std::string ArabicNumeral(const std::string& name) {
         if (name.rfind(roman, 0) == 0)
             return arabic + name.substr(std::string(roman).size());
     return name;
-}
-
-// The book's name in the module's language, as libsword's locales give it.
-std::string LocalBookName(const sword::VerseKey& key, const std::string& language) {
-    const sword::VersificationMgr::System* system =
-        sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(
-            key.getVersificationSystem());
-    // libsword numbers the books of a versification from 1 here, from 0 in getBook.
-    int number = system->getBookNumberByOSISName(key.getOSISBookName());
-    const sword::VersificationMgr::Book* book = number >= 1 ? system->getBook(number - 1) : nullptr;
-    std::string english = book ? book->getLongName() : key.getOSISBookName();
-    sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(language.c_str());
-    if (!locale)
-        return ArabicNumeral(english);
-    std::string name = locale->translate(english.c_str());
-    if (std::string(locale->getEncoding() ? locale->getEncoding() : "") != "UTF-8")
-        name = ToUtf8(name, 0);
-    return ArabicNumeral(name);
-}
-
-// Abbreviations of the importer's own lists, else libsword's preferred one and the OSIS name.
-std::vector<std::string> BookAbbreviations(const sword::VerseKey& key, const std::string& language) {
-    std::string osis = key.getOSISBookName();
-    std::vector<std::string> list = CommonAbbreviations(osis, language);
-    if (!list.empty())
-        return list;
-    sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(language.c_str());
-    std::string preferred = locale ? locale->translate(("prefAbbr_" + osis).c_str()) : osis;
-    std::string joined;
-    for (char c : preferred)
-        if (c != ' ')
-            joined += c;
-    if (joined.rfind("prefAbbr_", 0) == 0)
-        joined = osis;
-    return joined == osis ? std::vector<std::string>{osis} : std::vector<std::string>{joined, osis};
 }
 
 std::string EscapeHtml(const std::string& text) {
@@ -110,6 +67,39 @@ void Store(TBookText& book, int chapter, int verse, std::string text) {
 }
 
 } // namespace
+
+std::string LocalBookName(const sword::VerseKey& key, const std::string& language) {
+    const sword::VersificationMgr::System* system =
+        sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(
+            key.getVersificationSystem());
+    // libsword numbers the books of a versification from 1 here, from 0 in getBook.
+    int number = system->getBookNumberByOSISName(key.getOSISBookName());
+    const sword::VersificationMgr::Book* book = number >= 1 ? system->getBook(number - 1) : nullptr;
+    std::string english = book ? book->getLongName() : key.getOSISBookName();
+    sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(language.c_str());
+    if (!locale)
+        return ArabicNumeral(english);
+    std::string name = locale->translate(english.c_str());
+    if (std::string(locale->getEncoding() ? locale->getEncoding() : "") != "UTF-8")
+        name = ToUtf8(name, 0);
+    return ArabicNumeral(name);
+}
+
+std::vector<std::string> BookAbbreviations(const sword::VerseKey& key, const std::string& language) {
+    std::string osis = key.getOSISBookName();
+    std::vector<std::string> list = CommonAbbreviations(osis, language);
+    if (!list.empty())
+        return list;
+    sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(language.c_str());
+    std::string preferred = locale ? locale->translate(("prefAbbr_" + osis).c_str()) : osis;
+    std::string joined;
+    for (char c : preferred)
+        if (c != ' ')
+            joined += c;
+    if (joined.rfind("prefAbbr_", 0) == 0)
+        joined = osis;
+    return joined == osis ? std::vector<std::string>{osis} : std::vector<std::string>{joined, osis};
+}
 
 TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& warnings) {
     auto* key = dynamic_cast<sword::VerseKey*>(module.getKey());

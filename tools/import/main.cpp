@@ -4,6 +4,7 @@
 #include "tools/import/file_output.h"
 #include "tools/import/import_error.h"
 #include "tools/import/module_writer.h"
+#include "tools/import/study_reader.h"
 #include "tools/import/sword_library.h"
 #include "tools/import/xref_collect.h"
 
@@ -11,6 +12,8 @@
 
 #include <swmodule.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,15 +25,30 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 const char* const UsageText =
-    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE [OUT_DIR] [--synodal-order]\n"
-    "       versaro-import [--sword-path DIR] xrefs OUT_FILE\n"
-    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).\n"
-    "Without OUT_DIR the module goes where Versaro finds it: $XDG_DATA_HOME/versaro/modules/NAME\n"
-    "(~/.local/share/versaro/modules/NAME), NAME being the module's name in lower case.\n";
+    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE [OUT_DIR] [--synodal-order]
+"
+    "       versaro-import [--sword-path DIR] book SWORD_MODULE OUT_DIR
+"
+    "                      [--bible-link TOKEN] [--greek-link TOKEN] [--hebrew-link TOKEN]
+"
+    "       versaro-import [--sword-path DIR] xrefs OUT_FILE
+"
+    "book makes an other book (\"Bible = n\") of a commentary or a dictionary; its links lead to
+"
+    "the modules of those folder names (defaults kjv, strongsgreek, strongshebrew).
+"
+    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).
+"
+    "Without OUT_DIR a Bible goes where Versaro finds it: $XDG_DATA_HOME/versaro/modules/NAME
+"
+    "(~/.local/share/versaro/modules/NAME), NAME being the module's name in lower case.
+";
 
 struct TArguments {
     std::string SwordPath;
     bool SynodalOrder = false;
+    TStudyLinks Links;
+    bool LinksGiven = false;
     std::vector<std::string> Words; // the command and its operands
 };
 
@@ -45,6 +63,13 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--synodal-order") {
             a.SynodalOrder = true;
+        } else if (arg == "--bible-link" || arg == "--greek-link" || arg == "--hebrew-link") {
+            if (++i == args.size() || args[i].empty())
+                throw TUsageError(arg + " needs a module folder name");
+            (arg == "--bible-link"   ? a.Links.Bible
+             : arg == "--greek-link" ? a.Links.Greek
+                                     : a.Links.Hebrew) = args[i];
+            a.LinksGiven = true;
         } else if (arg == "--sword-path") {
             if (++i == args.size())
                 throw TUsageError("--sword-path needs a folder");
@@ -62,8 +87,14 @@ TArguments ParseArguments(const std::vector<std::string>& args) {
         throw TUsageError("bible needs SWORD_MODULE and at most one OUT_DIR");
     if (command == "xrefs" && a.Words.size() != 2)
         throw TUsageError("xrefs needs OUT_FILE");
-    if (command != "bible" && command != "xrefs")
+    if (command == "book" && a.Words.size() != 3)
+        throw TUsageError("book needs SWORD_MODULE and OUT_DIR");
+    if (command != "bible" && command != "xrefs" && command != "book")
         throw TUsageError("unknown command " + command);
+    if (command != "book" && a.LinksGiven)
+        throw TUsageError("the link options belong to the book command");
+    if (command == "book" && a.SynodalOrder)
+        throw TUsageError("--synodal-order belongs to the bible command");
     if (command == "xrefs" && a.SynodalOrder)
         throw TUsageError("--synodal-order belongs to the bible command");
     return a;
@@ -93,6 +124,36 @@ int ImportBible(const TArguments& a) {
     return 0;
 }
 
+// The module token of a folder: its own name in lower case.
+std::string FolderToken(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::string name = folder.substr(folder.find_last_of('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+int ImportBook(TArguments a) {
+    TSwordLibrary library(a.SwordPath);
+    const std::string& name = a.Words[1];
+    sword::SWModule* module = library.FindModule(name);
+    if (!module)
+        throw TImportError("no installed SWORD module named " + name);
+    if (StudyKindOf(*module) == TStudyKind::Unknown)
+        throw TImportError(std::string(module->getName()) + " is neither a commentary nor a dictionary (" +
+                           module->getType() + ")");
+    MakeFolder(a.Words[2]);
+    a.Links.Own = FolderToken(a.Words[2]);
+    std::vector<std::string> warnings;
+    TStudyModule book = ReadSwordStudyModule(*module, a.Links, warnings);
+    for (const std::string& warning : warnings)
+        std::cerr << warning << '\n';
+    TModuleSummary summary = WriteStudyModule(book, a.Words[2]);
+    std::cout << module->getName() << ": " << summary.Books << " books, " << summary.Chapters << " chapters, "
+              << summary.Verses << " lines written to " << a.Words[2] << '\n';
+    return 0;
+}
+
 int BuildXrefs(const TArguments& a) {
     TSwordLibrary library(a.SwordPath);
     TXrefTable table;
@@ -115,6 +176,8 @@ int BuildXrefs(const TArguments& a) {
 int Run(const std::vector<std::string>& args) {
     try {
         TArguments a = ParseArguments(args);
+        if (a.Words[0] == "book")
+            return ImportBook(a);
         return a.Words[0] == "bible" ? ImportBible(a) : BuildXrefs(a);
     } catch (const TUsageError& e) {
         std::cerr << "versaro-import: " << e.what() << '\n' << UsageText;

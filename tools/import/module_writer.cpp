@@ -11,11 +11,15 @@
 #include <cstdio>
 
 namespace versaro {
-namespace {
 
-const char* const LineEnd = "\r\n";
+bool TBookText::HasText() const {
+    for (const auto& chapter : Chapters)
+        for (const std::string& verse : chapter)
+            if (!verse.empty())
+                return true;
+    return false;
+}
 
-// Decodes the code point of the UTF-8 sequence at text[at], advancing at.
 unsigned long NextCodePoint(const std::string& text, std::size_t& at) {
     auto u = static_cast<unsigned char>(text[at]);
     std::size_t length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
@@ -28,6 +32,8 @@ unsigned long NextCodePoint(const std::string& text, std::size_t& at) {
     return c;
 }
 
+namespace {
+
 bool IsLatinLetter(unsigned long c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
@@ -38,26 +44,34 @@ bool IsGreekLetter(unsigned long c) {
 bool IsCyrillicLetter(unsigned long c) {
     return c >= 0x400 && c <= 0x4FF;
 }
+// Hebrew letters and the points written inside words.
+bool IsHebrewLetter(unsigned long c) {
+    return c >= 0x591 && c <= 0x5F2 && c != 0x5BE && c != 0x5C0 && c != 0x5C3 && c != 0x5C6;
+}
 
-// The letters of the module's code page, which the search treats as parts of words.
+} // namespace
+
 std::string AlphabetOf(int charset) {
-    std::string bytes;
-    for (int b = 0x80; b <= 0xFF; ++b)
-        bytes += static_cast<char>(b);
-    std::string utf8 = ToUtf8(bytes, charset);
     std::string alphabet;
     for (char c = 'A'; c <= 'Z'; ++c)
         alphabet += c;
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet += c;
-    std::size_t at = 0;
-    for (int b = 0x80; b <= 0xFF && at < utf8.size(); ++b) {
-        unsigned long c = NextCodePoint(utf8, at);
-        if (IsLatinLetter(c) || IsGreekLetter(c) || IsCyrillicLetter(c))
+    // Byte by byte: a code page may leave some bytes undefined.
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        std::string utf8 = ToUtf8(std::string(1, static_cast<char>(b)), charset);
+        std::size_t at = 0;
+        unsigned long c = utf8.empty() ? 0 : NextCodePoint(utf8, at);
+        if (at == utf8.size() &&
+            (IsLatinLetter(c) || IsGreekLetter(c) || IsCyrillicLetter(c) || IsHebrewLetter(c)))
             alphabet += static_cast<char>(b);
     }
     return alphabet;
 }
+
+namespace {
+
+const char* const LineEnd = "\r\n";
 
 std::string LowerCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -22,6 +22,13 @@ std::vector<const TBookText*> ModuleBookOrder(const TBibleText& bible, bool syno
 // Latin ones, 161 (Windows-1253) for Greek, else 0 (Windows-1252).
 int ChooseCharset(const TBibleText& bible);
 
+// Decodes the code point of the UTF-8 sequence at text[at], advancing at.
+unsigned long NextCodePoint(const std::string& text, std::size_t& at);
+
+// The letters of the code page of a Windows character set (ASCII, Latin, Greek and
+// Cyrillic letters), which the search treats as parts of words.
+std::string AlphabetOf(int charset);
+
 // What a module folder received.
 struct TModuleSummary {
     int Books = 0;

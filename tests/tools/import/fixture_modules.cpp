@@ -126,3 +126,69 @@ const std::string& FixtureLibrary() {
 }
 
 } // namespace versaro
+
+namespace versaro {
+namespace {
+
+std::string StudySection(const std::string& annotateRef, const std::string& text) {
+    return "<div type=\"section\" annotateType=\"commentary\" annotateRef=\"" + annotateRef + "\">" + text +
+           "</div>\n";
+}
+
+// Notes written for these tests, on verses far apart: Genesis 2 has none.
+std::string ScatteredNotes() {
+    return "<div type=\"book\" osisID=\"Gen\">"
+           "<chapter osisID=\"Gen.1\">" +
+           StudySection("Gen.1.1", "<hi type=\"bold\">the start</hi> The first note.") +
+           StudySection("Gen.1.5",
+                        "A note on the day, compare <reference osisRef=\"Rom.8.28\">Ro 8:28</reference>.") +
+           "</chapter><chapter osisID=\"Gen.3\">" + StudySection("Gen.3.15", "A note on the seed.") +
+           "</chapter></div>\n<div type=\"book\" osisID=\"Rom\"><chapter osisID=\"Rom.8\">" +
+           StudySection("Rom.8.28",
+                        "A note on good, see <reference osisRef=\"Gen.1.1-Gen.1.5\">Ge 1:1-5</reference>.") +
+           "</chapter></div>\n";
+}
+
+std::string GreekEntries() {
+    return "$$$00001\n<entryFree n=\"1\"><orth>ἀγάπη</orth> <orth type=\"writing\">A)GA/PH</orth> "
+           "<orth rend=\"bold\" type=\"trans\">agápē</orth><lb/><def>love, from <ref "
+           "target=\"TinyGreek:2\">G2</ref>"
+           " and <ref target=\"TinyGreek:0175\">H0175</ref>; charity.</def></entryFree>\n"
+           "$$$00002\n<entryFree n=\"2\"><orth>λόγος</orth><lb/><def>word; see <ref target=\"TinyGreek:4\">G4"
+           "</ref>.</def></entryFree>\n"
+           "$$$00004\n<entryFree n=\"4\"><orth>ῥῆμα</orth><lb/><def>saying.</def></entryFree>\n";
+}
+
+std::string HebrewEntries() {
+    return "$$$00001\n<entryFree n=\"1\"><orth>אָב</orth><lb/><def>father; see <ref target=\"TinyHebrew:2\">H2"
+           "</ref>.</def></entryFree>\n"
+           "$$$00002\n<entryFree n=\"2\"><orth>אֱלֹהִים</orth><lb/><def>God.</def></entryFree>\n";
+}
+
+std::string TopicEntries() {
+    return "$$$BETA\n<entryFree n=\"BETA\"><def><lb/>→ Second letter<lb/>2. A second "
+           "meaning</def></entryFree>\n"
+           "$$$ALPHA\n<entryFree n=\"ALPHA\"><def><lb/>→ First letter <ref osisRef=\"Rom.8.28-Rom.8.30\">Ro "
+           "8:28-30"
+           "</ref><lb/>→ See <ref target=\"TinyTopics:BETA\">BETA</ref></def></entryFree>\n"
+           "$$$ALMS\n<entryFree n=\"ALMS\"><def><lb/>→ Giving <ref osisRef=\"Matt.6.1\">Mt 6:1</ref>"
+           "<lb/>→ See <ref target=\"TinyTopics:ALPHA\">ALPHA</ref></def></entryFree>\n";
+}
+
+} // namespace
+
+const std::string& StudyLibrary() {
+    static const std::string folder = CachedSwordLibrary({
+        {"ScatterNotes", OsisDocument("ScatterNotes", "en", ScatteredNotes()),
+         "Lang=en\nDescription=Scattered Notes\nAbbreviation=SN\nDistributionLicense=Public Domain\n", "KJV",
+         true},
+        {"TinyGreek", GreekEntries(), "Lang=en\nDescription=Tiny Greek Dictionary\nFeature=GreekDef\n", "KJV",
+         false, true},
+        {"TinyHebrew", HebrewEntries(), "Lang=en\nDescription=Tiny Hebrew Dictionary\nFeature=HebrewDef\n",
+         "KJV", false, true},
+        {"TinyTopics", TopicEntries(), "Lang=en\nDescription=Tiny Topics\n", "KJV", false, true},
+    });
+    return folder;
+}
+
+} // namespace versaro

@@ -10,4 +10,9 @@ namespace versaro {
 // commentary "TinyNotes".
 const std::string& FixtureLibrary();
 
+// The folder of the tests' SWORD library of other books: the commentary "ScatterNotes" (notes
+// on Gen 1:1, 1:5, 3:15 and Rom 8:28), the Strong's dictionaries "TinyGreek" (entries 1, 2 and
+// 4) and "TinyHebrew" (pointed Hebrew), and the topical index "TinyTopics" (ALMS, ALPHA, BETA).
+const std::string& StudyLibrary();
+
 } // namespace versaro

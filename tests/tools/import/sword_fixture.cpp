@@ -49,7 +49,22 @@ TTempFolder::~TTempFolder() {
 
 namespace {
 
+void BuildLexicon(const std::string& library, const TModuleSource& module) {
+    std::string dataPath = "modules/lexdict/rawld4/" + LowerCase(module.Name) + "/";
+    std::filesystem::create_directories(library + dataPath);
+    std::string source = library + LowerCase(module.Name) + ".imp";
+    WriteText(source, module.Osis);
+    TToolRun run = RunTool(IMP2LD, {source, "-o", library + dataPath + LowerCase(module.Name), "-4"});
+    if (run.ExitCode != 0)
+        throw std::runtime_error("imp2ld failed on " + module.Name + ":\n" + run.Out + run.Err);
+    WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
+              "[" + module.Name + "]\nDataPath=./" + dataPath + LowerCase(module.Name) +
+                  "\nModDrv=RawLD4\nSourceType=TEI\nEncoding=UTF-8\n" + module.ConfLines);
+}
+
 void BuildModule(const std::string& library, const TModuleSource& module) {
+    if (module.Lexicon)
+        return BuildLexicon(library, module);
     std::string dataPath =
         std::string(module.Commentary ? "modules/comments/rawcom/" : "modules/texts/rawtext/") +
         LowerCase(module.Name) + "/";
@@ -78,7 +93,7 @@ std::string SourceKey(const std::vector<TModuleSource>& modules) {
         add(m.Osis);
         add(m.ConfLines);
         add(m.Versification);
-        add(m.Commentary ? "c" : "b");
+        add(m.Commentary ? "c" : m.Lexicon ? "l" : "b");
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

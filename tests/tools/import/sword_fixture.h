@@ -24,10 +24,11 @@ private:
 // The source of one module of a test library.
 struct TModuleSource {
     std::string Name;
-    std::string Osis;      // the OSIS document
+    std::string Osis;      // the OSIS document; for a lexicon its entries in imp format ("$$$key" lines)
     std::string ConfLines; // added to its mods.d entry
     std::string Versification = "KJV";
     bool Commentary = false;
+    bool Lexicon = false; // a dictionary, built with imp2ld
 };
 
 // The folder (ending in "/") of a SWORD library holding these modules, built with osis2mod.

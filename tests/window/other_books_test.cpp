@@ -1,0 +1,135 @@
+// The other books that scripts/make-modules makes from the Debian packages (commentaries,
+// Strong's dictionaries, Nave's index), read in the window. Skipped when they are not made.
+#include "kjv_folder.h"
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace versaro {
+namespace {
+
+const QStringList MadeBooks = {QStringLiteral("C. H. Spurgeon's Treasury of David"),
+                               QStringLiteral("Nave's Topical Bible"),
+                               QStringLiteral("Scofield Reference Notes, 1917 Edition"),
+                               QStringLiteral("Strong's Greek Dictionary of Bible Words"),
+                               QStringLiteral("Strongs Real Hebrew Bible Dictionary")};
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+class OtherBooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Modules = KjvModulesFolder();
+        for (const char* folder : {"scofield", "tdavid", "strongsgreek", "strongshebrew", "nave"})
+            if (Modules.empty() || !std::filesystem::exists(Modules + folder + "/versaro.ini"))
+                GTEST_SKIP() << "the other books are not made; run scripts/make-modules";
+        Fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + Modules + "\r\n");
+        Window = &Fixture.Open();
+    }
+
+    // Chooses a module from the Bible or Other books menu.
+    void Choose(const QString& caption) const {
+        for (const char* menu : {"miBibleModules", "miTextModules"})
+            for (QAction* item : Fixture.Find<QMenu>(menu)->actions())
+                if (item->text() == caption)
+                    return item->trigger();
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    }
+
+    // Opens the address panel, types a reference and presses Enter.
+    void TypeReference(const char* text) const {
+        QTest::keyClick(Window, Qt::Key_F2);
+        auto* edit = Fixture.Find<QLineEdit>("GoEdit");
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::string Modules;
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(OtherBooksTest, OtherBooksMenuAndFavouritePickersListThem) {
+    QMenu* books = Fixture.Find<QMenu>("miTextModules");
+    ASSERT_NE(books, nullptr);
+    EXPECT_TRUE(books->isEnabled());
+    QStringList captions;
+    for (const QAction* item : books->actions())
+        captions << item->text();
+    for (const QString& name : MadeBooks)
+        EXPECT_TRUE(captions.contains(name)) << name.toStdString();
+    QStringList bibles;
+    for (const QAction* item : Fixture.Find<QMenu>("miBibleModules")->actions())
+        bibles << item->text();
+    for (const QString& name : MadeBooks)
+        EXPECT_FALSE(bibles.contains(name)) << name.toStdString();
+    // Every favourite picker offers them after the Bibles.
+    QComboBox* picker = Window->HotCB[0];
+    ASSERT_NE(picker, nullptr);
+    for (const QString& name : MadeBooks)
+        EXPECT_GE(picker->findText(name), 0) << name.toStdString();
+}
+
+TEST_F(OtherBooksTest, SwitchingToAnOtherBookAndBackOpensTheFirstChapter) {
+    Window->ProcessCommand("go kjv 43 3 16");
+    Choose(QStringLiteral("Strong's Greek Dictionary of Bible Words"));
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongsgreek 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_FALSE(Window->MainBook.Bible);
+    Window->ProcessCommand("go strongsgreek 1 26");
+    Choose(QStringLiteral("King James Version"));
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go kjv 1 1 1 0 $$$")) << Window->LastAddress;
+}
+
+TEST_F(OtherBooksTest, TypedEntryNumberOpensTheStrongsEntryWithItsGreek) {
+    Window->ProcessCommand("go strongsgreek 1 1");
+    TypeReference("Gr 26");
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongsgreek 1 26 ")) << Window->LastAddress;
+    const QString text = Fixture.ViewerText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("ἀγάπη"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("love"))) << text.toStdString();
+
+    Window->ProcessCommand("go strongshebrew 1 1");
+    TypeReference("Heb 430");
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongshebrew 1 430 ")) << Window->LastAddress;
+    EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8("אלהים")));
+}
+
+TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
+    Window->ProcessCommand("go scofield 1 1");
+    bool linked = false;
+    for (const std::string& line : Window->PageLines)
+        linked |= line.find("<a href=\"go kjv 1 1 1\">Genesis 1:1</a>") != std::string::npos;
+    EXPECT_TRUE(linked);
+    bool handled = false;
+    Window->BrowserHotSpotClick("go kjv 1 1 1", handled);
+    EXPECT_EQ(Window->MainBook.ShortPath, "kjv");
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go kjv 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("In the beginning God created")));
+}
+
+TEST_F(OtherBooksTest, NextChapterWalksTheTopicsOfNave) {
+    Window->ProcessCommand("go nave 1 1");
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("AARON")));
+    const QString first = Fixture.ViewerText();
+    Window->ProcessCommand("go nave 1 " + std::to_string(Window->MainBook.ChapterQty[1]));
+    Fixture.Trigger("miNextChapter");
+    EXPECT_EQ(Window->MainBook.CurrentBook, 2);
+    EXPECT_EQ(Window->MainBook.CurrentChapter, 1);
+    EXPECT_NE(Fixture.ViewerText(), first);
+}
+
+} // namespace
+} // namespace versaro
