@@ -25,24 +25,15 @@ constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 const char* const UsageText =
-    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE [OUT_DIR] [--synodal-order]
-"
-    "       versaro-import [--sword-path DIR] book SWORD_MODULE OUT_DIR
-"
-    "                      [--bible-link TOKEN] [--greek-link TOKEN] [--hebrew-link TOKEN]
-"
-    "       versaro-import [--sword-path DIR] xrefs OUT_FILE
-"
-    "book makes an other book (\"Bible = n\") of a commentary or a dictionary; its links lead to
-"
-    "the modules of those folder names (defaults kjv, strongsgreek, strongshebrew).
-"
-    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).
-"
-    "Without OUT_DIR a Bible goes where Versaro finds it: $XDG_DATA_HOME/versaro/modules/NAME
-"
-    "(~/.local/share/versaro/modules/NAME), NAME being the module's name in lower case.
-";
+    "usage: versaro-import [--sword-path DIR] bible SWORD_MODULE [OUT_DIR] [--synodal-order]\n"
+    "       versaro-import [--sword-path DIR] book SWORD_MODULE OUT_DIR\n"
+    "                      [--bible-link TOKEN] [--greek-link TOKEN] [--hebrew-link TOKEN]\n"
+    "       versaro-import [--sword-path DIR] xrefs OUT_FILE\n"
+    "book makes an other book (\"Bible = n\") of a commentary or a dictionary; its links lead to\n"
+    "the modules of those folder names (defaults kjv, strongsgreek, strongshebrew).\n"
+    "Without --sword-path the modules are those libsword finds (SWORD_PATH, ~/.sword, /usr/share/sword).\n"
+    "Without OUT_DIR a Bible goes where Versaro finds it: $XDG_DATA_HOME/versaro/modules/NAME\n"
+    "(~/.local/share/versaro/modules/NAME), NAME being the module's name in lower case.\n";
 
 struct TArguments {
     std::string SwordPath;
