@@ -4,6 +4,7 @@
 
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
+#include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
@@ -127,10 +128,24 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
         if (normalised == LastAddress)
             Browser->SetPosition(startPosition); // the same place again keeps its scroll position
         LastAddress = normalised;
-    } catch (const std::exception&) {
-        // A page that cannot be composed ends the command silently.
+    } catch (const std::exception& error) {
+        // A page that cannot be composed ends the command. A module newly opened that
+        // cannot show one is broken: the reader stays in the module he had, and is told.
+        if (MainBook.IniFile != previousIni && !previousIni.empty()) {
+            const std::string broken = MainBook.IniFile;
+            MainBook.LoadIniFile(previousIni);
+            MainBook.CurrentBook = previousBook;
+            MainBook.CurrentChapter = previousChapter;
+            ReportBrokenModule(broken, error.what());
+        }
+        return false;
     }
     return composed;
+}
+
+void TMainForm::ReportBrokenModule(const std::string& module, const std::string& reason) {
+    ShowError(this, LanguageMessage(Lang, "ModuleNotOpened", module) + QStringLiteral("\n") +
+                        QString::fromLocal8Bit(reason));
 }
 
 bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/error_guard.h"
+
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 #include <functional>
 
@@ -19,7 +22,15 @@ public:
     void Watch(QObject* target) { target->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override { return Handler(watched, event); }
+    // No error may cross Qt's event delivery: it is shown here, and the event counts as taken.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool consumed = false;
+        if (const auto message = RunGuarded([&] { consumed = Handler(watched, event); })) {
+            ShowError(qobject_cast<QWidget*>(parent()), *message);
+            return true;
+        }
+        return consumed;
+    }
 
 private:
     std::function<bool(QObject*, QEvent*)> Handler;

@@ -126,6 +126,15 @@ public:
     std::string SelTextColor = "#FF0000";
     int DefaultCharset = 204;
     bool PrintFootNote = true;
+    struct TFileProblem {
+        std::string FileName;
+        std::string Reason;
+    };
+    bool SettingsLoaded = false;               // the settings and lists have been read
+    std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
+    std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
+    static constexpr int MinFontSize = 1;      // points, for the viewer and the window
+    static constexpr int MaxFontSize = 96;
     std::string SaveDirectory;     // initial folder of the save dialog
     std::string OpenDirectory;     // initial folder of the open dialog; empty until used
     int MainFormFontCharset = 204; // the window's own font: name and size are in font()
@@ -155,6 +164,8 @@ public:
     void UpdateChapterButtons();
     void miGoBackClick();
     void ShowRandomPassage();
+    // Tells the reader that a module cannot be opened, and why.
+    void ReportBrokenModule(const std::string& module, const std::string& reason);
     TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
     std::string LastAddress; // the stored command of the chapter page shown last
     QAction* miPrevChapter = nullptr;
@@ -453,10 +464,18 @@ private:
     void ShowStartPlace();
     void ReadSettingsKeys(const TMultiLanguage& settings);
     void ReadUserLists();
+    bool WasUnread(const std::string& fileName) const;
+    // One message for the settings replaced by defaults and the files not read.
+    void ReportLoadProblems();
     void WriteSettingsKeys(TMultiLanguage& settings) const;
     void RemoveUserDataFolder();
-    // Runs a write; a failure asks the user to try again or to go on without the file.
-    void SaveWithRetry(const std::string& fileName, const std::function<void()>& write);
+    // Runs the writes; when some fail, one question for all of them: try again or go on
+    // without those files.
+    struct TFileWrite {
+        std::string FileName;
+        std::function<void()> Write;
+    };
+    void SaveWithRetry(std::vector<TFileWrite> writes);
     QRect ScreenArea() const;
 
     // Language helpers (language.cpp)

@@ -134,13 +134,15 @@ void CheckOpenModule(const TMainForm& form) {
 }
 
 // Loads a module of the catalogue into the main engine; on failure the engine keeps
-// the module it had.
-void LoadNamedModule(TMainForm& form, const std::string& shortPath) {
+// the module it had, and the reader is told what is wrong.
+bool LoadNamedModule(TMainForm& form, const std::string& name, const std::string& shortPath) {
     TBible& engine = form.MainBook;
     const std::string previous = engine.IniFile;
     try {
         engine.LoadIniFile(form.ResolveModulePath(shortPath + "/versaro.ini"));
-    } catch (const std::exception&) {
+        return true;
+    } catch (const std::exception& error) {
+        form.ReportBrokenModule(name, error.what());
         // A descriptor that failed half-way has emptied the engine's tables: the
         // module it had is read again.
         try {
@@ -149,7 +151,17 @@ void LoadNamedModule(TMainForm& form, const std::string& shortPath) {
         } catch (const std::exception&) {
             // Gone as well: the engine is left as it is.
         }
+        return false;
     }
+}
+
+// A module the menus can offer: its descriptor describes books, and the first of them is
+// there to be read.
+bool ModuleReadable(const TBible& module) {
+    if (module.BookQty < 1 || module.PathName[1].empty())
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(ResolvePathNoCase(module.ModulePath + module.PathName[1]), error);
 }
 
 } // namespace
@@ -176,6 +188,8 @@ void TMainForm::ScanModules() {
             } catch (const std::exception&) {
                 continue; // a descriptor that cannot be read leaves its folder out
             }
+            if (!ModuleReadable(scan))
+                continue; // nor is a module copied half-way offered
             TModuleName name{DisplayName(scan, DefaultCharset), {}};
             name.Name = QToAnsi(name.Caption);
             ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
@@ -211,7 +225,8 @@ void TMainForm::GoModuleName(const std::string& name) {
                              canonEnd);
     }
 
-    LoadNamedModule(*this, entry->substr(std::min(entry->size(), prefix.size() + 1)));
+    if (!LoadNamedModule(*this, name, entry->substr(std::min(entry->size(), prefix.size() + 1))))
+        return; // the reader stays where he was
 
     if (wasBible && MainBook.Bible) {
         int book = 1, chapter = 1, verse = 1, newEnd = 0;

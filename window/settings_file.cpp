@@ -1,5 +1,7 @@
 // The settings file (keys prefixed by the login name) and the user's list files: read
-// once at start-up, written once at shut-down.
+// once at start-up, written once at shut-down. Whatever fails while reading, nothing the
+// reader had is lost: a bad value falls back to its default, and a file that could not
+// be read is not written over.
 #include "window/main_form.h"
 
 #include "engine/string_procs.h"
@@ -12,6 +14,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,16 +69,31 @@ std::string TMainForm::ListFileName(const std::string& stem) const {
 
 void TMainForm::LoadSettings() {
     TMultiLanguage settings;
-    settings.LoadIniFile(SettingsFileName());
+    UnreadFiles.clear();
+    ReplacedSettings.clear();
+    try {
+        settings.LoadIniFile(SettingsFileName());
+    } catch (const std::exception& error) {
+        // Read as empty: every key takes its default, and the file is left as it is.
+        UnreadFiles.push_back({SettingsFileName(), error.what()});
+        settings = TMultiLanguage();
+    }
     ReadSettingsKeys(settings);
     ReadUserLists();
+    SettingsLoaded = true;
 }
 
 void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     const auto text = [&](const char* key, const std::string& fallback) {
         return settings.GetValueDef(LoginName + key, fallback);
     };
-    const auto number = [&](const char* key, const char* fallback) { return StrToInt(text(key, fallback)); };
+    const auto number = [&](const char* key, const char* fallback) {
+        int value = 0;
+        if (TryStrToInt(text(key, fallback), value))
+            return value;
+        ReplacedSettings.push_back(LoginName + key + " = " + text(key, fallback));
+        return StrToInt(fallback);
+    };
 
     const QRect screen = ScreenArea();
     const int width = ToPixels(number(".MainFormWidth", "0"), screen.width(), HorizontalScale);
@@ -86,11 +105,11 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
 
     QFont windowFont(AnsiToQ(text(".MainFormFontName", "Arial")));
     MainFormFontCharset = number(".MainFormFontCharset", "204");
-    windowFont.setPointSize(std::max(1, number(".MainFormFontSize", "9")));
+    windowFont.setPointSize(std::clamp(number(".MainFormFontSize", "9"), MinFontSize, MaxFontSize));
     setFont(windowFont);
 
     Browser->DefFontName = AnsiToQ(text(".DefFontName", "Times New Roman"));
-    Browser->DefFontSize = number(".DefFontSize", "12");
+    Browser->DefFontSize = std::clamp(number(".DefFontSize", "12"), MinFontSize, MaxFontSize);
     Browser->DefFontColor = ToQColor(HtmlToColor(text(".DefFontColor", "#000000")));
     DefaultCharset = number(".Charset", "204");
     Browser->DefBackground = ToQColor(HtmlToColor(text(".DefBackground", "#DEEFF7")));
@@ -114,33 +133,69 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
 }
 
 void TMainForm::ReadUserLists() {
-    const std::string bookmarks = ListFileName("versaro_bookmarks_");
-    const std::string memos = ListFileName("versaro_memos_");
-    const std::string history = ListFileName("versaro_history_");
-    if (std::filesystem::exists(bookmarks))
-        BookmarkList.Assign(ReadFileLines(bookmarks));
-    if (std::filesystem::exists(memos))
-        MemoList.Assign(ReadFileLines(memos));
-    if (std::filesystem::exists(history))
-        History.Assign(ReadFileLines(history));
+    const std::pair<std::string, std::function<void(std::vector<std::string>)>> lists[] = {
+        {ListFileName("versaro_bookmarks_"), [this](std::vector<std::string> lines) { BookmarkList.Assign(lines); }},
+        {ListFileName("versaro_memos_"), [this](std::vector<std::string> lines) { MemoList.Assign(lines); }},
+        {ListFileName("versaro_history_"), [this](std::vector<std::string> lines) { History.Assign(std::move(lines)); }}};
+    for (const auto& [fileName, assign] : lists) {
+        std::error_code missing;
+        if (!std::filesystem::exists(fileName, missing))
+            continue;
+        try {
+            assign(ReadFileLines(fileName));
+        } catch (const std::exception& error) {
+            UnreadFiles.push_back({fileName, error.what()});
+        }
+    }
+}
+
+bool TMainForm::WasUnread(const std::string& fileName) const {
+    return std::any_of(UnreadFiles.begin(), UnreadFiles.end(),
+                       [&](const TFileProblem& problem) { return problem.FileName == fileName; });
+}
+
+void TMainForm::ReportLoadProblems() {
+    QStringList lines;
+    if (!ReplacedSettings.empty()) {
+        std::string keys;
+        for (const std::string& key : ReplacedSettings)
+            keys += (keys.empty() ? "\n" : ",\n") + key;
+        std::string text = Lang.GetValue("SettingsReplaced");
+        ReplaceText(text, "%s", keys, false);
+        lines << AnsiToQ(text);
+    }
+    for (const TFileProblem& problem : UnreadFiles) {
+        std::string text = Lang.GetValue("FileNotRead");
+        ReplaceText(text, "%s", problem.FileName, false);
+        lines << AnsiToQ(text) + QStringLiteral("\n") + QString::fromLocal8Bit(problem.Reason);
+    }
+    if (!lines.isEmpty())
+        ShowError(this, lines.join(QStringLiteral("\n\n")));
 }
 
 void TMainForm::SaveSettings() {
-    SaveWithRetry(SettingsFileName(), [this] {
-        // Read again, so that other users' lines and unknown lines survive.
-        TMultiLanguage settings;
-        settings.LoadIniFile(SettingsFileName());
-        WriteSettingsKeys(settings);
-        settings.SaveIniFile();
-    });
-
+    // A start-up that stopped before the settings and lists were read has nothing to add.
+    if (!SettingsLoaded)
+        return;
+    std::vector<TFileWrite> writes;
+    writes.push_back({SettingsFileName(), [this] {
+                          // Read again, so that other users' lines and unknown lines survive.
+                          TMultiLanguage settings;
+                          settings.LoadIniFile(SettingsFileName());
+                          WriteSettingsKeys(settings);
+                          settings.SaveIniFile();
+                      }});
     const std::vector<std::string> history = History.LinesToSave();
-    const std::pair<std::string, const std::vector<std::string>*> lists[] = {
-        {ListFileName("versaro_history_"), &history},
-        {ListFileName("versaro_bookmarks_"), &BookmarkList.Lines()},
-        {ListFileName("versaro_memos_"), &MemoList.Lines()}};
+    const std::pair<std::string, std::vector<std::string>> lists[] = {
+        {ListFileName("versaro_history_"), history},
+        {ListFileName("versaro_bookmarks_"), BookmarkList.Lines()},
+        {ListFileName("versaro_memos_"), MemoList.Lines()}};
     for (const auto& [fileName, lines] : lists)
-        SaveWithRetry(fileName, [&fileName, lines] { WriteFileAtomically(fileName, JoinLines(*lines)); });
+        writes.push_back({fileName, [&fileName, &lines] { WriteFileAtomically(fileName, JoinLines(lines)); }});
+    // A file that could not be read at start-up is not written over with what little the
+    // window knows of it.
+    std::erase_if(writes, [this](const TFileWrite& write) { return WasUnread(write.FileName); });
+    SaveWithRetry(writes);
 }
 
 void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
@@ -179,18 +234,23 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     set(".SaveDirectory", SaveDirectory);
 }
 
-void TMainForm::SaveWithRetry(const std::string& fileName, const std::function<void()>& write) {
-    for (;;) {
-        try {
-            write();
-            return;
-        } catch (...) {
-            // Memos and bookmarks must not be lost silently: the user decides.
-            const QString text = QFile::decodeName(QByteArray::fromStdString(fileName)) +
-                                 QStringLiteral("\n\n") + CurrentErrorMessage();
-            if (!AskRetryOrDiscard(this, ApplicationTitle, text))
-                return;
+void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {
+    while (!writes.empty()) {
+        std::vector<TFileWrite> failed;
+        QStringList reasons;
+        for (TFileWrite& write : writes) {
+            try {
+                write.Write();
+            } catch (...) {
+                reasons << QFile::decodeName(QByteArray::fromStdString(write.FileName)) + QStringLiteral("\n") +
+                               CurrentErrorMessage();
+                failed.push_back(std::move(write));
+            }
         }
+        // Memos and bookmarks must not be lost silently: the user decides, once for all.
+        if (failed.empty() || !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n"))))
+            return;
+        writes = std::move(failed);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,6 +45,7 @@ void TMainForm::FormCreate() {
     SecondPath.clear();
     HelpFileName = "indexrus.htm";
     ResetState();
+    SettingsLoaded = false;
     LoadSettings();
     ApplyWindowBounds();
     TemplatePath = ExePath + "templates/default/";
@@ -51,6 +53,7 @@ void TMainForm::FormCreate() {
     LoadPageTemplate();
     BuildLanguageMenu();
     ChooseStartLanguage();
+    ReportLoadProblems();
     ScanModules();
     ShowStartPlace();
 }
@@ -80,8 +83,14 @@ QRect TMainForm::ScreenArea() const {
 
 void TMainForm::ApplyWindowBounds() {
     if (SavedWindowBounds.width() != 0) {
-        resize(SavedWindowBounds.width(), SavedWindowBounds.height());
-        move(SavedWindowBounds.left(), SavedWindowBounds.top());
+        // Bounds saved on a larger screen, or edited by hand, still fit on this one.
+        const QRect area = ScreenArea();
+        const int width = std::min(std::max(SavedWindowBounds.width(), minimumSizeHint().width()), area.width());
+        const int height =
+            std::min(std::max(SavedWindowBounds.height(), minimumSizeHint().height()), area.height());
+        resize(width, height);
+        move(std::max(std::min(SavedWindowBounds.left(), area.right() + 1 - width), area.left()),
+             std::max(std::min(SavedWindowBounds.top(), area.bottom() + 1 - height), area.top()));
         if (SavedMaximized)
             setWindowState(windowState() | Qt::WindowMaximized);
         return;

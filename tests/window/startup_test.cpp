@@ -109,16 +109,17 @@ TEST_F(StartupTest, LaterRunShowsTheLastPlace) {
     EXPECT_EQ(window.Tabs[0].Command, lastPlace);
 }
 
-TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensWithWhatIsSetUp) {
+TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensFully) {
     Fixture.WriteConfigFile("versaro.ini", "tester.DefFontSize = big\r\n");
     TMainForm& window = Fixture.Open();
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
-    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("big")));
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("tester.DefFontSize = big")));
     EXPECT_TRUE(window.isVisible());
-    // The steps after the settings were not carried out.
-    EXPECT_TRUE(Fixture.Find<QMenu>("miLanguage")->actions().isEmpty());
-    EXPECT_TRUE(window.UserDataPath.empty());
+    // The value fell back to its default and the steps after the settings were carried out.
+    EXPECT_EQ(window.Browser->DefFontSize, 12);
+    EXPECT_FALSE(Fixture.Find<QMenu>("miLanguage")->actions().isEmpty());
+    EXPECT_FALSE(window.UserDataPath.empty());
 }
 
 // The template's first quoted (else unquoted) background and source get the template folder.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace versaro {
 namespace {
 
@@ -136,8 +138,10 @@ TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
     EXPECT_FALSE(Close->isEnabled());
     EXPECT_EQ(Window->Browser->Position(), position);
 
-    for (void (TMainForm::*step)() : {&TMainForm::miNextWindowClick, &TMainForm::miPrevWindowClick}) {
-        (Window->*step)();
+    const std::function<void()> steps[] = {[this] { Window->miNextWindowClick(); },
+                                           [this] { Window->miPrevWindowClick(); }};
+    for (const auto& step : steps) {
+        step();
         EXPECT_EQ(Tabs->count(), 1);
         EXPECT_EQ(Window->LastAddress, shown);
         EXPECT_EQ(Window->History.Lines().back(), shown);

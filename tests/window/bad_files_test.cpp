@@ -1,0 +1,174 @@
+// Files that went bad in ordinary life (a hand-edited setting, a module copied half-way,
+// a folder that cannot be written) cost the reader nothing and are named to him.
+#include "window_fixture.h"
+
+#include "platform/html_viewer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace versaro {
+namespace {
+
+const std::string Bookmarks = "John 3:16 $$$ go canon66 43 3 16 16\r\nPsalm 23 $$$ go canon66 19 23 1 0\r\n";
+const std::string Memos = "T Gen1:1 $$$light\r\n";
+const std::string History = "go canon66 1 1 1 0 $$$T, Genesis 1\r\ngo canon66 19 23 1 0 $$$T, Psalms 23\r\n";
+
+void WriteLists(const TWindowFixture& fixture) {
+    fixture.WriteConfigFile("versaro_bookmarks_tester.ini", Bookmarks);
+    fixture.WriteConfigFile("versaro_memos_tester.ini", Memos);
+    fixture.WriteConfigFile("versaro_history_tester.ini", History);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(BadFilesTest, BadSettingValueFallsBackAndLosesNothing) {
+    struct TCase {
+        const char* Key;
+        const char* Value;
+    };
+    const TCase cases[] = {{".DefFontSize", "12pt"},
+                           {".MainFormWidth", "wide"},
+                           {".MainFormFontSize", ""},
+                           {".Charset", "1251x"},
+                           {".MainFormFontCharset", "99999999999999"}};
+    for (const TCase& test : cases) {
+        TWindowFixture fixture;
+        WriteLists(fixture);
+        fixture.WriteConfigFile("versaro.ini", std::string("tester") + test.Key + " = " + test.Value +
+                                                   "\r\ntester.LastAddress = go canon66 19 23 1 0 $$$T, Psalms 23"
+                                                   "\r\ntester.HotAddress1 = Test Bible\r\n");
+        TMainForm& window = fixture.Open();
+        ASSERT_EQ(fixture.MessagesSeen.size(), 1) << test.Key;
+        EXPECT_TRUE(fixture.MessagesSeen[0].contains(QString::fromLatin1(test.Key))) << test.Key;
+        // The rest of the start-up ran: a language, the modules and the last place.
+        EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("miBibleModules"))->actions().isEmpty()) << test.Key;
+        EXPECT_TRUE(Contains(window.LastAddress, "go canon66 19 23")) << test.Key;
+        fixture.Close();
+
+        EXPECT_EQ(fixture.ReadConfigFile("versaro_bookmarks_tester.ini"), Bookmarks) << test.Key;
+        EXPECT_EQ(fixture.ReadConfigFile("versaro_memos_tester.ini"), Memos) << test.Key;
+        EXPECT_TRUE(Contains(fixture.ReadConfigFile("versaro_history_tester.ini"), "go canon66 1 1 1 0")) << test.Key;
+        EXPECT_TRUE(Contains(fixture.SettingsValue(".LastAddress"), "go canon66 19 23")) << test.Key;
+        EXPECT_EQ(fixture.SettingsValue(".HotAddress1"), "Test Bible") << test.Key;
+    }
+}
+
+TEST(BadFilesTest, FilesThatCannotBeReadAreNamedAndNotWrittenOver) {
+    for (const char* unreadable :
+         {"versaro.ini", "versaro_bookmarks_tester.ini", "versaro_memos_tester.ini", "versaro_history_tester.ini"}) {
+        TWindowFixture fixture;
+        WriteLists(fixture);
+        fixture.WriteConfigFile("versaro.ini", "tester.HotAddress1 = Test Bible\r\n");
+        // A folder in the file's place cannot be read as a file.
+        const fs::path blocked = fs::path(fixture.ConfigFolder()) / unreadable;
+        fs::remove(blocked);
+        fs::create_directories(blocked / "inside");
+        fixture.Open();
+        ASSERT_EQ(fixture.MessagesSeen.size(), 1) << unreadable;
+        EXPECT_TRUE(fixture.MessagesSeen[0].contains(QString::fromLatin1(unreadable))) << unreadable;
+        fixture.Close();
+
+        EXPECT_EQ(fixture.MessagesSeen.size(), 1) << unreadable << ": nothing more to ask at shut-down";
+        EXPECT_TRUE(fs::is_directory(blocked / "inside")) << unreadable;
+        for (const auto& [name, bytes] : {std::pair{"versaro_bookmarks_tester.ini", Bookmarks},
+                                          std::pair{"versaro_memos_tester.ini", Memos}})
+            if (std::string(name) != unreadable) {
+                EXPECT_EQ(fixture.ReadConfigFile(name), bytes) << unreadable;
+            }
+    }
+}
+
+TEST(BadFilesTest, ReadOnlyConfigurationIsOneQuestionForEveryFile) {
+    TWindowFixture fixture;
+    TMainForm& window = fixture.Open();
+    window.BookmarkList.Add("Psalm 23 $$$ go canon66 19 23 1 0");
+    window.MemoList.Add("T Gen1:1 $$$light");
+    std::vector<fs::path> blocked;
+    for (const char* name : {"versaro_bookmarks_tester.ini", "versaro_memos_tester.ini"}) {
+        blocked.push_back(fs::path(fixture.ConfigFolder()) / name);
+        fs::create_directories(blocked.back());
+    }
+    int asked = 0;
+    fixture.Answer = [&](const QString&) {
+        if (++asked == 2)
+            return false; // close without saving them
+        return true;      // try again: they still fail
+    };
+    fixture.Close();
+
+    ASSERT_EQ(fixture.MessagesSeen.size(), 2);
+    for (const QString& message : fixture.MessagesSeen) {
+        EXPECT_TRUE(message.contains(QStringLiteral("versaro_bookmarks_tester.ini")));
+        EXPECT_TRUE(message.contains(QStringLiteral("versaro_memos_tester.ini")));
+        EXPECT_FALSE(message.contains(QStringLiteral("versaro_history_tester.ini")));
+    }
+    EXPECT_TRUE(fixture.ConfigFileExists("versaro_history_tester.ini"));
+}
+
+TEST(BadFilesTest, SavedBoundsAndFontSizesOutOfAllReasonAreBrought) {
+    TWindowFixture fixture;
+    fixture.WriteConfigFile("versaro.ini", "tester.MainFormWidth = 2147483647\r\n"
+                                           "tester.MainFormHeight = 2147483647\r\n"
+                                           "tester.MainFormLeft = -2147483647\r\n"
+                                           "tester.MainFormTop = 2147483647\r\n"
+                                           "tester.MainFormMaximized = 0\r\n"
+                                           "tester.DefFontSize = 10000\r\n"
+                                           "tester.MainFormFontSize = 0\r\n");
+    TMainForm& window = fixture.Open();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_LE(window.height(), screen.height());
+    EXPECT_TRUE(screen.contains(window.pos())) << window.x() << "," << window.y();
+    EXPECT_EQ(window.Browser->DefFontSize, TMainForm::MaxFontSize);
+    EXPECT_EQ(window.font().pointSize(), TMainForm::MinFontSize);
+}
+
+// A module whose book files are missing is not offered; one whose first book cannot be
+// read is refused with a message, and the reader stays where he was.
+TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) {
+    TWindowFixture fixture;
+    const std::string descriptor = "BibleName=%s\r\nBibleShortName=B\r\nBible=n\r\nChapterSign=<h4>\r\n"
+                                   "VerseSign=<p>\r\nBookQty=1\r\nPathName=one.htm\r\nFullName=One\r\n"
+                                   "ShortName=One\r\nChapterQty=1\r\n";
+    auto named = [&](const char* name) {
+        std::string text = descriptor;
+        return text.replace(text.find("%s"), 2, name);
+    };
+    fixture.WriteProgramFile("halfcopied/versaro.ini", named("Half Copied"));
+    fixture.WriteProgramFile("garbled/versaro.ini", named("Garbled Book"));
+    fixture.WriteProgramFile("garbled/one.htm", "no chapter sign anywhere");
+    TMainForm& window = fixture.Open();
+    window.ProcessCommand("go canon66 19 23");
+    const std::string page = window.Browser->toHtml().toStdString();
+
+    QStringList offered;
+    for (const char* menu : {"miBibleModules", "miTextModules"})
+        for (const QAction* item : window.findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            offered << item->text();
+    EXPECT_FALSE(offered.contains(QStringLiteral("Half Copied")));
+    ASSERT_TRUE(offered.contains(QStringLiteral("Garbled Book")));
+
+    fixture.MessagesSeen.clear();
+    window.ProcessCommand("go garbled 1 1");
+    ASSERT_EQ(fixture.MessagesSeen.size(), 1);
+    EXPECT_TRUE(fixture.MessagesSeen[0].contains(QStringLiteral("garbled")));
+    EXPECT_EQ(window.MainBook.ShortPath, "canon66");
+    EXPECT_EQ(window.Browser->toHtml().toStdString(), page);
+    // Still fully working: a typed reference goes where it says.
+    window.ProcessCommand("go canon66 43 3 16");
+    EXPECT_TRUE(Contains(window.LastAddress, "go canon66 43 3 16 0"));
+}
+
+} // namespace
+} // namespace versaro
