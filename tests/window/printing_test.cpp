@@ -273,6 +273,24 @@ TEST_F(PreviewTest, ZoomGrowsAndShrinksByHalfWithinItsLimits) {
     EXPECT_GT(Window->PreviewZoom, 0.1);
 }
 
+TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
+    Show("go psalter 19 1");
+    Fixture.Trigger("miPrintPreview");
+    for (int zoom = 0; zoom < 2; ++zoom) // large enough to scroll both ways
+        Character('+');
+    const QPointF fraction(0.7, 0.6);
+    const QPoint clicked(static_cast<int>(Window->PagePanel->width() * fraction.x()),
+                         static_cast<int>(Window->PagePanel->height() * fraction.y()));
+    QTest::mouseClick(Window->PB1, Qt::LeftButton, Qt::NoModifier, clicked);
+
+    const QPoint samePoint(static_cast<int>(Window->PagePanel->width() * fraction.x()),
+                           static_cast<int>(Window->PagePanel->height() * fraction.y()));
+    const QPoint shown = Window->PagePanel->mapTo(Window->PreviewBox->viewport(), samePoint);
+    const QPoint middle = Window->PreviewBox->viewport()->rect().center();
+    EXPECT_NEAR(shown.x(), middle.x(), 25);
+    EXPECT_NEAR(shown.y(), middle.y(), 25);
+}
+
 TEST_F(PreviewTest, PagingStopsAtBothEnds) {
     Show("go psalter 19 119");
     Fixture.Trigger("miPrintPreview");
