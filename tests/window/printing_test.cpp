@@ -291,6 +291,22 @@ TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
     EXPECT_NEAR(shown.y(), middle.y(), 25);
 }
 
+TEST_F(PreviewTest, PageThatCannotBeLaidOutLeavesTheWindowAsItWas) {
+    Show("go psalter 19 2");
+    const std::vector<std::string> lines = Window->PageLines;
+    const QString previousHint = Window->PrevChapterButton->toolTip();
+    Window->Printer = std::make_unique<QPrinter>();
+    Window->Printer->setResolution(0); // a printer that reports no geometry
+    Fixture.Trigger("miPrintPreview");
+
+    EXPECT_FALSE(Window->PreviewShown());
+    EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Lang.GetValue("PrinterNotAvailable"))});
+    EXPECT_TRUE(Window->SaveButton->isEnabled());
+    EXPECT_EQ(Window->PrevChapterButton->toolTip(), previousHint);
+    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_FALSE(Window->MainPanel->isHidden());
+}
+
 TEST_F(PreviewTest, PagingStopsAtBothEnds) {
     Show("go psalter 19 119");
     Fixture.Trigger("miPrintPreview");
