@@ -1,6 +1,7 @@
 // Printing and print preview.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/html_viewer.h"
@@ -435,7 +436,7 @@ void TMainForm::BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWid
     if (pageNumber == 1)
         return;
     // Help pages, opened files and results pages have no header.
-    if (!History.Empty() && History.FromNewest(0).compare(0, 5, "file ") == 0)
+    if (!History.Empty() && CommandVerb(History.FromNewest(0)) == TCommandVerb::File)
         return;
     const QFont font = BandFont(*Browser);
     const QFontMetricsF metrics(font);
