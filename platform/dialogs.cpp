@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace versaro {
@@ -23,6 +24,20 @@ QFont PickFont(QWidget* parent, const QFont& initial, bool& ok) {
     ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? chosen : initial;
+}
+
+QString PickSaveFileName(QWidget* parent, const QString& initialPath, const QString& filter) {
+    // Qt's save dialog asks before replacing a file and has no read-only box.
+    return QFileDialog::getSaveFileName(parent, QString(), initialPath, filter);
+}
+
+QString PickOpenFileName(QWidget* parent, const QString& initialFolder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), initialFolder, filter);
+}
+
+bool AskPrintSettings(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text) {

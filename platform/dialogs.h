@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // The standard dialogs as the window uses them.
@@ -15,6 +16,13 @@ QString PickFolder(QWidget* parent, const QString& title, const QString& prompt,
 QColor PickColor(QWidget* parent, const QColor& initial);
 // A font chosen by the reader; ok tells whether one was chosen (else initial comes back).
 QFont PickFont(QWidget* parent, const QFont& initial, bool& ok);
+// A file name to save to, the reader asked before an existing file is replaced; empty when
+// cancelled. initialPath is the proposed folder and name, filter as Qt writes it.
+QString PickSaveFileName(QWidget* parent, const QString& initialPath, const QString& filter);
+// An existing file to open; empty when cancelled.
+QString PickOpenFileName(QWidget* parent, const QString& initialFolder, const QString& filter);
+// The print dialog for printer; true when the reader chose to print.
+bool AskPrintSettings(QWidget* parent, QPrinter& printer);
 // Asks whether to try again or to close without saving; true for trying again.
 bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text);
 

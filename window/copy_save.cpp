@@ -1,16 +1,122 @@
 // Copy, save and open.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
+#include "platform/dialogs.h"
+#include "platform/html_viewer.h"
+#include "platform/system_services.h"
+#include "platform/text_convert.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+
 namespace versaro {
 
-void TMainForm::CopyButtonClick() {}
+namespace {
 
-void TMainForm::miCopyVerseClick() {}
+// Folder part of a path, with its trailing "/".
+QString FolderOf(const QString& fileName) {
+    return QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+}
 
-void TMainForm::miCopyPassageClick() {}
+} // namespace
 
-void TMainForm::SaveButtonClick() {}
+std::string TMainForm::VersesAsText(int first, int last) const {
+    std::string text;
+    for (int v = first; v <= last; ++v)
+        if (v >= 1 && v <= static_cast<int>(MainBook.Verses.size()))
+            text += " " + MainBook.Verses[static_cast<std::size_t>(v - 1)];
+    text += " (" + MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, first, last) + ")";
+    text = FilterTags(text, "");
+    ReplaceText(text, "\r\n", " ", true);
+    for (int pass = 0; pass < 3; ++pass)
+        ReplaceText(text, "  ", " ", true);
+    return text;
+}
 
-void TMainForm::OpenButtonClick() {}
+void TMainForm::CopyButtonClick() {
+    if (PreviewShown())
+        return;
+    HidePanels();
+    if (Browser->SelLength() != 0) {
+        Browser->CopySelection();
+        if (PageKind == TPageKind::Chapter) {
+            // A selection of verses goes into a letter as one line.
+            static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+            QString text = QGuiApplication::clipboard()->text();
+            text.replace(lineBreak, QStringLiteral(" "));
+            text.replace(QStringLiteral("  "), QStringLiteral(" "));
+            SetClipboardText(text);
+        }
+    } else if (PageKind == TPageKind::Chapter) {
+        SetClipboardText(ModuleText(VersesAsText(PageFirstVerse, PageLastVerse)));
+    } else {
+        Browser->CopySelection();
+    }
+}
+
+void TMainForm::miCopyVerseClick() {
+    SetClipboardText(ModuleText(VersesAsText(PopupVerse, PopupVerse)));
+}
+
+void TMainForm::miCopyPassageClick() {
+    if (PreviewShown())
+        return;
+    SetClipboardText(ModuleText(VersesAsText(PopupFirstVerse, PopupLastVerse)));
+}
+
+void TMainForm::SaveButtonClick() {
+    if (PreviewShown())
+        return;
+    const int charset = Browser->CharSet();
+    const QString name = CharsetToQ(SafeFileName(QToCharset(Browser->DocumentTitle(), charset)), charset) +
+                         QStringLiteral(".htm");
+    const QString filter = QStringLiteral("HTML (*.htm *.html)");
+    const QString initial = AnsiToQ(SaveDirectory) + name;
+    const QString chosen =
+        AskSaveFileName ? AskSaveFileName(this, initial, filter) : PickSaveFileName(this, initial, filter);
+    if (chosen.isEmpty())
+        return;
+
+    // The page's own bytes, one line each with CR LF.
+    std::string bytes;
+    for (const std::string& line : PageLines)
+        bytes += line + "\r\n";
+    QFile file(chosen);
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.flush();
+    if (!written) {
+        QMessageBox::warning(this, ApplicationTitle, chosen + QStringLiteral("\n\n") + file.errorString());
+        return;
+    }
+    file.close();
+    SaveDirectory = QToAnsi(FolderOf(chosen));
+}
+
+void TMainForm::OpenButtonClick() {
+    if (PreviewShown())
+        return;
+    if (OpenDirectory.empty())
+        OpenDirectory = ExePath;
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(OpenDirectory));
+    const QString filter = QStringLiteral("HTML (*.htm *.html);;*.* (*)");
+    const QString chosen =
+        AskOpenFileName ? AskOpenFileName(this, folder, filter) : PickOpenFileName(this, folder, filter);
+    if (chosen.isEmpty())
+        return;
+    const std::string fileName = QFile::encodeName(QFileInfo(chosen).absoluteFilePath()).toStdString();
+    TFileCommand open;
+    open.Path = fileName;
+    open.Title = fileName; // the history shows the file name
+    ProcessCommand(open.Text());
+    OpenDirectory = QFile::encodeName(FolderOf(chosen)).toStdString();
+}
 
 } // namespace versaro

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QToolButton>
 

@@ -31,6 +31,7 @@ class QListWidget;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
@@ -373,6 +374,13 @@ public:
     void SaveButtonClick();
     void OpenButtonClick();
     void HelpButtonClick();
+    // Verses first to last of the open chapter as one line of text with their reference.
+    std::string VersesAsText(int first, int last) const;
+    // The file dialogs, PickSaveFileName and PickOpenFileName when empty; tests answer them.
+    std::function<QString(QWidget* parent, const QString& initialPath, const QString& filter)>
+        AskSaveFileName;
+    std::function<QString(QWidget* parent, const QString& initialFolder, const QString& filter)>
+        AskOpenFileName;
     QAction* miCopy = nullptr;
     QAction* miSave = nullptr;
     QAction* miOpen = nullptr;
@@ -391,6 +399,23 @@ public:
     void BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
     void BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
     bool PreviewShown() const; // PreviewBox is visible
+    // The keys while the preview is shown; every key is consumed (set to 0).
+    void PreviewKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void PreviewKeyPress(char& key);
+    // Chapter pages go to paper without the space below the last verse and without
+    // underlined links; true when the page was prepared and must be restored.
+    bool PreparePageForPaper();
+    void RestorePageAfterPaper();
+    void OpenPreview();
+    void ClosePreview();
+    bool FillPreviewPages(); // false when the page cannot be laid out
+    QPrinter& PagePrinter(); // made when first needed
+    // The print dialog, AskPrintSettings when empty; tests answer it.
+    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
+    std::unique_ptr<QPrinter> Printer;
+    std::string WebAddress; // the program's web address in the footer; empty: none
+    int PaperPosition = 0;     // the viewer's place while its page is on paper
+    bool PaperNoUnderline = false;
     std::unique_ptr<TPreviewPages> PreviewPages;
     int PreviewPage = 0;
     double PreviewZoom = 1.0;
@@ -409,6 +434,8 @@ public:
 
     // --- Audio (audio.cpp)
     void SoundButtonClick();
+    // The full name of the open chapter's recording, or empty.
+    std::string FindRecording() const;
     QAction* miSound = nullptr;
     QToolButton* SoundButton = nullptr;
 

@@ -124,6 +124,7 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     SaveDirectory = text(".SaveDirectory", QToAnsi(QDir::homePath()) + "/");
     SelTextColor = text(".SelTextColor", "#FF0000");
     PrintFootNote = text(".PrintFootNote", "1") == "1";
+    WebAddress = text(".WebAddress", "");
     const bool underline = text(".HrefUnderline", "1") == "1";
     miHrefUnderline->setChecked(underline);
     Browser->NoLinkUnderline = !underline;
@@ -232,6 +233,7 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     setNumber(".MainFormFontSize", font().pointSize());
     setNumber(".MainFormFontCharset", std::clamp(MainFormFontCharset, 0, 255));
     set(".SaveDirectory", SaveDirectory);
+    set(".WebAddress", WebAddress);
 }
 
 void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {

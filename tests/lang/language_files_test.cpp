@@ -53,6 +53,7 @@ const char* const CodeKeys[] = {
     "ViewPrevPage",
     "ViewNextPage",
     "SoundNotFound",
+    "PrinterNotAvailable",
 };
 
 // Components whose caption the window shows and a language must be able to change.
