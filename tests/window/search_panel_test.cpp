@@ -432,7 +432,23 @@ TEST_F(SearchPanelTest, FailuresAreReportedOnceShowNothingAndTheNextFindWorks) {
     Fixture.RemoveProgramFile("many/first.htm");
     shown = PageHtml(*Window);
     Search(QStringLiteral("grace"), 1);
+    ASSERT_FALSE(Fixture.MessagesSeen.isEmpty());
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("first.htm"))) << "the file is named";
     expectOneFailure("unreadable book");
+
+    // A language text whose placeholder does not fit.
+    std::string english = ReadTextFile(Fixture.ProgramFolder() + "English.lng");
+    ASSERT_TRUE(
+        ReplaceText(english, "SearchResults = Verses found: %d", "SearchResults = Verses found: %s", false));
+    Fixture.WriteProgramFile("Broken.lng", english);
+    Window->ApplyLanguage("Broken.lng");
+    shown = PageHtml(*Window);
+    Search(QStringLiteral("mercy"), 2);
+    Window->ApplyLanguage("English.lng");
+    ASSERT_FALSE(Fixture.MessagesSeen.isEmpty());
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Verses found: %s")))
+        << "the text that does not fit";
+    expectOneFailure("language text");
 
     // A folder of pages that cannot be written.
     const std::string folder = Window->UserDataPath;
