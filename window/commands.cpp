@@ -69,7 +69,7 @@ QString LanguageMessage(const TMultiLanguage& lang, const char* key, const std::
 } // namespace
 
 bool TMainForm::ProcessCommand(const std::string& command) {
-    if (command.empty())
+    if (command.empty() || RefusedWhileSearching())
         return false;
     const TBusyCursor busy;
     const int startPosition = Browser->Position();

@@ -107,6 +107,7 @@ void TMainForm::ConnectEngine() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!Closing) {
         Closing = true;
+        StopSearchForClose();
         // The window closes whatever its shut-down met.
         if (const auto message = RunGuarded([this] { FormClose(); }))
             ShowError(this, *message);

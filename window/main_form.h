@@ -6,6 +6,7 @@
 #include "lang/translatable.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
+#include "window/search_page.h"
 #include "window/sorted_text_list.h"
 #include "window/tab_list.h"
 
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -302,8 +304,17 @@ public:
                             const std::string& s);
     void MainBookSearchComplete(TBible& sender);
     void FillSearchRanges();
+    // While the engine reads, a command that would load a module or a page is refused with
+    // a word in the search panel; true when refused.
+    bool RefusedWhileSearching();
+    // Closing the window asks a running search to stop; its page is then not built.
+    void StopSearchForClose();
     std::vector<std::string> SearchResults;
-    bool Searching = false;
+    bool Searching = false;     // a search started here runs and has not been stopped
+    bool SearchReading = false; // the engine is inside a search, stopped or not
+    TSearchRequest SearchRequest;
+    std::chrono::steady_clock::time_point SearchEventsProcessed;
+    QObject* SearchEscapeHook = nullptr; // Esc anywhere in the window while a search runs
     std::string SavedSearchLabel;
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;

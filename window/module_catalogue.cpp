@@ -204,7 +204,7 @@ void TMainForm::ScanModules() {
 }
 
 void TMainForm::GoModuleName(const std::string& name) {
-    if (PreviewShown() || ModuleList.empty())
+    if (PreviewShown() || ModuleList.empty() || RefusedWhileSearching())
         return;
     const std::string prefix = name + " $$$";
     const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(), [&](const std::string& e) {

@@ -1,16 +1,84 @@
 // Search panel and results page.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
+#include "lang/atomic_file.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+#include "window/event_hook.h"
 #include "window/panel_controls.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <ctime>
 
 namespace versaro {
+
+namespace {
+
+// Pending input is let through before every book, and between hits no more often than this:
+// a word in every other verse would otherwise spend more time in the event loop than in the search.
+constexpr auto EventInterval = std::chrono::milliseconds(40);
+
+// The hourglass for the building of a results page, however it ends.
+class TSearchCursor {
+public:
+    TSearchCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TSearchCursor() { QApplication::restoreOverrideCursor(); }
+    TSearchCursor(const TSearchCursor&) = delete;
+    TSearchCursor& operator=(const TSearchCursor&) = delete;
+};
+
+// The controls that would move the reader to another tab are off while the engine reads:
+// the page of the search goes into the tab it was started from. Their states come back
+// however the search ends.
+class TTabsOffDuringSearch {
+public:
+    TTabsOffDuringSearch(std::initializer_list<QObject*> controls) {
+        for (QObject* control : controls)
+            Saved.emplace_back(control, control->property("enabled").toBool());
+        for (auto& [control, enabled] : Saved)
+            control->setProperty("enabled", false);
+    }
+    ~TTabsOffDuringSearch() {
+        for (auto& [control, enabled] : Saved)
+            control->setProperty("enabled", enabled);
+    }
+    TTabsOffDuringSearch(const TTabsOffDuringSearch&) = delete;
+    TTabsOffDuringSearch& operator=(const TTabsOffDuringSearch&) = delete;
+
+private:
+    std::vector<std::pair<QObject*, bool>> Saved;
+};
+
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return parts;
+}
+
+// The progress line: hits so far and the book being read, with a note below it kept.
+QString ProgressText(int found, const QString& book, const QString& shown) {
+    const QString note = shown.section(QLatin1Char('\n'), 1);
+    const QString progress = QStringLiteral("[%1] %2").arg(found).arg(book);
+    return note.isEmpty() ? progress : progress + QLatin1Char('\n') + note;
+}
+
+} // namespace
 
 void TMainForm::BuildSearchPanel() {
     SearchPanel = MakePanel("SearchPanel");
@@ -19,6 +87,8 @@ void TMainForm::BuildSearchPanel() {
     SearchCB->setMaxVisibleItems(10);
     SearchCB->setInsertPolicy(QComboBox::NoInsert);
     SearchCB->setMinimumWidth(226);
+    // What the reader types is what is searched: no earlier query completes it.
+    SearchCB->setCompleter(nullptr);
     FindButton = MakeControl<QPushButton>(SearchPanel, "FindButton");
     FindButton->setText(QStringLiteral("Найти"));
     CBList = MakeControl<QComboBox>(SearchPanel, "CBList");
@@ -42,8 +112,8 @@ void TMainForm::BuildSearchPanel() {
     SearchLabel->setWordWrap(true);
     SearchLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SearchLabel->setMinimumHeight(SearchLabel->fontMetrics().lineSpacing() * 4);
-    RegisterComponents(
-        {SearchCB, FindButton, CBList, MaxCB, CBAll, CBPhrase, CBParts, CBCase, CBDisplayOptions, SearchLabel});
+    RegisterComponents({SearchCB, FindButton, CBList, MaxCB, CBAll, CBPhrase, CBParts, CBCase,
+                        CBDisplayOptions, SearchLabel});
 
     auto* grid = new QGridLayout(SearchPanel);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -56,16 +126,230 @@ void TMainForm::BuildSearchPanel() {
         grid->addWidget(option, row++, 0, 1, 2);
     grid->addWidget(SearchLabel, row, 0, 1, 2);
     connect(FindButton, &QPushButton::clicked, this, [this] { RunHandler([this] { FindButtonClick(); }); });
+
+    // Ctrl+F opens the panel as F3 does.
+    miSearch->setShortcuts({miSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
+
+    // Enter in the panel finds; Esc hides it and stops a running search.
+    auto* keys = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const char key = KeyChar(static_cast<QKeyEvent*>(event));
+        if (key == '\r') {
+            RunHandler([this] { FindButtonClick(); });
+            return true;
+        }
+        if (key == '\x1b') {
+            RunHandler([this] {
+                HidePanels();
+                if (Searching)
+                    FindButtonClick();
+            });
+            return true;
+        }
+        return false;
+    });
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{SearchCB, SearchCB->lineEdit(), FindButton, CBList, MaxCB, CBAll,
+                                         CBPhrase, CBParts, CBCase, CBDisplayOptions})
+        keys->Watch(control);
+
+    // While the engine reads, Esc stops the search wherever the focus is.
+    SearchEscapeHook = new TEventHook(this, [this](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != this)
+            return false;
+        RunHandler([this] {
+            HidePanels();
+            if (Searching)
+                FindButtonClick();
+        });
+        return true;
+    });
 }
 
-void TMainForm::SearchButtonClick() {}
+void TMainForm::SearchButtonClick() {
+    if (PreviewShown())
+        return;
+    if (!SearchPanel->isHidden()) {
+        HidePanels();
+        return;
+    }
+    HidePanels();
+    SearchPanel->move(BelowButton(SearchButton, 5));
+    if (!SavedSearchLabel.empty())
+        SearchLabel->setText(AnsiToQ(SavedSearchLabel));
+    SearchPanel->show();
+    SearchPanel->raise();
+    SearchCB->setFocus();
+    SearchCB->lineEdit()->selectAll();
+}
 
-void TMainForm::FindButtonClick() {}
+void TMainForm::FindButtonClick() {
+    if (Searching) {
+        // The engine ends at its next check and its completion builds the page of the hits so far.
+        Searching = false;
+        MainBook.StopSearch();
+        return;
+    }
+    if (SearchReading)
+        return; // a stopped search is finishing: its page comes first
+    const int charset = ModuleCharset();
+    std::string query = QToCharset(SearchCB->currentText(), charset);
+    if (Trim(query).empty())
+        return;
+    SavedSearchLabel = QToAnsi(SearchLabel->text());
+    Searching = true;
+    SearchLabel->clear();
 
-void TMainForm::MainBookVerseFound(TBible&, int, int, int, int, const std::string&) {}
+    const int range = CBList->currentIndex();
+    const TBookSet books = SearchBookSet(MainBook, range);
+    if (RemoveOneLetterWords(query)) {
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
+                        AnsiToQ(Lang.GetValue("OneLetterWordsDeleted")), QMessageBox::Ok, this);
+        box.exec();
+    }
+    const QString cleaned = CharsetToQ(query, charset);
+    SearchCB->insertItem(0, cleaned);
+    SearchCB->setCurrentIndex(0);
+    SearchCB->setEditText(cleaned);
+    SearchResults.clear();
 
-void TMainForm::MainBookSearchComplete(TBible&) {}
+    const std::vector<std::string> groups = SearchGroupKeys(MainBook);
+    const int groupCount = static_cast<int>(groups.size());
+    SearchRequest.Query = query;
+    SearchRequest.RangeText = range < 0            ? std::string()
+                              : range < groupCount ? Lang.GetValue(groups[range])
+                              : range - groupCount + 1 <= std::min(MainBook.BookQty, MaxBooks)
+                                  ? MainBook.FullName[range - groupCount + 1]
+                                  : std::string();
+    SearchRequest.Options = TSearchOptions{CBAll->isChecked(), CBPhrase->isChecked(), CBParts->isChecked(),
+                                           CBCase->isChecked(), CBDisplayOptions->isChecked()};
+    const int limitIndex = MaxCB->currentIndex();
+    SearchRequest.LastBook = 0;
+    SearchRequest.Limit = limitIndex >= 0 && limitIndex < MaxCB->count() - 1 ? (limitIndex + 1) * 100 : 0;
 
-void TMainForm::FillSearchRanges() {}
+    // Whatever ends the search, the next Find starts a new one.
+    struct TReading {
+        TMainForm& Form;
+        explicit TReading(TMainForm& form) : Form(form) {
+            Form.SearchReading = true;
+            qApp->installEventFilter(Form.SearchEscapeHook);
+        }
+        ~TReading() {
+            qApp->removeEventFilter(Form.SearchEscapeHook);
+            Form.SearchReading = false;
+            Form.Searching = false;
+        }
+    } reading(*this);
+    const TTabsOffDuringSearch tabsOff{MainTabs, NewButton, CloseButton, miNewWindow, miCloseWindow};
+    SearchEventsProcessed = std::chrono::steady_clock::now();
+    MainBook.Search(query, SearchRequest.Options.Flags(), books);
+}
+
+void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int chapter, int verse,
+                                   const std::string& s) {
+    if (!s.empty())
+        SearchResults.push_back(HitEntry(book, chapter, verse, s));
+    SearchRequest.LastBook = book;
+    const bool limitReached = SearchRequest.Limit > 0 && numVersesFound == SearchRequest.Limit && Searching;
+    const auto now = std::chrono::steady_clock::now();
+    if (chapter != 0 && !limitReached && now - SearchEventsProcessed < EventInterval)
+        return;
+    const std::string name = book >= 1 && book <= MaxBooks ? MainBook.FullName[book] : std::string();
+    SearchLabel->setText(ProgressText(numVersesFound, ModuleText(name), SearchLabel->text()));
+    if (limitReached)
+        FindButtonClick();
+    QApplication::processEvents();
+    SearchEventsProcessed = std::chrono::steady_clock::now();
+}
+
+void TMainForm::MainBookSearchComplete(TBible& sender) {
+    SearchReading = false; // the engine has read its last book
+    if (Closing) {
+        // The window is closing: its folder of pages is gone and nothing is shown any more.
+        sender.ClearBuffers();
+        return;
+    }
+    const TSearchCursor busy;
+    const TSearchRequest& request = SearchRequest;
+    const int found = sender.VersesFound();
+    const int lastBook = std::clamp(request.LastBook, 0, MaxBooks);
+    SearchLabel->setText(ProgressText(found, ModuleText(sender.FullName[lastBook]), SearchLabel->text()));
+
+    std::vector<std::string> page;
+    page.reserve(SearchResults.size() + 4);
+    const std::string title = FormatLanguageText(Lang.GetValue("SearchTitle"), {request.Query});
+    page.push_back("<title>" + title + "<h1>" + title + "</h1>");
+    if (request.Options.Headers) {
+        std::string headers =
+            FormatLanguageText(Lang.GetValue("SearchHeaders"), {sender.BibleName, request.RangeText});
+        if (!Searching)
+            headers += Lang.GetValue("SearchInterrupted");
+        headers += Lang.GetValue("SearchOptions");
+        const bool checked[] = {request.Options.AnyWord, request.Options.InOrder, request.Options.WholeWords,
+                                request.Options.MatchCase};
+        for (int option = 0; option < 4; ++option)
+            headers += "<br>- " + SearchOptionTexts[option][checked[option] ? 1 : 0];
+        page.push_back(headers + "<P>");
+    }
+    page.push_back(FormatLanguageText(Lang.GetValue("SearchResults"), {found}));
+    const std::vector<std::string> forms = MarkedForms(request.Query, request.Options.MatchCase);
+    for (const std::string& entry : SearchResults)
+        page.push_back(HitLine(entry, sender, forms));
+    page.push_back("<BR><BR>");
+
+    const std::string fileName = ResultsFileName(UserDataPath, LocalTimeNow());
+    std::string bytes;
+    for (const std::string& line : page)
+        bytes += line + "\r\n";
+    WriteFileAtomically(fileName, bytes);
+    sender.ClearBuffers();
+
+    if (MainTabs->currentIndex() >= 0)
+        MainTabs->setTabText(MainTabs->currentIndex(), CharsetToQ(title, DefaultCharset));
+    SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
+    ProcessCommand(
+        TFileCommand{fileName, true, sender.ShortPath, title + " (" + std::to_string(found) + ")"}.Text());
+    Searching = false;
+    HidePanels();
+    Browser->setFocus();
+}
+
+void TMainForm::FillSearchRanges() {
+    CBList->clear();
+    QStringList items;
+    for (const std::string& key : SearchGroupKeys(MainBook))
+        items.push_back(AnsiToQ(Lang.GetValue(key)));
+    for (int book = 1; book <= std::min(MainBook.BookQty, MaxBooks); ++book)
+        items.push_back(ModuleText(MainBook.FullName[book]));
+    CBList->addItems(items);
+    CBList->setCurrentIndex(0);
+}
+
+bool TMainForm::RefusedWhileSearching() {
+    if (!SearchReading)
+        return false;
+    // The engine reads the open module until its search ends: another module or page now
+    // would pull the module from under it.
+    QApplication::beep();
+    SearchLabel->setText(SearchLabel->text().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
+                         AnsiToQ(Lang.GetValue("SearchBusy")));
+    if (SearchPanel->isHidden()) {
+        SearchPanel->move(BelowButton(SearchButton, 5));
+        SearchPanel->show();
+        SearchPanel->raise();
+    }
+    return true;
+}
+
+void TMainForm::StopSearchForClose() {
+    if (SearchReading) {
+        Searching = false;
+        MainBook.StopSearch();
+    }
+}
 
 } // namespace versaro

@@ -50,6 +50,7 @@ const char* const CodeKeys[] = {
     "SearchOptions",
     "SearchResults",
     "OneLetterWordsDeleted",
+    "SearchBusy",
     "ViewPrevPage",
     "ViewNextPage",
     "SoundNotFound",

@@ -1,0 +1,184 @@
+// The rules of a search from the window without widgets: ranges, flags, the marked forms,
+// the lines of the results page, language texts and the page's file name.
+#include "window/search_page.h"
+
+#include "engine/engine_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace versaro {
+namespace {
+
+TBible MakeBible(bool bible, bool oldTestament, bool apocrypha, int bookQty) {
+    TBible engine;
+    engine.Bible = bible;
+    engine.OldTestament = oldTestament;
+    engine.NewTestament = true;
+    engine.Apocrypha = apocrypha;
+    engine.BookQty = bookQty;
+    engine.ShortPath = "kjv";
+    for (int book = 1; book <= bookQty; ++book)
+        engine.FirstShortName[book] = "B" + std::to_string(book) + " ";
+    return engine;
+}
+
+std::vector<int> BooksOf(const TBookSet& books) {
+    std::vector<int> numbers;
+    for (int book = 1; book <= MaxBooks; ++book)
+        if (books.test(static_cast<std::size_t>(book - 1)))
+            numbers.push_back(book);
+    return numbers;
+}
+
+std::vector<int> Span(int first, int last) {
+    std::vector<int> numbers;
+    for (int book = first; book <= last; ++book)
+        numbers.push_back(book);
+    return numbers;
+}
+
+TEST(SearchRanges, EachItemOfTheRangeListSearchesItsBooks) {
+    const TBible canon = MakeBible(true, true, false, 66);
+    const TBible withApocrypha = MakeBible(true, true, true, 77);
+    const TBible letters = MakeBible(false, false, false, 2);
+    const TBible newTestament = MakeBible(true, false, false, 27);
+    struct {
+        const char* Name;
+        const TBible& Bible;
+        int Index;
+        std::vector<int> Books;
+    } const rows[] = {
+        {"whole Bible", canon, 0, Span(1, 66)},
+        {"Old Testament", canon, 1, Span(1, 39)},
+        {"New Testament", canon, 2, Span(40, 66)},
+        {"Law", canon, 3, Span(1, 5)},
+        {"history and poetry", canon, 4, Span(6, 22)},
+        {"prophets", canon, 5, Span(23, 39)},
+        {"Gospels and Acts", canon, 6, Span(40, 44)},
+        {"epistles", canon, 7, Span(45, 66)},
+        {"first single book", canon, 8, {1}},
+        {"last single book", canon, 73, {66}},
+        {"beyond the list", canon, 74, {}},
+        {"nothing chosen", canon, -1, {}},
+        {"whole Bible leaves the Apocrypha out", withApocrypha, 0, Span(1, 66)},
+        {"Apocrypha", withApocrypha, 8, Span(67, 77)},
+        {"first single book after the Apocrypha item", withApocrypha, 9, {1}},
+        {"last book of the Apocrypha", withApocrypha, 85, {77}},
+        {"all books of another module", letters, 0, {1, 2}},
+        {"first book of another module", letters, 1, {1}},
+        {"second book of another module", letters, 2, {2}},
+        {"a New Testament alone has no groups", newTestament, 0, Span(1, 27)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(BooksOf(SearchBookSet(row.Bible, row.Index)), row.Books) << row.Name;
+}
+
+TEST(SearchRanges, GroupKeysFollowTheModule) {
+    EXPECT_EQ(SearchGroupKeys(MakeBible(false, false, false, 2)), std::vector<std::string>{"SearchAllBooks"});
+    const std::vector<std::string> canon = SearchGroupKeys(MakeBible(true, true, false, 66));
+    ASSERT_EQ(canon.size(), 8u);
+    EXPECT_EQ(canon.front(), "SearchWholeBible");
+    EXPECT_EQ(canon.back(), "SearchER");
+    const std::vector<std::string> apocrypha = SearchGroupKeys(MakeBible(true, true, true, 77));
+    ASSERT_EQ(apocrypha.size(), 9u);
+    EXPECT_EQ(apocrypha.back(), "SearchAP");
+}
+
+TEST(SearchOptions, EachCheckedBoxClearsItsFlag) {
+    struct {
+        TSearchOptions Options;
+        int Flags;
+    } const rows[] = {
+        {{false, false, false, false}, 15}, {{false, false, true, false}, 14},
+        {{true, false, false, false}, 13},  {{false, true, false, false}, 11},
+        {{false, false, false, true}, 7},   {{true, true, true, true}, 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.Options.Flags(), row.Flags);
+}
+
+TEST(MarkedForms, ThreeCaseFormsOfEachWordOrOnlyTheTypedOne) {
+    EXPECT_EQ(MarkedForms("loVE god", false),
+              (std::vector<std::string>{"Love", "love", "LOVE", "God", "god", "GOD"}));
+    EXPECT_EQ(MarkedForms("loVE god", true), (std::vector<std::string>{"loVE", "god"}));
+    // Cyrillic letters in the ANSI code page fold too ("мир" in Windows-1251).
+    EXPECT_EQ(MarkedForms("\xEC\xE8\xF0", false),
+              (std::vector<std::string>{"\xCC\xE8\xF0", "\xEC\xE8\xF0", "\xCC\xC8\xD0"}));
+    // A word without letters is one form, marked once.
+    EXPECT_EQ(MarkedForms("40", false), std::vector<std::string>{"40"});
+}
+
+TEST(HitLines, LinkToTheVerseThenItsTextWithTheFormsMarked) {
+    TBible filtered = MakeBible(true, true, false, 66);
+    TBible unfiltered = MakeBible(true, true, false, 66);
+    unfiltered.Filtered = false;
+    const std::vector<std::string> forms = MarkedForms("love", false);
+    struct {
+        const char* Name;
+        const TBible& Bible;
+        std::string Entry;
+        std::string Line;
+    } const rows[] = {
+        {"three case forms, not a mix", filtered, "43 3 16 <p>16 Love love LOVE loVe",
+         "<a href=\"go kjv 43 3 16\">B43 3:16</a> <*>Love</*> <*>love</*> <*>LOVE</*> loVe<BR>"},
+        {"inside longer words", filtered, "1 2 3 <p> 3 lovely beloved",
+         "<a href=\"go kjv 1 2 3\">B1 2:3</a> <*>love</*>ly be<*>love</*>d<BR>"},
+        {"tags the module does not allow are filtered", filtered, "2 1 1 <p>1 <span>love</span>",
+         "<a href=\"go kjv 2 1 1\">B2 1:1</a> <*>love</*><BR>"},
+        {"never inside a tag or a character reference", unfiltered,
+         "1 1 1 <font class=\"love\">love</font> &love; x",
+         "<a href=\"go kjv 1 1 1\">B1 1:1</a> <font class=\"love\"><*>love</*></font> &love; x<BR>"},
+        {"a lone < or & is text", unfiltered, "1 1 2 a < love & love",
+         "<a href=\"go kjv 1 1 2\">B1 1:2</a> a < <*>love</*> & <*>love</*><BR>"},
+        {"an unfiltered module keeps its markup and so its verse number", unfiltered, "2 1 1 <p>1 love",
+         "<a href=\"go kjv 2 1 1\">B2 1:1</a> <p>1 <*>love</*><BR>"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HitLine(row.Entry, row.Bible, forms), row.Line) << row.Name;
+    EXPECT_EQ(HitEntry(43, 3, 16, "<p>16 For God"), "43 3 16 <p>16 For God");
+}
+
+TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
+    EXPECT_EQ(FormatLanguageText("Found: %d<br>", {24123}), "Found: 24123<br>");
+    EXPECT_EQ(FormatLanguageText("Module %s, in %s (100%%)", {std::string("KJV"), std::string("NT")}),
+              "Module KJV, in NT (100%)");
+    EXPECT_EQ(FormatLanguageText("No placeholder", {std::string("x")}), "No placeholder");
+    const struct {
+        const char* Pattern;
+        std::vector<TFormatArgument> Arguments;
+    } misfits[] = {
+        {"Found: %s", {7}},
+        {"Title %d", {std::string("love")}},
+        {"%s and %s", {std::string("one")}},
+        {"Percent at the end %", {}},
+        {"Width %5d", {7}},
+    };
+    for (const auto& misfit : misfits)
+        EXPECT_THROW(FormatLanguageText(misfit.Pattern, misfit.Arguments), TEngineError) << misfit.Pattern;
+}
+
+TEST(ResultsFiles, NamedByTheTimeOfDayAndNeverReplacingAnEarlierPage) {
+    QTemporaryDir folder;
+    const std::string base = QFile::encodeName(folder.path()).toStdString() + "/";
+    std::tm time{};
+    time.tm_hour = 7;
+    time.tm_min = 5;
+    time.tm_sec = 9;
+    EXPECT_EQ(ResultsFileName(base, time), base + "07_05_09.htm");
+    QFile(QString::fromStdString(base + "07_05_09.htm")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ResultsFileName(base, time), base + "07_05_09_2.htm");
+    QFile(QString::fromStdString(base + "07_05_09_2.htm")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ResultsFileName(base, time), base + "07_05_09_3.htm");
+    time.tm_hour = 23;
+    EXPECT_EQ(ResultsFileName(base, time), base + "23_05_09.htm");
+}
+
+} // namespace
+} // namespace versaro
