@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +52,53 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         bytes += line + "\r\n";
     return bytes;
+}
+
+// No entry of a list comes near this; a longer line means the file is no list.
+constexpr std::size_t MaxListLine = 1 << 20;
+
+// The lines of a list file; false when it cannot be read or is no text of lines (control
+// characters other than tab, CR and LF, or a line longer than any entry).
+bool ReadListFile(const std::string& fileName, std::vector<std::string>& lines) {
+    QFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    std::size_t lineLength = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\r' || byte == '\n') {
+            lineLength = 0;
+            continue;
+        }
+        if ((byte < 32 && byte != '\t') || byte == 127 || ++lineLength > MaxListLine)
+            return false;
+    }
+    lines = SplitLines(bytes.toStdString());
+    return true;
+}
+
+// A free name beside fileName for a file put aside: ".bad", else ".bad2", ".bad3"...
+std::string AsideName(const std::string& fileName) {
+    std::string name = fileName + ".bad";
+    for (int n = 2; std::filesystem::exists(name); ++n)
+        name = fileName + ".bad" + std::to_string(n);
+    return name;
+}
+
+QString FileNameText(const std::string& fileName) {
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+// A language text with its "%s" filled.
+QString LanguageText(const TMultiLanguage& lang, const char* key, const QString& value) {
+    QString text = AnsiToQ(lang.GetValue(key));
+    const qsizetype at = text.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        text.replace(at, 2, value);
+    return text;
 }
 
 } // namespace
@@ -114,15 +162,52 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
 }
 
 void TMainForm::ReadUserLists() {
-    const std::string bookmarks = ListFileName("versaro_bookmarks_");
-    const std::string memos = ListFileName("versaro_memos_");
-    const std::string history = ListFileName("versaro_history_");
-    if (std::filesystem::exists(bookmarks))
-        BookmarkList.Assign(ReadFileLines(bookmarks));
-    if (std::filesystem::exists(memos))
-        MemoList.Assign(ReadFileLines(memos));
-    if (std::filesystem::exists(history))
-        History.Assign(ReadFileLines(history));
+    BadListFiles.clear();
+    HeldListFiles.clear();
+    using TTake = std::function<void(const std::vector<std::string>&)>;
+    const auto read = [this](const std::string& fileName, const TTake& take) {
+        std::error_code error;
+        if (!std::filesystem::exists(fileName, error))
+            return;
+        std::vector<std::string> lines;
+        if (ReadListFile(fileName, lines)) {
+            take(lines);
+            return;
+        }
+        // A file that is no list must not be replaced by the list of this run: it is put
+        // aside, or, when it cannot be, never written.
+        std::filesystem::rename(fileName, AsideName(fileName), error);
+        (error ? HeldListFiles : BadListFiles).push_back(fileName);
+    };
+    read(ListFileName("versaro_bookmarks_"), [this](const auto& lines) { BookmarkList.Assign(lines); });
+    read(ListFileName("versaro_memos_"), [this](const auto& lines) { MemoList.Assign(lines); });
+    read(ListFileName("versaro_history_"), [this](const auto& lines) { History.Assign(lines); });
+}
+
+void TMainForm::ReportBadListFiles() {
+    for (const std::string& fileName : BadListFiles)
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListFileBad", FileNameText(fileName)), QMessageBox::Ok, this)
+            .exec();
+    for (const std::string& fileName : HeldListFiles)
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListFileHeld", FileNameText(fileName)), QMessageBox::Ok, this)
+            .exec();
+    BadListFiles.clear();
+}
+
+void TMainForm::WriteUserList(const std::string& fileName, const std::vector<std::string>& lines) {
+    if (std::find(HeldListFiles.begin(), HeldListFiles.end(), fileName) != HeldListFiles.end())
+        return;
+    try {
+        WriteFileAtomically(fileName, JoinLines(lines));
+    } catch (const std::exception& error) {
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListNotSaved", FileNameText(fileName)) + QStringLiteral("\n\n") +
+                        QString::fromLocal8Bit(error.what()),
+                    QMessageBox::Ok, this)
+            .exec();
+    }
 }
 
 void TMainForm::SaveSettings() {
@@ -140,7 +225,8 @@ void TMainForm::SaveSettings() {
         {ListFileName("versaro_bookmarks_"), &BookmarkList.Lines()},
         {ListFileName("versaro_memos_"), &MemoList.Lines()}};
     for (const auto& [fileName, lines] : lists)
-        SaveWithRetry(fileName, [&fileName, lines] { WriteFileAtomically(fileName, JoinLines(*lines)); });
+        if (std::find(HeldListFiles.begin(), HeldListFiles.end(), fileName) == HeldListFiles.end())
+            SaveWithRetry(fileName, [&fileName, lines] { WriteFileAtomically(fileName, JoinLines(*lines)); });
 }
 
 void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {

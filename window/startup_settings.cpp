@@ -53,6 +53,7 @@ void TMainForm::FormCreate() {
     ChooseStartLanguage();
     ScanModules();
     ShowStartPlace();
+    ReportBadListFiles();
 }
 
 void TMainForm::ResetState() {
