@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <unistd.h>
-
 namespace versaro {
 namespace {
 
@@ -216,19 +213,21 @@ TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
     EXPECT_GE(Window->BookmarkList.IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
 }
 
+// Run by the test below in a process of its own; skipped in a normal run.
+TEST(BookmarksCrashChild, ConfirmsABookmarkAndIsKilled) {
+    std::unique_ptr<TMainForm> window = OpenChildWindow();
+    if (!window)
+        GTEST_SKIP() << "run by BookmarksTest.ABookmarkConfirmedBeforeACrashIsOnDisk";
+    window->ProcessCommand("go other66 43 3 16 18");
+    window->miAddPassageBookmark->trigger();
+    TypeInMemoPanel(*window, QStringLiteral("kept"));
+    ClickMemoOK(*window);
+    KillThisProcess();
+}
+
 TEST_F(BookmarksTest, ABookmarkConfirmedBeforeACrashIsOnDisk) {
     Fixture.Close();
-    // The child confirms a bookmark and is killed: no shut-down runs.
-    EXPECT_EXIT(
-        {
-            TMainForm& window = Fixture.Open();
-            window.ProcessCommand("go other66 43 3 16 18");
-            Fixture.Trigger("miAddPassageBookmark");
-            TypeInMemoPanel(window, QStringLiteral("kept"));
-            ClickMemoOK(window);
-            kill(getpid(), SIGKILL);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(RunKilledChild(Fixture, QStringLiteral("BookmarksCrashChild.ConfirmsABookmarkAndIsKilled")));
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 kept $$$ go other66 43 3 16 18"}));
     Window = &Fixture.Open();
     EXPECT_EQ(Window->BookmarkList.Count(), 1);

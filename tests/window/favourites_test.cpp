@@ -14,6 +14,7 @@ namespace versaro {
 namespace {
 
 const QString Other = QStringLiteral("Versaro Test Bible (Romans after Acts)");
+const QString Canon = QStringLiteral("Тестовая Библия (канонический порядок)");
 
 class FavouritesTest : public ::testing::Test {
 protected:
@@ -43,6 +44,7 @@ TEST_F(FavouritesTest, ChosenFavouritesReachBothMenusAndTheirKeys) {
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_EQ(Entries(slot), MenuNames("miBibleModules") + MenuNames("miTextModules")) << slot;
     // The same module may sit on several slots.
+    Window->HotCB[0]->setCurrentText(Canon);
     Window->HotCB[1]->setCurrentText(Other);
     Window->HotCB[9]->setCurrentText(Other);
     Window->HotKeyOKButton->click();
@@ -50,6 +52,7 @@ TEST_F(FavouritesTest, ChosenFavouritesReachBothMenusAndTheirKeys) {
     EXPECT_EQ(Window->miHot[1]->text(), Other);
     EXPECT_EQ(Window->miDupHot[1]->text(), Other);
     EXPECT_EQ(Window->miHot[9]->text(), Other);
+    EXPECT_EQ(Window->miHot[0]->text(), Canon);
 
     Window->ProcessCommand("go canon66 43 3 16");
     QTest::keyClick(Window, Qt::Key_2, Qt::ControlModifier);

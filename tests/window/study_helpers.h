@@ -10,8 +10,12 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 
+#include <csignal>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace versaro {
@@ -94,6 +98,40 @@ inline std::string ListFile(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)
         bytes += line + "\r\n";
     return bytes;
+}
+
+// A crash: the test childTest of this test program runs in a process of its own on the
+// fixture's folders and kills itself. True when it ended killed.
+inline bool RunKilledChild(const TWindowFixture& fixture, const QString& childTest) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VERSARO_CHILD_FOLDERS"),
+                       QString::fromStdString(fixture.ProgramFolder() + "\n" + fixture.ConfigFolder() + "\n" +
+                                              fixture.TempFolder()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childTest});
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::CrashExit;
+}
+
+// In a child run of RunKilledChild: the window on the parent's folders, opened; else null.
+inline std::unique_ptr<TMainForm> OpenChildWindow() {
+    const QStringList folders = qEnvironmentVariable("VERSARO_CHILD_FOLDERS").split(QLatin1Char('\n'));
+    if (folders.size() != 3)
+        return nullptr;
+    auto window = std::make_unique<TMainForm>(TProgramPaths{
+        folders[0].toStdString(), folders[1].toStdString(), folders[2].toStdString(), "tester"});
+    window->Start();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        throw std::runtime_error("the window did not become active");
+    return window;
+}
+
+// Ends the process at once, as a crash or a power cut does: no shut-down runs.
+[[noreturn]] inline void KillThisProcess() {
+    std::raise(SIGKILL);
+    std::abort();
 }
 
 } // namespace versaro
