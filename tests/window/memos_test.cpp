@@ -3,6 +3,7 @@
 #include "study_helpers.h"
 
 #include "platform/text_convert.h"
+#include "window/stored_text.h"
 
 #include <QLabel>
 
@@ -185,6 +186,31 @@ TEST_F(MemosTest, AMemoConfirmedBeforeACrashIsOnDisk) {
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:3 $$$kept"}));
     Window = &Fixture.Open();
     EXPECT_EQ(Window->MemoList.Count(), 1);
+}
+
+TEST(StoredTextTest, CharactersOutsideTheCodePageTravelAsReferences) {
+    struct Case {
+        QString Typed;
+        std::string Stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("plain"), "plain"},
+        {QStringLiteral("свет"), "\xF1\xE2\xE5\xF2"}, // fits the code page: byte for byte
+        {QStringLiteral("αω"), "&#945;&#969;"},       // Greek
+        {QStringLiteral("שָׁלוֹם"), "&#1513;&#1464;&#1473;&#1500;&#1493;&#1465;&#1501;"}, // Hebrew with points
+        {QString::fromUcs4(U"\U0001D11E", 1), "&#119070;"}, // beyond the first plane
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoredText(c.Typed), c.Stored) << c.Typed.toStdString();
+        EXPECT_EQ(ShownText(c.Stored), c.Typed) << c.Stored;
+    }
+    // Hexadecimal references are read too; what is no reference stays as written.
+    EXPECT_EQ(ShownText("&#x3B1;&#X3c9;"), QStringLiteral("αω"));
+    for (const char* text : {"A &amp; B", "&#;", "&#xZZ;", "&#55296;", "&#0;", "&#99999999999;", "&#945"})
+        EXPECT_EQ(ShownText(text), QString::fromLatin1(text)) << text;
+    // A page in another code page gets the same characters.
+    EXPECT_EQ(StoredTextForPage("\xF1\xE2\xE5\xF2 &#945;", 0), "&#1089;&#1074;&#1077;&#1090; &#945;");
+    EXPECT_EQ(StoredTextForPage("\xF1\xE2\xE5\xF2", 204), "\xF1\xE2\xE5\xF2");
 }
 
 // The bytes of a literal, NULs included.
