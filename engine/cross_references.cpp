@@ -15,8 +15,18 @@ bool TCrossReferences::Load(const std::string& fileName) {
         read.push_back(record);
     if (file.bad())
         return false;
-    Records = std::move(read);
+    Assign(std::move(read));
     return true;
+}
+
+void TCrossReferences::Assign(std::vector<TRecord> records) {
+    Records = std::move(records);
+    Ascending = InOrder();
+}
+
+bool TCrossReferences::InOrder() const {
+    return std::is_sorted(Records.begin(), Records.end(),
+                          [](const TRecord& a, const TRecord& b) { return SourceKey(a) < SourceKey(b); });
 }
 
 bool TCrossReferences::Find(int book, int chapter, int verse, int& start) const {
@@ -25,6 +35,15 @@ bool TCrossReferences::Find(int book, int chapter, int verse, int& start) const 
         if (part < 0 || part > 255)
             return false;
     const int key = book * 65536 + chapter * 256 + verse;
+    if (Ascending) {
+        const auto from = Records.begin() + std::min(std::max(start, 1) - 1, Count());
+        const auto at = std::lower_bound(from, Records.end(), key,
+                                         [](const TRecord& r, int k) { return SourceKey(r) < k; });
+        if (at == Records.end() || SourceKey(*at) != key)
+            return false;
+        start = static_cast<int>(at - Records.begin()) + 1;
+        return true;
+    }
     for (int record = std::max(start, 1); record <= Count(); ++record)
         if (SourceKey(Records[record - 1]) == key) {
             start = record;

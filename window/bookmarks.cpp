@@ -1,16 +1,166 @@
-// Bookmarks.
+// Bookmarks: describing a new one in the memo panel, the sorted list in the history
+// panel, opening and deleting entries. Every change is written to the bookmarks file at once.
 #include "window/main_form.h"
+
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+#include "window/popup_captions.h"
+#include "window/stored_text.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace versaro {
 
-void TMainForm::BookmarkButtonClick() {}
+namespace {
 
-void TMainForm::miAddBookmarkClick() {}
+// The verse's first seven words and " ...": tags removed, the verse number cut off.
+std::string DefaultDescription(const std::string& verseLine) {
+    std::string text = FilterTags(verseLine, "");
+    ReplaceText(text, "\r\n", " ", true);
+    for (int pass = 0; pass < 3; ++pass)
+        ReplaceText(text, "  ", " ", true);
+    std::string digits;
+    CutLeadingDigits(text, digits);
+    text = Trim(text);
+    std::string description;
+    int words = 0;
+    for (std::size_t at = 0; at < text.size() && words < 7;) {
+        const std::size_t blank = std::min(text.find(' ', at), text.size());
+        if (blank > at) {
+            description += (words++ > 0 ? " " : "") + text.substr(at, blank - at);
+        }
+        at = blank + 1;
+    }
+    return description + " ...";
+}
 
-void TMainForm::miAddPassageBookmarkClick() {}
+} // namespace
 
-void TMainForm::MemoOKButtonClick() {}
+void TMainForm::PagePassage(int& firstVerse, int& lastVerse) const {
+    if (PageLastVerse - PageFirstVerse + 1 == MainBook.VerseCount) {
+        firstVerse = PageStartVerse;
+        lastVerse = 0;
+    } else {
+        firstVerse = PageFirstVerse;
+        lastVerse = PageLastVerse;
+    }
+}
 
-void TMainForm::HistoryLBKeyDown(int&, Qt::KeyboardModifiers) {}
+void TMainForm::BookmarkButtonClick() {
+    const bool shiftClick = BookmarkShiftClick;
+    BookmarkShiftClick = false;
+    if (LastShiftState == Qt::ShiftModifier || shiftClick) {
+        miAddPassageBookmarkClick();
+        return;
+    }
+    if (PreviewShown() || BookmarkList.Empty())
+        return;
+    if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::BookmarkList) {
+        HidePanels();
+        return;
+    }
+    HidePanels();
+    HistoryPanelMode = TPanelMode::BookmarkList;
+    HistoryPanel->move(BelowButton(BookmarkButton, 8));
+    HistoryPanelLabel->setText(miBookmark->text());
+    HistoryPanel->show();
+    HistoryPanel->raise();
+    HistoryLB->setFocus();
+    HistoryLB->setUpdatesEnabled(false);
+    HistoryLB->clear();
+    for (const std::string& entry : BookmarkList.Lines())
+        HistoryLB->addItem(ShownText(Trim(entry.substr(0, entry.find("$$$")))));
+    HistoryLB->setCurrentRow(0);
+    HistoryLB->setUpdatesEnabled(true);
+}
+
+void TMainForm::miAddBookmarkClick() {
+    if (PreviewShown())
+        return;
+    HidePanels();
+    if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
+        return;
+    MemoPanel->move(BelowButton(BookmarkButton, 8));
+    Memo1->setPlainText(ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1])));
+    MemoPanelLabel->setText(miAddBookmark->text());
+    MemoPanelMode = TPanelMode::BookmarkEditor;
+    MemoPanel->show();
+    MemoPanel->raise();
+    Memo1->setFocus();
+}
+
+void TMainForm::miAddPassageBookmarkClick() {
+    // Only a chapter page has a passage to bookmark.
+    if (PreviewShown() || PageKind != TPageKind::Chapter)
+        return;
+    PopupVerse = PageStartVerse;
+    int first = 0;
+    int last = 0;
+    PagePassage(first, last);
+    const std::string reference =
+        MainBook.BibleShortName + " " +
+        MainBook.ShortReference(MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
+    miAddBookmark->setText(DecoratedCaption(miAddBookmark->text(), ModuleText(reference)));
+    miAddBookmarkClick();
+}
+
+void TMainForm::MemoOKButtonClick() {
+    if (MemoPanelMode == TPanelMode::BookmarkEditor)
+        StoreBookmark();
+    else
+        StoreMemo();
+}
+
+void TMainForm::StoreBookmark() {
+    QString description = Memo1->toPlainText();
+    description.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    description.replace(QStringLiteral("  "), QStringLiteral(" "));
+    int first = 0;
+    int last = 0;
+    PagePassage(first, last);
+    const int book = MainBook.CurrentBook;
+    const int chapter = MainBook.CurrentChapter;
+    // The title is kept in the list's code page like the description.
+    const std::string title = StoredText(
+        ModuleText(MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, first, last)));
+    const std::string entry = title + " " + StoredText(description) + " $$$ " +
+                              GoRange(MainBook.ShortPath, book, chapter, first, last);
+    HidePanels();
+    if (BookmarkList.Add(entry))
+        WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList.Lines());
+}
+
+void TMainForm::OpenChosenBookmark() {
+    HidePanels();
+    const int chosen = HistoryLB->currentRow();
+    if (chosen < 0 || chosen >= BookmarkList.Count())
+        return;
+    ProcessCommand(TextAfterDollars(BookmarkList[chosen]));
+}
+
+void TMainForm::HistoryLBKeyDown(int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0;
+        HistoryLBDblClick();
+        return;
+    }
+    if (key != Qt::Key_Delete || HistoryPanelMode != TPanelMode::BookmarkList)
+        return;
+    key = 0;
+    const int chosen = HistoryLB->currentRow();
+    if (HistoryLB->count() == 0 || chosen < 0 || chosen >= BookmarkList.Count())
+        return;
+    delete HistoryLB->takeItem(chosen);
+    BookmarkList.Delete(chosen);
+    HistoryLB->setCurrentRow(std::min(chosen, HistoryLB->count() - 1));
+    WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList.Lines());
+}
 
 } // namespace versaro

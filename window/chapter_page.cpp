@@ -81,7 +81,7 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         html += "\r\n<a name=\"" + std::to_string(v) + "\"><F>" + digits + " " + rest + "</F>";
         int memo = 0;
         if (ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
-            html += "<BR><*>" + TextAfterDollars(MemoList[memo]) + "</*>";
+            html += "<BR><*>" + MemoPageText(MemoList[memo]) + "</*>";
         int canonBook = 0;
         int canonChapter = 0;
         int canonVerse = 0;

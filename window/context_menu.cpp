@@ -1,8 +1,58 @@
-// The viewer's context menu.
+// The viewer's context menu: the verse under the mouse and the verses under the
+// selection, found through the anchors the chapter page writes before each verse.
 #include "window/main_form.h"
+
+#include "engine/string_procs.h"
+#include "platform/html_viewer.h"
+#include "window/popup_captions.h"
+
+#include <QAction>
+
+#include <utility>
 
 namespace versaro {
 
-void TMainForm::BrowserPopupMenuPopup() {}
+void TMainForm::BrowserPopupMenuPopup() {
+    // Copying is not built yet: its items stay disabled whatever the page.
+    miCopySelection->setEnabled(false);
+    miCopyPassage->setEnabled(false);
+    miCopyVerse->setEnabled(false);
+    if (PageKind != TPageKind::Chapter) {
+        miAddBookmark->setEnabled(false);
+        miAddMemo->setEnabled(false);
+        return;
+    }
+    miAddBookmark->setEnabled(true);
+    miAddMemo->setEnabled(true);
+
+    const std::string& page = Browser->PageText();
+    const auto verseAt = [&](int displayPosition) {
+        return LastAnchorBefore(page, PageFirstVerse, Browser->SourcePosition(displayPosition));
+    };
+    PopupVerse = verseAt(Browser->LastPressPosition());
+    PopupFirstVerse = verseAt(Browser->SelStart());
+    PopupLastVerse = verseAt(Browser->SelStart() + Browser->SelLength());
+    if (PopupLastVerse < PopupFirstVerse)
+        std::swap(PopupFirstVerse, PopupLastVerse);
+    const int book = MainBook.CurrentBook;
+    const int chapter = MainBook.CurrentChapter;
+    // The passage item is captioned for when copying comes; it stays disabled.
+    if (PopupFirstVerse < PopupLastVerse)
+        miCopyPassage->setText(DecoratedCaption(
+            miCopyPassage->text(),
+            ModuleText(MainBook.FullReference(book, chapter, PopupFirstVerse, PopupLastVerse)), 1));
+
+    // Above the first verse shown (the heading, or the verses before a range) no verse is meant.
+    if (PopupVerse < std::max(PageFirstVerse, 1)) {
+        PopupVerse = 0;
+        miAddBookmark->setEnabled(false);
+        miAddMemo->setEnabled(false);
+        return;
+    }
+    const QString reference = ModuleText(MainBook.FullReference(book, chapter, PopupVerse, PopupVerse));
+    miCopyVerse->setText(DecoratedCaption(miCopyVerse->text(), reference, 1));
+    miAddBookmark->setText(DecoratedCaption(miAddBookmark->text(), reference));
+    miAddMemo->setText(DecoratedCaption(miAddMemo->text(), reference));
+}
 
 } // namespace versaro

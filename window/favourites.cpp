@@ -3,6 +3,7 @@
 
 #include "window/panel_controls.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -36,13 +37,40 @@ void TMainForm::BuildHotKeyPanel() {
     grid->addWidget(HotKeyOKButton, 10, 0, 1, 1);
     grid->addWidget(HotKeyCancelButton, 10, 1, 1, 1, Qt::AlignLeft);
     grid->addWidget(HotKeyLabel, 10, 2, 1, 2);
-    connect(HotKeyOKButton, &QPushButton::clicked, this, [this] { RunHandler([this] { HotKeyOKButtonClick(); }); });
+    connect(HotKeyOKButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { HotKeyOKButtonClick(); }); });
     connect(HotKeyCancelButton, &QPushButton::clicked, this,
             [this] { RunHandler([this] { AddressPanelExit(); }); });
 }
 
-void TMainForm::miHotkeyClick() {}
+void TMainForm::miHotkeyClick() {
+    if (PreviewShown())
+        return;
+    if (HotKeyPanel->isVisible()) {
+        HidePanels();
+        return;
+    }
+    HidePanels();
+    HotKeyPanel->move(BelowButton(GoButton, 8));
+    HotKeyLabel->setText(miHotKey->text());
+    // All lists hold the same names; a favourite is found without regard to case, and
+    // one that is no longer installed shows the first name.
+    for (int slot = 0; slot < 10; ++slot) {
+        const int found = HotCB[0]->findText(miHot[slot]->text(), Qt::MatchFixedString);
+        HotCB[slot]->setCurrentIndex(found >= 0 ? found : HotCB[slot]->count() > 0 ? 0 : -1);
+    }
+    HotKeyPanel->show();
+    HotKeyPanel->raise();
+    HotCB[0]->setFocus();
+}
 
-void TMainForm::HotKeyOKButtonClick() {}
+void TMainForm::HotKeyOKButtonClick() {
+    for (int slot = 0; slot < 10; ++slot)
+        if (HotCB[slot]->currentIndex() >= 0)
+            miHot[slot]->setText(HotCB[slot]->currentText());
+    for (int slot = 0; slot < 10; ++slot)
+        miDupHot[slot]->setText(miHot[slot]->text());
+    AddressPanelExit();
+}
 
 } // namespace versaro

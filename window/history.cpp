@@ -105,9 +105,10 @@ void TMainForm::FillHistoryList() {
 }
 
 void TMainForm::HistoryLBDblClick() {
-    // In bookmark mode the bookmark list opens its entry: that belongs to bookmarks.cpp.
     if (HistoryPanelMode == TPanelMode::HistoryList)
         OpenChosenHistoryEntry();
+    else if (HistoryPanelMode == TPanelMode::BookmarkList)
+        OpenChosenBookmark(); // bookmarks.cpp
 }
 
 void TMainForm::OpenChosenHistoryEntry() {

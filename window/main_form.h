@@ -117,6 +117,12 @@ public:
     void SaveSettings();
     std::string SettingsFileName() const;
     std::string ListFileName(const std::string& stem) const; // "versaro_history_" ...
+    // Writes a list file at once, atomically; a failure is shown (shut-down tries again).
+    void WriteUserList(const std::string& fileName, const std::vector<std::string>& lines);
+    // Tells the reader once of list files that could not be read and were put aside.
+    void ReportBadListFiles();
+    std::vector<std::string> BadListFiles;  // put aside as ".bad" at start-up
+    std::vector<std::string> HeldListFiles; // unreadable and not put aside: never written
     std::string ExePath;      // ends in "/"
     std::string ConfigPath;   // the configuration folder, ends in "/"
     std::string TempPath;     // ends in "/"
@@ -338,7 +344,12 @@ public:
     void miAddPassageBookmarkClick();
     void MemoOKButtonClick();
     void HistoryLBKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void OpenChosenBookmark();
+    void StoreBookmark();
+    // The page's passage: the chapter from PageStartVerse (last 0) or the verses shown.
+    void PagePassage(int& firstVerse, int& lastVerse) const;
     TSortedTextList BookmarkList;
+    bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
     QAction* miBookmark = nullptr;
     QAction* miAddPassageBookmark = nullptr;
     QToolButton* BookmarkButton = nullptr;
@@ -346,6 +357,10 @@ public:
     // --- Verse memos (memos.cpp)
     void miMemoClick();
     void miAddMemoClick();
+    void StoreMemo();
+    std::string MemoKey(int verse) const; // "SHORTNAME Gen1:3" of a verse of the open chapter
+    // The memo of an entry as the page shows it, in the open module's code page.
+    std::string MemoPageText(const std::string& entry) const;
     TSortedTextList MemoList;
     bool ShowMemos = false;
     QAction* miMemo = nullptr;

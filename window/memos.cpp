@@ -1,13 +1,22 @@
 // Verse memos, and the memo panel that also describes a new bookmark.
 #include "window/main_form.h"
 
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
+#include "platform/html_viewer.h"
+#include "window/event_hook.h"
 #include "window/panel_controls.h"
+#include "window/stored_text.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace versaro {
 
@@ -30,13 +39,103 @@ void TMainForm::BuildMemoPanel() {
     grid->addWidget(MemoOKButton, 2, 0);
     grid->addWidget(MemoCancelButton, 2, 1);
     grid->setColumnStretch(2, 1);
-    connect(MemoOKButton, &QPushButton::clicked, this, [this] { RunHandler([this] { MemoOKButtonClick(); }); });
+    connect(MemoOKButton, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { MemoOKButtonClick(); }); });
     connect(MemoCancelButton, &QPushButton::clicked, this,
             [this] { RunHandler([this] { AddressPanelExit(); }); });
+
+    // A small editor: Enter starts a new line, Ctrl+Enter confirms, Esc cancels.
+    auto* keys = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool enter = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
+        if (enter && press->modifiers().testFlag(Qt::ControlModifier)) {
+            RunHandler([this] { MemoOKButtonClick(); });
+            return true;
+        }
+        if (press->key() == Qt::Key_Escape && press->modifiers() == Qt::NoModifier) {
+            RunHandler([this] { AddressPanelExit(); });
+            return true;
+        }
+        return false;
+    });
+    keys->Watch(Memo1);
+
+    // The bookmark button with Shift held bookmarks the passage instead of listing.
+    auto* shiftClick = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            BookmarkShiftClick = static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier;
+        return false;
+    });
+    shiftClick->Watch(BookmarkButton);
 }
 
-void TMainForm::miMemoClick() {}
+std::string TMainForm::MemoKey(int verse) const {
+    return MainBook.BibleShortName + " " +
+           MainBook.ShortReference(MainBook.CurrentBook, MainBook.CurrentChapter, verse, verse);
+}
 
-void TMainForm::miAddMemoClick() {}
+std::string TMainForm::MemoPageText(const std::string& entry) const {
+    return StoredTextForPage(TextAfterDollars(entry), ModuleCharset());
+}
+
+void TMainForm::miMemoClick() {
+    if (PreviewShown() || History.Empty())
+        return;
+    // File pages have no verses.
+    const std::string shown = History.FromNewest(0);
+    if (CommandVerb(shown) != TCommandVerb::Go)
+        return;
+    ShowMemos = !ShowMemos;
+    miMemo->setChecked(ShowMemos);
+    miDupMemo->setChecked(ShowMemos);
+    ProcessCommand(shown);
+}
+
+void TMainForm::miAddMemoClick() {
+    if (PreviewShown())
+        return;
+    HidePanels();
+    if (PageKind != TPageKind::Chapter || PopupVerse < 1)
+        return;
+    MemoPanel->move(BelowButton(SearchButton, 5));
+    MemoPanelLabel->setText(miAddMemo->text());
+    MemoPanelMode = TPanelMode::Memo;
+    MemoPanel->show();
+    MemoPanel->raise();
+    int index = 0;
+    if (FindMemo(MainBook.CurrentBook, MainBook.CurrentChapter, PopupVerse, index)) {
+        std::string text = TextAfterDollars(MemoList[index]);
+        ReplaceText(text, "<P>", "\n\n", true);
+        Memo1->setPlainText(ShownText(text));
+    } else {
+        Memo1->clear();
+    }
+    Memo1->setFocus();
+}
+
+void TMainForm::StoreMemo() {
+    const std::string key = MemoKey(PopupVerse);
+    int index = -1;
+    const bool had = FindMemo(MainBook.CurrentBook, MainBook.CurrentChapter, PopupVerse, index);
+    QString typed = Memo1->toPlainText();
+    typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    std::string entry = Trim(key + " $$$" + StoredText(typed));
+    ReplaceText(entry, "\r\n\r\n", "<P>", true);
+    ReplaceText(entry, "\r\n", " ", true);
+    const bool remove = entry == key + " $$$";
+    if (had)
+        MemoList.Delete(index);
+    if (!remove)
+        MemoList.Add(entry);
+    HidePanels();
+    if (had || !remove)
+        WriteUserList(ListFileName("versaro_memos_"), MemoList.Lines());
+    if (ShowMemos)
+        ProcessCommand(History.Empty() ? std::string() : std::string(History.FromNewest(0)));
+    else
+        miMemoClick();
+}
 
 } // namespace versaro

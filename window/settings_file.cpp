@@ -14,7 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-
+#include <QMessageBox>
 #include <QStringList>
 
 #include <algorithm>
@@ -55,6 +55,53 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         bytes += line + "\r\n";
     return bytes;
+}
+
+// No entry of a list comes near this; a longer line means the file is no list.
+constexpr std::size_t MaxListLine = 1 << 20;
+
+// The lines of a list file; false when it cannot be read or is no text of lines (control
+// characters other than tab, CR and LF, or a line longer than any entry).
+bool ReadListFile(const std::string& fileName, std::vector<std::string>& lines) {
+    QFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    std::size_t lineLength = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\r' || byte == '\n') {
+            lineLength = 0;
+            continue;
+        }
+        if ((byte < 32 && byte != '\t') || byte == 127 || ++lineLength > MaxListLine)
+            return false;
+    }
+    lines = SplitLines(bytes.toStdString());
+    return true;
+}
+
+// A free name beside fileName for a file put aside: ".bad", else ".bad2", ".bad3"...
+std::string AsideName(const std::string& fileName) {
+    std::string name = fileName + ".bad";
+    for (int n = 2; std::filesystem::exists(name); ++n)
+        name = fileName + ".bad" + std::to_string(n);
+    return name;
+}
+
+QString FileNameText(const std::string& fileName) {
+    return QFile::decodeName(QByteArray::fromStdString(fileName));
+}
+
+// A language text with its "%s" filled.
+QString LanguageText(const TMultiLanguage& lang, const char* key, const QString& value) {
+    QString text = AnsiToQ(lang.GetValue(key));
+    const qsizetype at = text.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        text.replace(at, 2, value);
+    return text;
 }
 
 } // namespace
@@ -134,19 +181,51 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
 }
 
 void TMainForm::ReadUserLists() {
-    const std::pair<std::string, std::function<void(std::vector<std::string>)>> lists[] = {
-        {ListFileName("versaro_bookmarks_"), [this](std::vector<std::string> lines) { BookmarkList.Assign(lines); }},
-        {ListFileName("versaro_memos_"), [this](std::vector<std::string> lines) { MemoList.Assign(lines); }},
-        {ListFileName("versaro_history_"), [this](std::vector<std::string> lines) { History.Assign(std::move(lines)); }}};
-    for (const auto& [fileName, assign] : lists) {
-        std::error_code missing;
-        if (!std::filesystem::exists(fileName, missing))
-            continue;
-        try {
-            assign(ReadFileLines(fileName));
-        } catch (const std::exception& error) {
-            UnreadFiles.push_back({fileName, error.what()});
+    BadListFiles.clear();
+    HeldListFiles.clear();
+    using TTake = std::function<void(const std::vector<std::string>&)>;
+    const auto read = [this](const std::string& fileName, const TTake& take) {
+        std::error_code error;
+        if (!std::filesystem::exists(fileName, error))
+            return;
+        std::vector<std::string> lines;
+        if (ReadListFile(fileName, lines)) {
+            take(lines);
+            return;
         }
+        // A file that is no list must not be replaced by the list of this run: it is put
+        // aside, or, when it cannot be, never written.
+        std::filesystem::rename(fileName, AsideName(fileName), error);
+        (error ? HeldListFiles : BadListFiles).push_back(fileName);
+    };
+    read(ListFileName("versaro_bookmarks_"), [this](const auto& lines) { BookmarkList.Assign(lines); });
+    read(ListFileName("versaro_memos_"), [this](const auto& lines) { MemoList.Assign(lines); });
+    read(ListFileName("versaro_history_"), [this](const auto& lines) { History.Assign(lines); });
+}
+
+void TMainForm::ReportBadListFiles() {
+    for (const std::string& fileName : BadListFiles)
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListFileBad", FileNameText(fileName)), QMessageBox::Ok, this)
+            .exec();
+    for (const std::string& fileName : HeldListFiles)
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListFileHeld", FileNameText(fileName)), QMessageBox::Ok, this)
+            .exec();
+    BadListFiles.clear();
+}
+
+void TMainForm::WriteUserList(const std::string& fileName, const std::vector<std::string>& lines) {
+    if (std::find(HeldListFiles.begin(), HeldListFiles.end(), fileName) != HeldListFiles.end())
+        return;
+    try {
+        WriteFileAtomically(fileName, JoinLines(lines));
+    } catch (const std::exception& error) {
+        QMessageBox(QMessageBox::Warning, ApplicationTitle,
+                    LanguageText(Lang, "ListNotSaved", FileNameText(fileName)) + QStringLiteral("\n\n") +
+                        QString::fromLocal8Bit(error.what()),
+                    QMessageBox::Ok, this)
+            .exec();
     }
 }
 
@@ -195,7 +274,10 @@ void TMainForm::SaveSettings() {
         writes.push_back({fileName, [&fileName, &lines] { WriteFileAtomically(fileName, JoinLines(lines)); }});
     // A file that could not be read at start-up is not written over with what little the
     // window knows of it.
-    std::erase_if(writes, [this](const TFileWrite& write) { return WasUnread(write.FileName); });
+    std::erase_if(writes, [this](const TFileWrite& write) {
+        return WasUnread(write.FileName) ||
+               std::find(HeldListFiles.begin(), HeldListFiles.end(), write.FileName) != HeldListFiles.end();
+    });
     SaveWithRetry(writes);
 }
 

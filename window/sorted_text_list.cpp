@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <utility>
+
 namespace versaro {
 
 TTextCollator::TTextCollator() : Collator(QLocale()) {
@@ -13,6 +16,10 @@ TTextCollator::TTextCollator() : Collator(QLocale()) {
 
 int TTextCollator::Compare(const std::string& a, const std::string& b) const {
     return Collator.compare(AnsiToQ(AnsiLowerCase(a)), AnsiToQ(AnsiLowerCase(b)));
+}
+
+QCollatorSortKey TTextCollator::SortKey(const std::string& s) const {
+    return Collator.sortKey(AnsiToQ(AnsiLowerCase(s)));
 }
 
 int TSortedTextList::LowerBound(const std::string& s) const {
@@ -47,9 +54,22 @@ void TSortedTextList::Delete(int index) {
 }
 
 void TSortedTextList::Assign(const std::vector<std::string>& lines) {
+    std::vector<std::pair<QCollatorSortKey, int>> keyed;
+    keyed.reserve(lines.size());
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        keyed.emplace_back(Comparer.SortKey(lines[i]), i);
+    // Stable: of equal lines the first one read is kept, as adding them one by one would.
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     Items.clear();
-    for (const std::string& line : lines)
-        Add(line);
+    Items.reserve(keyed.size());
+    const QCollatorSortKey* previous = nullptr;
+    for (const auto& [key, index] : keyed) {
+        if (previous != nullptr && previous->compare(key) == 0)
+            continue;
+        Items.push_back(lines[index]);
+        previous = &key;
+    }
 }
 
 } // namespace versaro

@@ -14,6 +14,8 @@ public:
     TTextCollator();
     // Negative, zero or positive as a sorts before, equal to or after b.
     int Compare(const std::string& a, const std::string& b) const;
+    // A key that orders as Compare does, made once per text for sorting many texts.
+    QCollatorSortKey SortKey(const std::string& s) const;
 
 private:
     QCollator Collator;
@@ -29,7 +31,8 @@ public:
     int IndexOf(const std::string& s) const;
     void Delete(int index);
     void Clear() { Items.clear(); }
-    // Replaces the entries by lines, sorted, later duplicates dropped.
+    // Replaces the entries by lines, sorted, later duplicates dropped. Each line's sort
+    // key is made once, so a long file loads in n log n.
     void Assign(const std::vector<std::string>& lines);
 
     int Count() const { return static_cast<int>(Items.size()); }

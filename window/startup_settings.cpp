@@ -56,6 +56,7 @@ void TMainForm::FormCreate() {
     ReportLoadProblems();
     ScanModules();
     ShowStartPlace();
+    ReportBadListFiles();
 }
 
 void TMainForm::ResetState() {

@@ -80,7 +80,10 @@ TEST(BadFilesTest, FilesThatCannotBeReadAreNamedAndNotWrittenOver) {
         fixture.Close();
 
         EXPECT_EQ(fixture.MessagesSeen.size(), 1) << unreadable << ": nothing more to ask at shut-down";
-        EXPECT_TRUE(fs::is_directory(blocked / "inside")) << unreadable;
+        // The settings file is left in its place; a list is set aside beside it.
+        const bool settings = std::string(unreadable) == "versaro.ini";
+        EXPECT_TRUE(fs::is_directory(settings ? blocked / "inside" : fs::path(blocked.string() + ".bad") / "inside"))
+            << unreadable;
         for (const auto& [name, bytes] : {std::pair{"versaro_bookmarks_tester.ini", Bookmarks},
                                           std::pair{"versaro_memos_tester.ini", Memos}})
             if (std::string(name) != unreadable) {

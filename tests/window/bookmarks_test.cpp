@@ -1,0 +1,237 @@
+// Bookmarks: described in the memo panel, listed in the history panel, opened, deleted,
+// and on disk as soon as they are confirmed.
+#include "study_helpers.h"
+
+#include "platform/text_convert.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+const std::string BookmarksFile = "versaro_bookmarks_tester.ini";
+
+class BookmarksTest : public ::testing::Test {
+protected:
+    void SetUp() override { Window = &Fixture.Open(); }
+
+    // Bookmarks the page shown with Ctrl+F6, confirming the description typed (or the default).
+    void BookmarkPage(const char* description = nullptr) {
+        Fixture.Trigger("miAddPassageBookmark");
+        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        if (description != nullptr)
+            TypeInMemoPanel(*Window, QString::fromUtf8(description));
+        ClickMemoOK(*Window);
+    }
+    QStringList ListShown() const {
+        QStringList items;
+        for (int row = 0; row < Window->HistoryLB->count(); ++row)
+            items << Window->HistoryLB->item(row)->text();
+        return items;
+    }
+    std::string OnDisk() const { return Fixture.ReadConfigFile(BookmarksFile); }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(BookmarksTest, ThePageShownDecidesTitleAndCommand) {
+    struct Case {
+        const char* Command;
+        const char* Entry;
+    };
+    const Case cases[] = {
+        {"go other66 43 3", "TBO John3 John 3:1 the gate was opened early ... $$$ go other66 43 3 1 0"},
+        {"go other66 43 3 7", "TBO John3:7 John 3:7 the bread was shared among ... $$$ go other66 43 3 7 0"},
+        {"go other66 43 3 16 17",
+         "TBO John3:16,17 John 3:16 the river ran quietly past ... $$$ go other66 43 3 16 17"},
+        {"go other66 43 3 16 18",
+         "TBO John3:16-18 John 3:16 the river ran quietly past ... $$$ go other66 43 3 16 18"},
+        {"go other66 19 23 2 2",
+         "TBO Ps23:2 Psalms 23:2 bright stars rose over the ... $$$ go other66 19 23 2 2"},
+    };
+    for (const Case& c : cases) {
+        Window->ProcessCommand(c.Command);
+        BookmarkPage();
+        EXPECT_GE(Window->BookmarkList.IndexOf(c.Entry), 0) << c.Command;
+        // On disk at once, before any shut-down.
+        EXPECT_NE(OnDisk().find(std::string(c.Entry) + "\r\n"), std::string::npos) << c.Command;
+    }
+    EXPECT_EQ(Window->BookmarkList.Count(), 5);
+}
+
+TEST_F(BookmarksTest, TheContextMenuDescribesByTheVerseButRecordsThePage) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    RightClickOn(*Window, QStringLiteral("builder laid"));
+    ChooseFromContextMenu(*Window, "miAddBookmark");
+    ASSERT_TRUE(Window->MemoPanel->isVisible());
+    EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("John 3:17 the builder laid one stone ..."));
+    EXPECT_EQ(Window->MemoPanelLabel->text(), QStringLiteral("Поставить закладку  \"John 3:17\""));
+
+    TypeInMemoPanel(*Window, QStringLiteral("stones\nand  builders"));
+    QTest::keyClick(Window->Memo1, Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter is OK
+    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 stones and builders $$$ go other66 43 3 16 18"}));
+}
+
+TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
+    Window->ProcessCommand("go other66 43 3");
+    Fixture.Trigger("miAddPassageBookmark");
+    QTest::keyClick(Window->Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    Fixture.Trigger("miAddPassageBookmark");
+    Window->MemoCancelButton->click();
+    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    EXPECT_TRUE(Window->BookmarkList.Empty());
+    EXPECT_FALSE(Fixture.ConfigFileExists(BookmarksFile));
+}
+
+TEST_F(BookmarksTest, EqualBookmarksWithoutRegardToCaseAreOneAndOtherDescriptionsAreKept) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    BookmarkPage("Love");
+    BookmarkPage("LOVE");
+    BookmarkPage("Light");
+    EXPECT_EQ(Window->BookmarkList.Lines(),
+              (std::vector<std::string>{"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
+                                        "TBO John3:16-18 Love $$$ go other66 43 3 16 18"}));
+    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
+                                  "TBO John3:16-18 Love $$$ go other66 43 3 16 18"}));
+}
+
+TEST_F(BookmarksTest, TheListOpensChosenEntriesAndDeleteRemovesThemAtOnce) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    BookmarkPage("John");
+    Window->ProcessCommand("go other66 19 23");
+    BookmarkPage("Psalm");
+    Window->ProcessCommand("go canon66 1 2");
+    BookmarkPage("Бытие");
+
+    Fixture.Trigger("miBookmark"); // F6
+    ASSERT_TRUE(Window->HistoryPanel->isVisible());
+    EXPECT_EQ(Window->HistoryPanelLabel->text(), Fixture.Find<QAction>("miBookmark")->text());
+    EXPECT_EQ(ListShown(), (QStringList{QStringLiteral("TBO John3:16-18 John"),
+                                        QStringLiteral("TBO Ps23 Psalm"), QStringLiteral("ТБК Быт2 Бытие")}));
+    EXPECT_EQ(Window->HistoryLB->currentRow(), 0);
+
+    // Enter opens the chosen bookmark.
+    Window->HistoryLB->setCurrentRow(0);
+    QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
+
+    // A double click does too.
+    Fixture.Trigger("miBookmark");
+    Window->HistoryLB->setCurrentRow(1);
+    QTest::mouseDClick(Window->HistoryLB->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       Window->HistoryLB->visualItemRect(Window->HistoryLB->item(1)).center());
+    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 19 23 1 0 $$$", 0), 0u);
+
+    // Delete removes the last entry at once and selects the new last one.
+    Fixture.Trigger("miBookmark");
+    Window->HistoryLB->setCurrentRow(2);
+    QTest::keyClick(Window->HistoryLB, Qt::Key_Delete);
+    EXPECT_EQ(ListShown(),
+              (QStringList{QStringLiteral("TBO John3:16-18 John"), QStringLiteral("TBO Ps23 Psalm")}));
+    EXPECT_EQ(Window->HistoryLB->currentRow(), 1);
+    EXPECT_TRUE(Window->HistoryPanel->isVisible());
+    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 John $$$ go other66 43 3 16 18",
+                                  "TBO Ps23 Psalm $$$ go other66 19 23 1 0"}));
+
+    // F6 again closes the list.
+    Fixture.Trigger("miBookmark");
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+}
+
+TEST_F(BookmarksTest, DeleteInTheHistoryListDeletesNothing) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    BookmarkPage("John");
+    Window->ProcessCommand("go other66 19 23");
+    const std::vector<std::string> history = Window->History.Lines();
+
+    Fixture.Trigger("miHistory");
+    ASSERT_TRUE(Window->HistoryPanel->isVisible());
+    const int shown = Window->HistoryLB->count();
+    QTest::keyClick(Window->HistoryLB, Qt::Key_Delete);
+    EXPECT_EQ(Window->HistoryLB->count(), shown);
+    EXPECT_EQ(Window->History.Lines(), history);
+    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+}
+
+TEST_F(BookmarksTest, AnEmptyListDoesNotOpenAndShiftClickBookmarksThePassage) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    Fixture.Trigger("miBookmark");
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+
+    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+    ASSERT_TRUE(Window->MemoPanel->isVisible());
+    EXPECT_EQ(Window->MemoPanelLabel->text(), QStringLiteral("Поставить закладку  \"TBO John3:16-18\""));
+    ClickMemoOK(*Window);
+
+    // Shift+click never lists, even when there is something to list; a plain click does.
+    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+    Window->MemoCancelButton->click();
+    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton);
+    EXPECT_TRUE(Window->HistoryPanel->isVisible());
+}
+
+TEST_F(BookmarksTest, ADescriptionOutsideTheCodePageSurvivesARestart) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    BookmarkPage("λόγος и свет");
+    // Cyrillic fits the code page byte for byte; Greek is kept as character references.
+    EXPECT_EQ(OnDisk(),
+              ListFile({"TBO John3:16-18 &#955;&#972;&#947;&#959;&#962; \xE8 \xF1\xE2\xE5\xF2 $$$ go "
+                        "other66 43 3 16 18"}));
+    Fixture.Close();
+    Window = &Fixture.Open();
+    Fixture.Trigger("miBookmark");
+    EXPECT_EQ(ListShown(), QStringList{QStringLiteral("TBO John3:16-18 λόγος и свет")});
+}
+
+TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
+    std::vector<std::string> lines;
+    for (int n = 200000; n > 0; --n)
+        lines.push_back("TBO Ps" + std::to_string(n) + " Note $$$ go other66 19 " +
+                        std::to_string(n % 150 + 1));
+    lines.push_back("tbo ps7 NOTE $$$ GO OTHER66 19 8"); // equal to one above without regard to case
+    Fixture.Close();
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    Fixture.WriteConfigFile(BookmarksFile, bytes);
+    Window = &Fixture.Open();
+    ASSERT_EQ(Window->BookmarkList.Count(), 200000);
+    for (int i = 1; i < Window->BookmarkList.Count(); ++i)
+        ASSERT_LT(
+            Window->BookmarkList.Collator().Compare(Window->BookmarkList[i - 1], Window->BookmarkList[i]), 0);
+    EXPECT_GE(Window->BookmarkList.IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
+}
+
+// Run by the test below in a process of its own; skipped in a normal run.
+TEST(BookmarksCrashChild, ConfirmsABookmarkAndIsKilled) {
+    std::unique_ptr<TMainForm> window = OpenChildWindow();
+    if (!window)
+        GTEST_SKIP() << "run by BookmarksTest.ABookmarkConfirmedBeforeACrashIsOnDisk";
+    window->ProcessCommand("go other66 43 3 16 18");
+    window->miAddPassageBookmark->trigger();
+    TypeInMemoPanel(*window, QStringLiteral("kept"));
+    ClickMemoOK(*window);
+    KillThisProcess();
+}
+
+TEST_F(BookmarksTest, ABookmarkConfirmedBeforeACrashIsOnDisk) {
+    Fixture.Close();
+    ASSERT_TRUE(RunKilledChild(Fixture, QStringLiteral("BookmarksCrashChild.ConfirmsABookmarkAndIsKilled")));
+    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 kept $$$ go other66 43 3 16 18"}));
+    Window = &Fixture.Open();
+    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+}
+
+} // namespace
+} // namespace versaro

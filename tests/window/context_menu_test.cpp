@@ -1,0 +1,124 @@
+// The viewer's context menu: the verse under a right click and the verses under the
+// selection decide which items are enabled and what their captions say.
+#include "study_helpers.h"
+
+#include "platform/text_convert.h"
+
+#include <gtest/gtest.h>
+
+namespace versaro {
+namespace {
+
+class ContextMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window = &Fixture.Open();
+        Window->ProcessCommand("go other66 43 3");
+    }
+    QString Caption(const char* name) const { return Fixture.Find<QAction>(name)->text(); }
+    bool Enabled(const char* name) const { return Fixture.Find<QAction>(name)->isEnabled(); }
+    int At(const char* text) const { return PagePosition(*Window, QString::fromUtf8(text)) + 2; }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(ContextMenuTest, TheVerseUnderARightClickCaptionsTheVerseItems) {
+    struct Case {
+        const char* Text;
+        int Verse;
+    };
+    for (const Case& c : {Case{"good Shepherd", 3}, Case{"lamp burned", 8}, Case{"children counted", 11},
+                          Case{"good Shepherd", 3}}) {
+        RightClickOn(*Window, QString::fromUtf8(c.Text));
+        EXPECT_EQ(Window->PopupVerse, c.Verse) << c.Text;
+        const QString reference = QStringLiteral("John 3:%1").arg(c.Verse);
+        // Taken again from the caption it decorated: the reference is replaced, not added.
+        EXPECT_EQ(Caption("miAddBookmark"),
+                  QStringLiteral("Поставить закладку  \"") + reference + QLatin1Char('"'));
+        EXPECT_EQ(Caption("miAddMemo"),
+                  QStringLiteral("Написать заметку  \"") + reference + QLatin1Char('"'));
+        EXPECT_EQ(Caption("miCopyVerse"), QStringLiteral("Копировать  \"") + reference + QLatin1Char('"'));
+        EXPECT_TRUE(Enabled("miAddBookmark"));
+        EXPECT_TRUE(Enabled("miAddMemo"));
+        EXPECT_TRUE(Window->BrowserPopupMenu->isVisible());
+        CloseContextMenu(*Window);
+    }
+}
+
+TEST_F(ContextMenuTest, ARightClickAboveTheFirstVerseDisablesTheVerseItems) {
+    Select(*Window, At("small bird"), At("bright stars"));
+    RightClickAt(*Window, 1); // the heading
+    EXPECT_EQ(Window->PopupVerse, 0);
+    EXPECT_FALSE(Enabled("miAddBookmark"));
+    EXPECT_FALSE(Enabled("miAddMemo"));
+    // The selection still names its passage.
+    EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-4\""));
+    EXPECT_TRUE(Enabled("miGoBack"));
+    CloseContextMenu(*Window);
+}
+
+TEST_F(ContextMenuTest, ASelectionGivesTheSamePassageForwardsAndBackwards) {
+    for (const bool backwards : {false, true}) {
+        const int from = At("a small bird");
+        const int to = At("lamp burned");
+        Select(*Window, backwards ? to : from, backwards ? from : to);
+        RightClickOn(*Window, QStringLiteral("wind moved"));
+        EXPECT_EQ(Window->PopupFirstVerse, 2) << backwards;
+        EXPECT_EQ(Window->PopupLastVerse, 8) << backwards;
+        EXPECT_EQ(Window->PopupVerse, 9) << backwards;
+        EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-8\"")) << backwards;
+        CloseContextMenu(*Window);
+    }
+    // A selection within one verse is no passage: the item keeps its caption.
+    Select(*Window, At("good Shepherd"), At("knows the way"));
+    RightClickOn(*Window, QStringLiteral("good Shepherd"));
+    EXPECT_EQ(Window->PopupFirstVerse, Window->PopupLastVerse);
+    EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-8\""));
+    CloseContextMenu(*Window);
+}
+
+TEST_F(ContextMenuTest, OnAPassagePageTheVerseIsCountedFromTheFirstVerseShown) {
+    Window->ProcessCommand("go other66 43 3 16 18");
+    RightClickOn(*Window, QStringLiteral("builder laid"));
+    EXPECT_EQ(Window->PopupVerse, 17);
+    EXPECT_EQ(Caption("miAddMemo"), QStringLiteral("Написать заметку  \"John 3:17\""));
+    CloseContextMenu(*Window);
+    // Above verse 16 lies the heading, not verse 15.
+    RightClickAt(*Window, 1);
+    EXPECT_EQ(Window->PopupVerse, 0);
+    EXPECT_FALSE(Enabled("miAddMemo"));
+    CloseContextMenu(*Window);
+}
+
+TEST_F(ContextMenuTest, OnAFilePageTheVerseItemsAreDisabled) {
+    Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>garden words and more words");
+    Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
+    RightClickOn(*Window, QStringLiteral("garden words"));
+    for (const char* item : {"miCopyPassage", "miCopyVerse", "miAddBookmark", "miAddMemo"})
+        EXPECT_FALSE(Enabled(item)) << item;
+    for (const char* item : {"miGoBack", "miDupXref", "miDupMemo"})
+        EXPECT_TRUE(Enabled(item)) << item;
+    CloseContextMenu(*Window);
+}
+
+TEST_F(ContextMenuTest, CopyItemsStayDisabledUntilCopyingIsBuilt) {
+    Select(*Window, At("small bird"), At("bright stars"));
+    RightClickOn(*Window, QStringLiteral("good Shepherd"));
+    for (const char* item : {"miCopySelection", "miCopyPassage", "miCopyVerse"})
+        EXPECT_FALSE(Enabled(item)) << item;
+    CloseContextMenu(*Window);
+}
+
+TEST_F(ContextMenuTest, TheCopiedItemsCarryTheCaptionsOfTheMainMenu) {
+    RightClickOn(*Window, QStringLiteral("good Shepherd"));
+    EXPECT_EQ(Caption("miDupMemo"), Caption("miMemo"));
+    EXPECT_EQ(Caption("miDupXref"), Caption("miXref"));
+    EXPECT_EQ(Fixture.Find<QMenu>("miDupFavorites")->title(), Fixture.Find<QMenu>("miFavorites")->title());
+    for (int slot = 0; slot < 10; ++slot)
+        EXPECT_EQ(Window->miDupHot[slot]->text(), Window->miHot[slot]->text()) << slot;
+    CloseContextMenu(*Window);
+}
+
+} // namespace
+} // namespace versaro
