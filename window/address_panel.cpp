@@ -127,6 +127,7 @@ void TMainForm::GoButtonClick() {
     AddressPanel->show();
     AddressPanel->raise();
     GoEdit->setFocus();
+    GoEdit->selectAll(); // what the reader types next replaces the last reference
 }
 
 void TMainForm::FillAddressPickers() {
