@@ -1,5 +1,5 @@
 // The program entry: the application title, the window, the message loop.
-#include "engine/string_procs.h"
+#include "engine/system_folders.h"
 #include "platform/error_guard.h"
 #include "platform/system_services.h"
 #include "window/main_form.h"

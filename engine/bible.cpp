@@ -2,6 +2,7 @@
 
 #include "engine/bible_internal.h"
 #include "engine/file_names.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>

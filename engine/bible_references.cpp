@@ -1,6 +1,7 @@
 #include "engine/bible.h"
 
-#include "engine/string_procs.h"
+#include "engine/ansi_case.h"
+#include "engine/reference_split.h"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "engine/engine_error.h"
 #include "engine/line_split.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "engine/string_procs.h"
 
+#include "engine/ansi_case.h"
 #include "engine/engine_error.h"
 #include "engine/line_split.h"
 

@@ -1,3 +1,5 @@
+#include "engine/system_folders.h"
+
 #include "engine/string_procs.h"
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // previous and next chapter, back, a random passage and the history's one writer.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
 #include "platform/system_services.h"

@@ -2,7 +2,7 @@
 // Bible and Other books menus, the favourite pickers, and switching modules by name.
 #include "window/main_form.h"
 
-#include "engine/string_procs.h"
+#include "engine/file_names.h"
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
 

@@ -2,6 +2,7 @@
 // once at start-up, written once at shut-down.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-#include "engine/string_procs.h"
+#include "engine/system_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lang/multi_language.h"
 
 #include "engine/engine_error.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
