@@ -1,6 +1,5 @@
 #include "engine/engine_error.h"
 #include "engine/file_names.h"
-#include "engine/string_procs.h"
 
 #include "module_fixture.h"
 
