@@ -1,5 +1,5 @@
 // The program entry: the application title, the window, the message loop.
-#include "engine/string_procs.h"
+#include "engine/system_folders.h"
 #include "platform/error_guard.h"
 #include "platform/system_services.h"
 #include "window/main_form.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
 
     // Modules come from the program folder, the second folder the reader chose, and the
     // reader's own data folder, where a reader without root adds them.
-    versaro::TMainForm window(versaro::TProgramPaths{exePath, versaro::WindowsFolder(), versaro::TempFolder(),
+    versaro::TMainForm window(versaro::TProgramPaths{exePath, versaro::ConfigFolder(), versaro::TempFolder(),
                                                      versaro::CurrentUserName(),
                                                      versaro::UserModuleFolder()});
     window.Start();

@@ -2,6 +2,7 @@
 
 #include "engine/bible_internal.h"
 #include "engine/file_names.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>
@@ -97,9 +98,30 @@ void ApplyBookKey(TBible& bible, int& current, const std::string& key, const std
                        "\r\nBook=" + std::to_string(book) + " Chapter=" + std::to_string(chapter));
 }
 
+bool BookFileInsideModule(const std::string& pathName) {
+    if (pathName.empty() || pathName.front() == '/' || pathName.front() == '\\')
+        return false;
+    std::size_t start = 0;
+    while (start <= pathName.size()) {
+        const std::size_t end = std::min(pathName.find_first_of("/\\", start), pathName.size());
+        if (pathName.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool HasBookFile(const TBible& bible, int book) {
+    return book >= 1 && book <= bible.BooksDescribed() && BookFileInsideModule(bible.PathName[book]);
+}
+
 std::string BookFileName(const TBible& bible, int book, int chapter) {
-    if (book < 1 || book > MaxBooks || bible.PathName[book].empty())
+    if (book < 1 || book > bible.BooksDescribed() || bible.PathName[book].empty())
         ThrowPassageNotFound(bible, book, chapter);
+    // A module is a folder someone else made: its book files stay inside it.
+    if (!BookFileInsideModule(bible.PathName[book]))
+        throw TEngineError("The book file \"" + bible.PathName[book] + "\" of " + bible.IniFile +
+                           " lies outside the module folder.");
     return bible.ModulePath + bible.PathName[book];
 }
 
@@ -120,6 +142,7 @@ void TBible::LoadIniFile(const std::string& fileName) {
     }
 
     BookQty = 0;
+    PathNameLines = 0;
     SoundDirectory.clear();
     FilterText = DefaultHtmlFilter;
     ChapterQty.fill(0);
@@ -133,6 +156,7 @@ void TBible::LoadIniFile(const std::string& fileName) {
             ApplyBookKey(*this, current, key, value);
     }
 
+    PathNameLines = current;
     IniFile = fileName;
     std::size_t separator = fileName.find_last_of("/\\");
     ModulePath = separator == std::string::npos ? std::string() : fileName.substr(0, separator + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/engine_error.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -32,8 +33,8 @@ enum TSearchFlag : std::uint8_t {
 using TBookSet = std::bitset<MaxBooks>;
 
 // (sender, hits so far, book, chapter, verse, unit text); chapter 0 is a progress report.
-using TBibleSearchEvent =
-    std::function<void(TBible& sender, int numVersesFound, int book, int chapter, int verse, const std::string& s)>;
+using TBibleSearchEvent = std::function<void(TBible& sender, int numVersesFound, int book, int chapter,
+                                             int verse, const std::string& s)>;
 using TNotifyEvent = std::function<void(TBible& sender)>;
 
 // A module: its descriptor, the open chapter, references and the search.
@@ -74,6 +75,10 @@ public:
     bool InOtherNtOrder() const;
     // The module holds only the New Testament.
     bool NtOnly() const { return !OldTestament && NewTestament; }
+    // The books the module really has: BookQty, but no more than the last descriptor read
+    // describes (one PathName line each) and the tables hold. Walk books 1..BooksDescribed(),
+    // never 1..BookQty.
+    int BooksDescribed() const { return std::clamp(std::min(BookQty, PathNameLines), 0, MaxBooks); }
 
     std::string IniFile;
     std::string ModulePath;
@@ -118,6 +123,8 @@ private:
     void SearchBook(int book, TSearchState& state);
 
     std::string FilterText;
+    // PathName lines of the last descriptor read; tables filled without one count in full.
+    int PathNameLines = MaxBooks;
     int FoundCount = 0;
     bool StopRequested = false;
 };

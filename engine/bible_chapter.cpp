@@ -4,6 +4,7 @@
 #include "engine/file_names.h"
 #include "engine/line_split.h"
 #include "engine/string_procs.h"
+#include "engine/tag_filter.h"
 
 namespace versaro {
 namespace {

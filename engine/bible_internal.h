@@ -42,7 +42,13 @@ private:
 // The passage-not-found error of OpenChapter.
 [[noreturn]] void ThrowPassageNotFound(const TBible& bible, int book, int chapter);
 
-// ModulePath + PathName[book]; the passage-not-found error when the module describes no such book.
+// Whether a PathName names a file inside the module folder: relative, and never
+// stepping up with "..".
+bool BookFileInsideModule(const std::string& pathName);
+// Whether book is one the module describes, with a file inside the module folder.
+bool HasBookFile(const TBible& bible, int book);
+// ModulePath + PathName[book]; the passage-not-found error when the module describes no such
+// book, an error naming the file when it lies outside the module folder.
 std::string BookFileName(const TBible& bible, int book, int chapter);
 
 } // namespace versaro

@@ -1,6 +1,7 @@
 #include "engine/bible.h"
 
-#include "engine/string_procs.h"
+#include "engine/ansi_case.h"
+#include "engine/reference_split.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,9 @@ std::string Reference(const std::string& name, const char* gap, int chapter, int
     result += ':' + std::to_string(fromVerse);
     if (toVerse == 0 || fromVerse == toVerse)
         return result;
-    return result + (toVerse == fromVerse + 1 ? ',' : '-') + std::to_string(toVerse);
+    // Two verses in a row take a comma; counted wide, so the last verse number cannot overflow.
+    const bool adjacent = static_cast<long long>(toVerse) == static_cast<long long>(fromVerse) + 1;
+    return result + (adjacent ? ',' : '-') + std::to_string(toVerse);
 }
 
 } // namespace
@@ -69,7 +72,8 @@ bool TBible::ToCanonical(int book, int chapter, int verse, int& outBook, int& ou
     outBook = book;
     outChapter = chapter > MaxCanonicalChapter ? 1 : chapter;
     outVerse = verse;
-    if (!Bible || book > CanonicalBooks)
+    // Only books the module describes have a place in the canon.
+    if (!Bible || book < 1 || book > CanonicalBooks || book > BooksDescribed())
         return Fail(outBook, outChapter, outVerse);
     bool other = InOtherNtOrder();
     if (NtOnly()) {
@@ -97,6 +101,8 @@ bool TBible::FromCanonical(int book, int chapter, int verse, int& outBook, int& 
     } else if (other && book > OtBooks) {
         outBook = OtBooks + CanonicalToOther[book - OtBooks];
     }
+    if (outBook < 1 || outBook > BooksDescribed()) // a book the module does not describe
+        return Fail(outBook, outChapter, outVerse);
     return true;
 }
 
@@ -114,7 +120,7 @@ bool TBible::ParseReference(const std::string& text, int& book, int& chapter, in
         return false;
     // Framed in blanks, the name matches whole abbreviations of the blank-separated list.
     const std::string key = ' ' + AnsiLowerCase(name) + ' ';
-    for (int b = 1; b <= std::min(BookQty, MaxBooks); ++b) {
+    for (int b = 1; b <= BooksDescribed(); ++b) {
         if ((' ' + AnsiLowerCase(ShortName[b]) + ' ').find(key) != std::string::npos) {
             book = b;
             chapter = splitChapter;

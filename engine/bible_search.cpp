@@ -107,9 +107,9 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
     state.SignsInUnits =
         ChapterSign.find(' ') != std::string::npos || VerseSign.find(' ') != std::string::npos;
     if (state.Matcher.HasWords()) {
-        const int lastBook = std::min(BookQty, MaxBooks);
-        for (int book = 1; book <= lastBook; ++book) {
-            if (!books.test(static_cast<std::size_t>(book - 1)))
+        for (int book = 1; book <= BooksDescribed(); ++book) {
+            // A book without a file of its own (no PathName, or one outside the folder) has no text.
+            if (!books.test(static_cast<std::size_t>(book - 1)) || !HasBookFile(*this, book))
                 continue;
             if (StopRequested)
                 break;
@@ -158,7 +158,8 @@ void TBible::SearchBook(int book, TSearchState& state) {
             if (OnVerseFound && wholeBook)
                 state.UnitText(i, state.HitText);
             if (OnVerseFound)
-                OnVerseFound(*this, FoundCount, book, chapter, verse, wholeBook ? state.HitText : BookLines[i]);
+                OnVerseFound(*this, FoundCount, book, chapter, verse,
+                             wholeBook ? state.HitText : BookLines[i]);
         }
     }
 }

@@ -2,10 +2,12 @@
 
 #include "engine/engine_error.h"
 #include "engine/line_split.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -38,16 +40,26 @@ std::string FindEntryNoCase(const std::string& folder, const std::string& name) 
 }
 
 // Reads the whole file into buffer, which only ever grows (so refilling it costs no zeroing);
-// gives the file's size, or false with errno's value in error.
-bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::size_t& size, int& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// gives the file's size, or false with the reason in reason. Only a regular file of at most
+// MaxFileSize bytes is read: a FIFO, a device or a file that keeps growing would never end.
+bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::size_t& size,
+                      std::string& reason) {
+    // Opening a FIFO for reading waits for a writer unless told not to.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = errno;
+        reason = std::strerror(errno);
         return false;
     }
     struct stat info;
-    error = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (error != 0) {
+    if (::fstat(fd, &info) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        reason = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        reason = "Not a regular file";
+    else if (static_cast<std::uintmax_t>(info.st_size) > MaxFileSize)
+        reason = std::strerror(EFBIG);
+    if (!reason.empty()) {
         ::close(fd);
         return false;
     }
@@ -57,13 +69,18 @@ bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::s
         buffer.resize(expected + 1);
     size = 0;
     for (;;) {
+        if (size > MaxFileSize) {
+            reason = std::strerror(EFBIG);
+            ::close(fd);
+            return false;
+        }
         if (size == buffer.size())
-            buffer.resize(buffer.size() * 2);
+            buffer.resize(std::min(buffer.size() * 2, MaxFileSize + 1));
         ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            error = errno;
+            reason = std::strerror(errno);
             ::close(fd);
             return false;
         }
@@ -75,8 +92,8 @@ bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::s
     return true;
 }
 
-[[noreturn]] void ThrowCannotOpen(const std::string& fileName, int error) {
-    throw TEngineError("Cannot open file \"" + fileName + "\". " + std::strerror(error));
+[[noreturn]] void ThrowCannotOpen(const std::string& fileName, const std::string& reason) {
+    throw TEngineError("Cannot open file \"" + fileName + "\". " + reason);
 }
 
 } // namespace
@@ -111,9 +128,9 @@ std::string ResolvePathNoCase(const std::string& path) {
 
 std::string_view ReadWholeFile(const std::string& fileName, std::vector<char>& buffer) {
     std::size_t size = 0;
-    int error = 0;
-    if (!TryReadWholeFile(ResolvePathNoCase(fileName), buffer, size, error))
-        ThrowCannotOpen(fileName, error);
+    std::string reason;
+    if (!TryReadWholeFile(ResolvePathNoCase(fileName), buffer, size, reason))
+        ThrowCannotOpen(fileName, reason);
     return std::string_view(buffer.data(), size);
 }
 
@@ -131,8 +148,8 @@ std::vector<std::string> ReadFileLines(const std::string& fileName) {
 std::string ReadTextFile(const std::string& fileName) {
     std::vector<char> buffer;
     std::size_t size = 0;
-    int error = 0;
-    if (!TryReadWholeFile(ResolvePathNoCase(fileName), buffer, size, error))
+    std::string reason;
+    if (!TryReadWholeFile(ResolvePathNoCase(fileName), buffer, size, reason))
         return std::string(); // failure reads as an empty text, by design
     std::string result;
     result.reserve(size + size / 16 + 2);

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace versaro {
 
+// The largest file read: settings, lists, descriptors and book files are far smaller.
+constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
+
+// Finds an existing file or folder whose path matches path without regard to letter
+// case, component by component; a backslash counts as a folder separator. Returns
+// the path as found on disk, or path with backslashes turned to "/" when nothing matches.
+std::string ResolvePathNoCase(const std::string& path);
+// The file's lines, each followed by CR LF; empty on any failure (a file that is not
+// regular or too large included). The file is found as ResolvePathNoCase finds it.
+std::string ReadTextFile(const std::string& fileName);
+// Reads a file's lines (found as ResolvePathNoCase finds it); throws TEngineError naming
+// the file when it cannot be read.
+std::vector<std::string> ReadFileLines(const std::string& fileName);
 // Reads the whole file at fileName (found without regard to letter case) into content;
-// throws TEngineError naming the file when it cannot be read.
+// throws TEngineError naming the file when it cannot be read or is no regular file of at
+// most MaxFileSize bytes. Never waits: a FIFO or a device is refused at once.
 void ReadWholeFile(const std::string& fileName, std::string& content);
 // The same into buffer, which only grows and so can be reused without cost; the view
 // covers the file's bytes at the start of buffer.

@@ -1,3 +1,5 @@
+#include "engine/reference_split.h"
+
 #include "engine/string_procs.h"
 
 namespace versaro {

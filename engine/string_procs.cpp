@@ -1,8 +1,10 @@
 #include "engine/string_procs.h"
 
+#include "engine/ansi_case.h"
 #include "engine/engine_error.h"
 #include "engine/line_split.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -144,8 +146,9 @@ std::string ColorToHtml(TColor colour) {
 }
 
 int LastAnchorBefore(const std::string& page, int first, int limit) {
-    int n = first;
-    for (;; ++n) {
+    // Counted wide: the anchors may run up to the largest number there is.
+    long long n = first;
+    for (; n <= std::numeric_limits<int>::max(); ++n) {
         std::string anchor = "<a name=\"" + std::to_string(n) + "\">";
         std::size_t index = page.find(anchor);
         if (index == std::string::npos)
@@ -154,7 +157,7 @@ int LastAnchorBefore(const std::string& page, int first, int limit) {
         if (position >= static_cast<long long>(limit) - static_cast<long long>(anchor.size()))
             break;
     }
-    return n - 1;
+    return static_cast<int>(std::max(n - 1, static_cast<long long>(std::numeric_limits<int>::min())));
 }
 
 bool TryStrToInt(const std::string& s, int& value) {

@@ -25,24 +25,12 @@ std::string ValuePart(const std::string& line);
 bool ReplaceText(std::string& s, const std::string& find, const std::string& replacement, bool all);
 // Moves the leading run of digits of s into digits and trims the rest.
 void CutLeadingDigits(std::string& s, std::string& digits);
-// The file's lines, each followed by CR LF; empty on any failure. The file is found as
-// ResolvePathNoCase finds it.
-std::string ReadTextFile(const std::string& fileName);
 // The trimmed text after the first "$$$", or empty.
 std::string TextAfterDollars(const std::string& s);
 // A text usable as part of a file name.
 std::string SafeFileName(const std::string& s);
 // First character upper case, the rest lower case.
 std::string Capitalise(const std::string& s);
-// Login name of the effective user, else $USER, else "default".
-std::string CurrentUserName();
-// The temporary folder ($TMPDIR or /tmp), ending in "/".
-std::string TempFolder();
-// The per-user configuration folder ($XDG_CONFIG_HOME/versaro/ or ~/.config/versaro/).
-std::string WindowsFolder();
-// The reader's own module folder ($XDG_DATA_HOME/versaro/modules/ or
-// ~/.local/share/versaro/modules/), ending in "/"; it need not exist.
-std::string UserModuleFolder();
 // Drops words shorter than two characters; tells whether any was dropped.
 bool RemoveOneLetterWords(std::string& s);
 // Value of a hexadecimal digit "0"-"9", "A"-"F"; no validation.
@@ -51,18 +39,8 @@ int HexDigitValue(char c);
 TColor HtmlToColor(const std::string& s);
 // A colour value to "#RRGGBB" with upper-case digits.
 std::string ColorToHtml(TColor colour);
-// Keeps only the tags the filter allows; bracketed non-tags become visible text.
-std::string FilterTags(const std::string& text, const std::string& filter);
 // Number of the last verse anchor (from first on) that starts before limit.
 int LastAnchorBefore(const std::string& page, int first, int limit);
-// Cuts a typed reference into a book name and chapter, verse, end verse.
-bool SplitReference(const std::string& text, std::string& name, int& chapter, int& verse, int& endVerse);
-
-// Windows-1251 case mapping of Latin and Cyrillic letters.
-char AnsiLowerChar(char c);
-char AnsiUpperChar(char c);
-std::string AnsiLowerCase(const std::string& s);
-std::string AnsiUpperCase(const std::string& s);
 
 // Decimal text to an integer; throws TEngineError naming the text when it is none.
 int StrToInt(const std::string& s);
@@ -70,13 +48,5 @@ int StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, int& value);
 // Splits a text into lines at CR, LF or CR LF; a last line without a break counts.
 std::vector<std::string> SplitLines(const std::string& text);
-// Reads a file's lines (found as ResolvePathNoCase finds it); throws TEngineError naming
-// the file when it cannot be read.
-std::vector<std::string> ReadFileLines(const std::string& fileName);
-
-// Finds an existing file or folder whose path matches path without regard to letter
-// case, component by component; a backslash counts as a folder separator. Returns
-// the path as found on disk, or path with backslashes turned to "/" when nothing matches.
-std::string ResolvePathNoCase(const std::string& path);
 
 } // namespace versaro

@@ -1,3 +1,5 @@
+#include "engine/system_folders.h"
+
 #include "engine/string_procs.h"
 
 #include <cstdlib>
@@ -43,7 +45,7 @@ std::string TempFolder() {
     return WithSlash(folder.empty() ? "/tmp" : folder);
 }
 
-std::string WindowsFolder() {
+std::string ConfigFolder() {
     std::string config = Environment("XDG_CONFIG_HOME");
     if (config.empty()) {
         std::string home = HomeFolder();

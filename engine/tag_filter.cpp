@@ -1,4 +1,4 @@
-#include "engine/string_procs.h"
+#include "engine/tag_filter.h"
 
 #include "engine/ansi_case.h"
 #include "engine/bible.h"

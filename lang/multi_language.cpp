@@ -1,15 +1,15 @@
 #include "lang/multi_language.h"
 
 #include "engine/engine_error.h"
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
 #include "lang/item_list.h"
 
 #include <cerrno>
+#include <string_view>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace versaro {
 namespace {
@@ -21,27 +21,25 @@ bool FileMissing(const std::string& fileName) {
     return stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
-bool ReadBytes(const std::string& fileName, std::string& content) {
-    int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    ssize_t count;
-    while ((count = read(fd, buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(fd);
-    return count == 0;
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+// Whether the line's key (as KeyPart gives it) is key, without copying the line: a
+// settings file of many megabytes is searched once for every key read.
+bool HasKey(std::string_view line, const std::string& key) {
+    line = line.substr(0, line.find('='));
+    while (!line.empty() && IsTrimmed(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsTrimmed(line.back()))
+        line.remove_suffix(1);
+    return line == key;
 }
 
 // Index of the first line whose key is key; the first match counts.
 bool FindEntry(const std::vector<std::string>& lines, const std::string& key, std::size_t& index) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (KeyPart(lines[i]) == key) {
+        if (HasKey(lines[i], key)) {
             index = i;
             return true;
         }
@@ -65,8 +63,12 @@ void TMultiLanguage::LoadIniFile(const std::string& fileName) {
     if (FileMissing(fileName))
         return;
     std::string content;
-    if (!ReadBytes(fileName, content))
+    try {
+        // Only a regular file of bounded size: a FIFO or a device must not stop the start-up.
+        ReadWholeFile(fileName, content);
+    } catch (const TEngineError&) {
         throw TEngineError("TMultiLanguage.LoadIniFile: Error loading file " + fileName);
+    }
     Lines = SplitLines(content);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/html_viewer.h"
 
+#include "engine/engine_error.h"
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "platform/text_convert.h"
 
@@ -10,21 +12,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace versaro {
 namespace {
 
+// Only a regular file of bounded size is read: a FIFO or a device would never end.
 bool ReadBytes(const std::string& fileName, std::string& bytes) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error))
         return false;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    try {
+        ReadWholeFile(fileName, bytes);
+    } catch (const TEngineError&) {
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
+    return true;
 }
 
 std::string FolderOf(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 namespace versaro {
 namespace {
@@ -82,6 +83,13 @@ private:
     void PopBlocksTo(size_t size);
     void CloseInline(const std::string& name);
 
+    void PushInline(TInline element);
+    void DropInlinesFrom(size_t index);
+    // Index of the last open element of that name, or NoRun.
+    size_t LastOpen(const std::string& name) const;
+    // Index of the first inline element opened inside the innermost block.
+    size_t FirstHere() const;
+
     bool RunsPossible() const;
     size_t OpenHere() const;
     void CloseInlines();
@@ -96,13 +104,21 @@ private:
     THtmlTokenizer Tokens;
     TViewerPage Result;
     std::string& Out = Result.Html;
+    // Ordered by Depth: an element opened in a block is gone once the block ends.
     std::vector<TInline> Inlines;
+    // For each name, the indices in Inlines of its open elements, in order.
+    std::unordered_map<std::string, std::vector<size_t>> OpenByName;
     std::vector<TBlock> Blocks;
     std::vector<size_t> BottomMargins;
     bool InRun = false;
     bool RunHasContent = false;
     size_t RunDiv = NoRun;
     bool TitleOpen = false;
+    // The offset of the token that last decided ContentFollows: the same answer holds from
+    // anywhere before it, so a run of anchors is looked through once, not once per anchor.
+    mutable size_t FollowsDecidedAt = 0;
+    mutable bool FollowsKnown = false;
+    mutable bool Follows = false;
 };
 
 TViewerPage TMarkupTranslator::Run() {
@@ -183,7 +199,30 @@ void TMarkupTranslator::InlineTag(const THtmlToken& token) {
         FixAttributes(fixed) ? fixed.Text() : Page.substr(token.Begin, token.End - token.Begin);
     Content();
     Out += text;
-    Inlines.push_back({fixed.Name, std::move(text), Blocks.size()});
+    PushInline({fixed.Name, std::move(text), Blocks.size()});
+}
+
+void TMarkupTranslator::PushInline(TInline element) {
+    OpenByName[element.Name].push_back(Inlines.size());
+    Inlines.push_back(std::move(element));
+}
+
+void TMarkupTranslator::DropInlinesFrom(size_t index) {
+    while (Inlines.size() > index) {
+        OpenByName[Inlines.back().Name].pop_back();
+        Inlines.pop_back();
+    }
+}
+
+size_t TMarkupTranslator::LastOpen(const std::string& name) const {
+    auto it = OpenByName.find(name);
+    return it == OpenByName.end() || it->second.empty() ? NoRun : it->second.back();
+}
+
+size_t TMarkupTranslator::FirstHere() const {
+    auto it = std::partition_point(Inlines.begin(), Inlines.end(),
+                                   [&](const auto& i) { return i.Depth < Blocks.size(); });
+    return static_cast<size_t>(std::distance(Inlines.begin(), it));
 }
 
 void TMarkupTranslator::Anchor(const THtmlToken& token) {
@@ -192,10 +231,9 @@ void TMarkupTranslator::Anchor(const THtmlToken& token) {
         Result.Anchors.push_back({tag.Value("name"), token.End});
     if (tag.Has("href")) {
         // A link starting inside an unclosed link ends that one, as browsers do.
-        if (std::any_of(Inlines.begin(), Inlines.end(),
-                        [&](const auto& i) { return i.Name == "a" && i.Depth == Blocks.size(); })) {
+        const size_t link = LastOpen("a");
+        if (link != NoRun && link >= FirstHere())
             CloseInline("a");
-        }
         return InlineTag(token);
     }
     // A bare name marks a place; closed at once it cannot swallow what follows.
@@ -207,19 +245,17 @@ void TMarkupTranslator::Anchor(const THtmlToken& token) {
 }
 
 void TMarkupTranslator::CloseInline(const std::string& name) {
-    auto it = std::find_if(Inlines.rbegin(), Inlines.rend(), [&](const auto& i) { return i.Name == name; });
+    const size_t index = LastOpen(name);
     // A close without its open tag (such as that of a bare anchor) is dropped, as Qt would.
-    if (it == Inlines.rend())
+    if (index == NoRun)
         return;
-    const size_t depth = it->Depth;
-    const size_t index = static_cast<size_t>(std::distance(Inlines.begin(), std::prev(it.base())));
+    const size_t depth = Inlines[index].Depth;
     // Like Qt's reader, closing an element opened outside the open blocks ends those blocks.
     if (depth < Blocks.size()) {
         EndRun();
         PopBlocksTo(depth);
     }
-    if (index < Inlines.size())
-        Inlines.erase(Inlines.begin() + static_cast<std::ptrdiff_t>(index), Inlines.end());
+    DropInlinesFrom(index);
     Out += "</" + name + ">";
 }
 
@@ -263,7 +299,10 @@ void TMarkupTranslator::PopBlocksTo(size_t size) {
         if (Blocks.back().Name == "p" && Blocks.back().LastRunDiv != NoRun)
             BottomMargins.push_back(Blocks.back().LastRunDiv + 4); // just after "<div"
         Blocks.pop_back();
-        std::erase_if(Inlines, [&](const auto& i) { return i.Depth > Blocks.size(); });
+        size_t keep = Inlines.size();
+        while (keep > 0 && Inlines[keep - 1].Depth > Blocks.size())
+            --keep;
+        DropInlinesFrom(keep);
     }
 }
 
@@ -272,20 +311,18 @@ bool TMarkupTranslator::RunsPossible() const {
 }
 
 size_t TMarkupTranslator::OpenHere() const {
-    return static_cast<size_t>(std::count_if(Inlines.begin(), Inlines.end(),
-                                             [&](const auto& i) { return i.Depth == Blocks.size(); }));
+    return Inlines.size() - FirstHere();
 }
 
 void TMarkupTranslator::CloseInlines() {
-    for (auto it = Inlines.rbegin(); it != Inlines.rend(); ++it)
-        if (it->Depth == Blocks.size())
-            Out += "</" + it->Name + ">";
+    const size_t first = FirstHere();
+    for (size_t i = Inlines.size(); i > first; --i)
+        Out += "</" + Inlines[i - 1].Name + ">";
 }
 
 void TMarkupTranslator::ReopenInlines() {
-    for (const auto& i : Inlines)
-        if (i.Depth == Blocks.size())
-            Out += i.OpenTag;
+    for (size_t i = FirstHere(); i < Inlines.size(); ++i)
+        Out += Inlines[i].OpenTag;
 }
 
 void TMarkupTranslator::Content() {
@@ -316,22 +353,26 @@ void TMarkupTranslator::EndRun(bool reopen) {
 
 // True when the next thing shown is text or a picture, not another break or a block.
 bool TMarkupTranslator::ContentFollows() const {
+    if (FollowsKnown && Tokens.Offset() <= FollowsDecidedAt)
+        return Follows;
     THtmlTokenizer ahead = Tokens;
     THtmlToken token;
+    FollowsKnown = true;
+    Follows = false;
+    FollowsDecidedAt = Page.size();
     while (ahead.Next(token)) {
         if (token.Kind == THtmlTokenKind::Markup)
             continue;
-        if (token.Kind == THtmlTokenKind::Text) {
-            if (IsBlankText(std::string_view(Page).substr(token.Begin, token.End - token.Begin)))
-                continue;
-            return true;
-        }
-        if (token.Tag.Name == "img")
-            return true;
-        if (!IsInlineElement(token.Tag.Name))
-            return false;
+        if (token.Kind == THtmlTokenKind::Text &&
+            IsBlankText(std::string_view(Page).substr(token.Begin, token.End - token.Begin)))
+            continue;
+        if (token.Kind == THtmlTokenKind::Tag && token.Tag.Name != "img" && IsInlineElement(token.Tag.Name))
+            continue;
+        FollowsDecidedAt = token.Begin;
+        Follows = token.Kind == THtmlTokenKind::Text || token.Tag.Name == "img";
+        break;
     }
-    return false;
+    return Follows;
 }
 
 std::string TMarkupTranslator::Patched() const {

@@ -151,21 +151,21 @@ void TMainForm::GroupComboBoxChange() {
     int firstBook = 1;
     if (group >= 0 && group <= 3) {
         firstBook = GroupFirstBook(group);
-        const int lastBook = group == 1 ? 39 : group == 2 ? 66 : MainBook.BookQty;
+        const int lastBook = group == 1 ? 39 : group == 2 ? 66 : MainBook.BooksDescribed();
         BookComboBox->clear();
-        for (int book = firstBook; book <= std::min(lastBook, MainBook.BookQty); ++book)
+        for (int book = firstBook; book <= std::min(lastBook, MainBook.BooksDescribed()); ++book)
             BookComboBox->addItem(ModuleText(MainBook.FullName[book]));
         BookComboBox->setCurrentIndex(BookComboBox->count() > 0 ? 0 : -1);
     }
     const int book = firstBook + std::max(BookComboBox->currentIndex(), 0);
-    FillChapterNumbers(ChapterComboBox, book <= MainBook.BookQty ? MainBook.ChapterQty[book] : 0);
+    FillChapterNumbers(ChapterComboBox, book <= MainBook.BooksDescribed() ? MainBook.ChapterQty[book] : 0);
 }
 
 void TMainForm::BookComboBoxChange() {
     AddressFromPickers = true;
     const int firstBook = GroupComboBox->isEnabled() ? GroupFirstBook(GroupComboBox->currentIndex()) : 1;
     const int book = firstBook + std::max(BookComboBox->currentIndex(), 0);
-    FillChapterNumbers(ChapterComboBox, book <= MainBook.BookQty ? MainBook.ChapterQty[book] : 0);
+    FillChapterNumbers(ChapterComboBox, book <= MainBook.BooksDescribed() ? MainBook.ChapterQty[book] : 0);
 }
 
 void TMainForm::ChapterComboBoxChange() {

@@ -2,6 +2,8 @@
 // panel, opening and deleting entries. Every change is written to the bookmarks file at once.
 #include "window/main_form.h"
 
+#include "engine/tag_filter.h"
+
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"

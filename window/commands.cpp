@@ -2,6 +2,7 @@
 // previous and next chapter, back and a random passage.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/error_guard.h"
@@ -271,14 +272,14 @@ void TMainForm::NextChapterButtonClick() {
     const int book = MainBook.CurrentBook;
     if (book >= 1 && book <= MaxBooks && MainBook.CurrentChapter < MainBook.ChapterQty[book])
         ProcessCommand(GoChapter(MainBook.ShortPath, book, MainBook.CurrentChapter + 1));
-    else if (book < MainBook.BookQty)
+    else if (book < MainBook.BooksDescribed())
         ProcessCommand(GoChapter(MainBook.ShortPath, book + 1, 1));
 }
 
 void TMainForm::UpdateChapterButtons() {
     const int book = MainBook.CurrentBook;
     const int lastChapter = book >= 1 && book <= MaxBooks ? MainBook.ChapterQty[book] : 0;
-    const bool atEnd = book == MainBook.BookQty && MainBook.CurrentChapter == lastChapter;
+    const bool atEnd = book == MainBook.BooksDescribed() && MainBook.CurrentChapter == lastChapter;
     const bool atStart = book == 1 && MainBook.CurrentChapter == 1;
     const std::pair<QToolButton*, QAction*> buttons[] = {{NextChapterButton, miNextChapter},
                                                          {PrevChapterButton, miPrevChapter}};
@@ -298,14 +299,14 @@ void TMainForm::miGoBackClick() {
 }
 
 void TMainForm::ShowRandomPassage() {
-    if (PreviewShown() || MainBook.BookQty < 1)
+    if (PreviewShown() || MainBook.BooksDescribed() < 1)
         return;
     std::mt19937 random(
         static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     const auto draw = [&random](int last) {
         return std::uniform_int_distribution<int>(1, std::max(last, 1))(random);
     };
-    const int book = draw(std::min(MainBook.BookQty, MaxBooks));
+    const int book = draw(std::min(MainBook.BooksDescribed(), MaxBooks));
     const int chapter = draw(MainBook.ChapterQty[book]);
     const int verses = MainBook.CountVerses(book, chapter);
     const int verse = verses > 0 ? draw(verses) : 1;

@@ -1,6 +1,8 @@
 // Copy, save and open.
 #include "window/main_form.h"
 
+#include "engine/tag_filter.h"
+
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"

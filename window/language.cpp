@@ -2,7 +2,8 @@
 // files address them ("MainForm.miFile.Caption", "MainForm.HelpButton.Hint", "MainForm.CBList.Items").
 #include "window/main_form.h"
 
-#include "engine/string_procs.h"
+#include "engine/ansi_case.h"
+#include "engine/file_names.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 

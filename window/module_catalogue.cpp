@@ -3,6 +3,7 @@
 // switching modules by name.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
@@ -158,7 +159,7 @@ bool LoadNamedModule(TMainForm& form, const std::string& name, const std::string
 // A module the menus can offer: its descriptor describes books, and the first of them is
 // there to be read.
 bool ModuleReadable(const TBible& module) {
-    if (module.BookQty < 1 || module.PathName[1].empty())
+    if (module.BooksDescribed() < 1 || module.PathName[1].empty())
         return false;
     std::error_code error;
     return fs::is_regular_file(ResolvePathNoCase(module.ModulePath + module.PathName[1]), error);

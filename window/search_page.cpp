@@ -2,7 +2,9 @@
 
 #include "engine/engine_error.h"
 #include "engine/nav_command.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
+#include "engine/tag_filter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,15 +81,15 @@ TBookSet SearchBookSet(const TBible& bible, int index) {
     if (index < 0)
         return {};
     if (!IsFullBible(bible))
-        return index == 0 ? Books(1, bible.BookQty) : Books(index, std::min(index, bible.BookQty));
+        return index == 0 ? Books(1, bible.BooksDescribed()) : Books(index, std::min(index, bible.BooksDescribed()));
     constexpr int groups = static_cast<int>(std::size(GroupRanges));
     if (index < groups)
         return Books(GroupRanges[index].First, GroupRanges[index].Last);
     const int apocrypha = bible.Apocrypha ? 1 : 0;
     if (index == groups && apocrypha == 1)
-        return Books(67, bible.BookQty);
+        return Books(67, bible.BooksDescribed());
     const int book = index - groups - apocrypha + 1;
-    return Books(book, std::min(book, bible.BookQty));
+    return Books(book, std::min(book, bible.BooksDescribed()));
 }
 
 std::uint8_t TSearchOptions::Flags() const {

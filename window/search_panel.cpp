@@ -222,7 +222,7 @@ void TMainForm::FindButtonClick() {
     SearchRequest.Query = query;
     SearchRequest.RangeText = range < 0            ? std::string()
                               : range < groupCount ? Lang.GetValue(groups[range])
-                              : range - groupCount + 1 <= std::min(MainBook.BookQty, MaxBooks)
+                              : range - groupCount + 1 <= std::min(MainBook.BooksDescribed(), MaxBooks)
                                   ? MainBook.FullName[range - groupCount + 1]
                                   : std::string();
     SearchRequest.Options = TSearchOptions{CBAll->isChecked(), CBPhrase->isChecked(), CBParts->isChecked(),
@@ -323,7 +323,7 @@ void TMainForm::FillSearchRanges() {
     QStringList items;
     for (const std::string& key : SearchGroupKeys(MainBook))
         items.push_back(AnsiToQ(Lang.GetValue(key)));
-    for (int book = 1; book <= std::min(MainBook.BookQty, MaxBooks); ++book)
+    for (int book = 1; book <= std::min(MainBook.BooksDescribed(), MaxBooks); ++book)
         items.push_back(ModuleText(MainBook.FullName[book]));
     CBList->addItems(items);
     CBList->setCurrentIndex(0);

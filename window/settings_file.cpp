@@ -4,6 +4,7 @@
 // be read is not written over.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
 #include "platform/dialogs.h"

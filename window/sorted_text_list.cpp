@@ -1,6 +1,6 @@
 #include "window/sorted_text_list.h"
 
-#include "engine/string_procs.h"
+#include "engine/ansi_case.h"
 #include "platform/text_convert.h"
 
 #include <QLocale>

@@ -2,6 +2,7 @@
 // private folder of this run, the page template, the language menu and the first page.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"

@@ -1,6 +1,8 @@
 // Cross-references: the table of parallel passages, read once, and the display toggle.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
+
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 

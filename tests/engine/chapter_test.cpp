@@ -115,7 +115,7 @@ TEST_F(ChapterTest, BookFileFoundWithoutCaseAndBackslash) {
     EXPECT_EQ(Bible.CurrentBook, 2);
 }
 
-TEST(Chapter, SpecExampleHeadingChapterThreeVersesAndPlainLine) {
+TEST(Chapter, TextBeforeFirstChapterIsSkippedAndPlainLineJoinsLastVerse) {
     TTempFolder temp;
     std::string ini =
         WriteModule(temp, "M", test::BibleHeader(1),

@@ -1,12 +1,16 @@
 #include "engine/engine_error.h"
-#include "engine/string_procs.h"
+#include "engine/file_names.h"
 
 #include "module_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace versaro {
 namespace {
@@ -77,6 +81,47 @@ TEST(FileNames, ReadTextFileEndsEveryLineWithCrLf) {
     temp.WriteFile("empty.htm", "");
     EXPECT_EQ(ReadTextFile(temp.Path() + "empty.htm"), "");
     EXPECT_EQ(ReadTextFile(temp.Path() + "missing.htm"), "");
+}
+
+// Files that never end or never answer: each is refused at once with an error naming it.
+class NonRegularFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fifo = Temp.Path() + "fifo.htm";
+        ASSERT_EQ(::mkfifo(Fifo.c_str(), 0600), 0);
+        // Larger than any file read, without taking the room: a sparse file.
+        Huge = Temp.WriteFile("huge.htm", "");
+        ASSERT_EQ(::truncate(Huge.c_str(), static_cast<off_t>(MaxFileSize) + 1), 0);
+    }
+
+    std::vector<std::pair<std::string, std::string>> Cases() const {
+        return {{"a FIFO without writer", Fifo},
+                {"an endless device", "/dev/zero"},
+                {"a folder", Temp.Path()},
+                {"a file over the size limit", Huge}};
+    }
+
+    TTempFolder Temp;
+    std::string Fifo;
+    std::string Huge;
+};
+
+TEST_F(NonRegularFileTest, ReadingThrowsAnErrorNamingTheFile) {
+    for (const auto& [what, name] : Cases()) {
+        try {
+            ReadFileLines(name);
+            ADD_FAILURE() << what << ": no error";
+        } catch (const TEngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << what << ": " << e.what();
+        }
+        std::string content = "kept";
+        EXPECT_THROW(ReadWholeFile(name, content), TEngineError) << what;
+    }
+}
+
+TEST_F(NonRegularFileTest, TextFileReadsAsEmpty) {
+    for (const auto& [what, name] : Cases())
+        EXPECT_EQ(ReadTextFile(name), "") << what;
 }
 
 } // namespace

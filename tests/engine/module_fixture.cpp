@@ -1,7 +1,5 @@
 #include "module_fixture.h"
 
-#include "engine/string_procs.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,28 +8,6 @@
 #include <stdlib.h>
 
 namespace versaro::test {
-
-TTempFolder::TTempFolder() {
-    std::string pattern = TempFolder() + "versaro-engine-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed for " + pattern);
-    Folder = pattern + "/";
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code ignored; // a folder left behind must not fail the test that made it
-    std::filesystem::remove_all(Folder, ignored);
-}
-
-std::string TTempFolder::WriteFile(const std::string& relativeName, const std::string& content) const {
-    std::filesystem::path full = Folder + relativeName;
-    std::filesystem::create_directories(full.parent_path());
-    std::ofstream out(full, std::ios::binary);
-    out << content;
-    if (!out)
-        throw std::runtime_error("cannot write " + full.string());
-    return full.string();
-}
 
 std::string WriteModule(const TTempFolder& temp, const std::string& folder, const std::string& header,
                         const std::vector<TFixtureBook>& books) {

@@ -1,27 +1,12 @@
 #pragma once
 
+#include "tests/support/temp_folder.h"
+
 #include <string>
 #include <vector>
 
 // Small module folders built inside a test's own temporary folder.
 namespace versaro::test {
-
-// A fresh folder under the temporary folder, removed with everything in it at the end.
-class TTempFolder {
-public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    // The folder, ending in "/".
-    const std::string& Path() const { return Folder; }
-    // Writes content to Path() + relativeName, making folders on the way; returns the full name.
-    std::string WriteFile(const std::string& relativeName, const std::string& content) const;
-
-private:
-    std::string Folder;
-};
 
 // One book of a fixture module: its descriptor block and the text of its file.
 struct TFixtureBook {

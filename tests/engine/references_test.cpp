@@ -28,6 +28,12 @@ TEST(References, Table) {
         {"range", 3, 5, 9, "Gen3:5-9", "Genesis 3:5-9"},
         {"reversed range", 3, 9, 5, "Gen3:9-5", "Genesis 3:9-5"},
         {"range from verse 1", 3, 1, 2, "Gen3:1,2", "Genesis 3:1,2"},
+        {"start at the largest verse number", 3, 2147483647, 5, "Gen3:2147483647-5",
+         "Genesis 3:2147483647-5"},
+        {"end at the largest verse number", 3, 2147483646, 2147483647, "Gen3:2147483646,2147483647",
+         "Genesis 3:2147483646,2147483647"},
+        {"end at the smallest number", 3, 5, -2147483647 - 1, "Gen3:5--2147483648",
+         "Genesis 3:5--2147483648"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bible.ShortReference(2, c.Chapter, c.FromVerse, c.ToVerse), c.Short) << c.Name;

@@ -99,7 +99,8 @@ TEST_F(RobustModuleTest, BookWithoutPathNameIsPassageNotFound) {
         EXPECT_EQ(std::string(e.what()), PassageNotFound(Bible, 2, 1));
     }
     EXPECT_THROW(Bible.CountVerses(3, 1), TEngineError);
-    EXPECT_THROW(Bible.Search("one", 0, TBookSet().set()), TEngineError);
+    // A search has nothing to read there and goes on with the books that have files.
+    EXPECT_EQ(SearchHits("one", 0), 1);
 }
 
 TEST_F(RobustModuleTest, EmptyBookFile) {
@@ -153,10 +154,10 @@ TEST_F(RobustModuleTest, ManyLoneCarriageReturnsSplitQuickly) {
     EXPECT_EQ(SearchHits("verse", 0), 200000);
 }
 
-TEST_F(RobustModuleTest, BookQtyAboveTableSizeSearchesOnlyTheTables) {
+TEST_F(RobustModuleTest, BookQtyAboveTableSizeSearchesOnlyTheDescribedBooks) {
     Load("<h4>\n<p>one\n", 100000);
-    // Books 2..256 have no file: the search stops at book 2 with an engine error, never beyond the tables.
-    EXPECT_THROW(SearchHits("one", 0), TEngineError);
+    // Books 2..256 are not described: the search reads book 1 only, never beyond the tables.
+    EXPECT_EQ(SearchHits("one", 0), 1);
     EXPECT_EQ(Bible.VersesFound(), 1);
     TBookSet firstOnly;
     firstOnly.set(0);

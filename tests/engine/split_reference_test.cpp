@@ -1,4 +1,4 @@
-#include "engine/string_procs.h"
+#include "engine/reference_split.h"
 
 #include <gtest/gtest.h>
 

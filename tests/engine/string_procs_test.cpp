@@ -234,6 +234,15 @@ TEST(StringProcs, LastAnchorBeforeBoundaries) {
     EXPECT_EQ(LastAnchorBefore("", 3, 100), 2);
 }
 
+TEST(StringProcs, LastAnchorBeforeAtTheEndsOfTheNumbers) {
+    const int largest = 2147483647;
+    const int smallest = -largest - 1;
+    const std::string page = "<a name=\"2147483646\"><a name=\"2147483647\">text";
+    EXPECT_EQ(LastAnchorBefore(page, largest - 1, 1000), largest); // no anchor after the largest
+    EXPECT_EQ(LastAnchorBefore(page, largest, 1000), largest);
+    EXPECT_EQ(LastAnchorBefore(page, smallest, 1000), smallest); // none found: no number below
+}
+
 TEST(StringProcs, StrToIntAcceptsSignedDecimals) {
     EXPECT_EQ(StrToInt("66"), 66);
     EXPECT_EQ(StrToInt("-5"), -5);

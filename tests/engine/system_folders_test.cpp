@@ -1,4 +1,4 @@
-#include "engine/string_procs.h"
+#include "engine/system_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -60,17 +60,17 @@ TEST(SystemFolders, TempFolderFromTmpdirEndsInSlash) {
     }
 }
 
-TEST(SystemFolders, WindowsFolderFollowsXdgConfigHome) {
+TEST(SystemFolders, ConfigFolderFollowsXdgConfigHome) {
     TEnvironmentValue config("XDG_CONFIG_HOME", "/home/u/cfg");
-    EXPECT_EQ(WindowsFolder(), "/home/u/cfg/versaro/");
+    EXPECT_EQ(ConfigFolder(), "/home/u/cfg/versaro/");
 }
 
-TEST(SystemFolders, WindowsFolderDefaultsToHomeConfig) {
+TEST(SystemFolders, ConfigFolderDefaultsToHomeConfig) {
     TEnvironmentValue config("XDG_CONFIG_HOME", nullptr);
     TEnvironmentValue home("HOME", "/home/u");
-    EXPECT_EQ(WindowsFolder(), "/home/u/.config/versaro/");
+    EXPECT_EQ(ConfigFolder(), "/home/u/.config/versaro/");
     TEnvironmentValue emptyConfig("XDG_CONFIG_HOME", "");
-    EXPECT_EQ(WindowsFolder(), "/home/u/.config/versaro/");
+    EXPECT_EQ(ConfigFolder(), "/home/u/.config/versaro/");
 }
 
 TEST(SystemFolders, UserModuleFolderFollowsXdgDataHome) {

@@ -1,6 +1,6 @@
 #include "lang/atomic_file.h"
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(WriteFileAtomically, ReplacesOldFileAndLeavesNoTemporaryFile) {
     WriteBytes(folder.File("list.ini"), "a much longer old content\r\n");
     WriteFileAtomically(folder.File("list.ini"), "new\r\n");
     EXPECT_EQ(ReadBytes(folder.File("list.ini")), "new\r\n");
-    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"list.ini"}));
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"list.ini"}));
 }
 
 TEST(WriteFileAtomically, KeepsPermissionsOfOldFile) {
@@ -92,7 +92,7 @@ TEST(WriteFileAtomically, FailedRenameKeepsOldEntryAndNamesFile) {
     WriteBytes(folder.File("list.ini/inside"), "kept");
     ExpectFailureNaming(folder.File("list.ini"), [&] { WriteFileAtomically(folder.File("list.ini"), "x"); });
     EXPECT_EQ(ReadBytes(folder.File("list.ini/inside")), "kept");
-    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"list.ini"}));
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"list.ini"}));
 }
 
 TEST(WriteFileAtomically, ParentThatIsAFileFailsNamingFile) {
@@ -129,7 +129,7 @@ TEST(WriteFileAtomically, WriteCutShortKeepsOldFileIntact) {
     EXPECT_NE(error.find(folder.File("history.ini")), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(EFBIG)), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(folder.File("history.ini")), "old content\r\n");
-    EXPECT_EQ(Entries(folder.Path), (std::set<std::string>{"history.ini"}));
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"history.ini"}));
 }
 
 TEST(WriteFileAtomically, ReadOnlyFolderKeepsOldFileIntact) {

@@ -1,7 +1,7 @@
 #include "lang/multi_language.h"
 
 #include "engine/engine_error.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,24 @@ TEST(LoadIniFile, UnreadableFileRaisesErrorNamingIt) {
     } catch (const TEngineError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "TMultiLanguage.LoadIniFile: Error loading file " + folder.File("folder.lng"));
+    }
+}
+
+// A FIFO or a device as a language, settings or list file would block the start-up or
+// be read without end: it is an error at once, and the lines stay as they were.
+TEST(LoadIniFile, FileThatNeverEndsRaisesErrorAtOnce) {
+    TTempFolder folder;
+    ASSERT_EQ(mkfifo(folder.File("fifo.ini").c_str(), 0600), 0);
+    for (const std::string& name : {folder.File("fifo.ini"), std::string("/dev/zero")}) {
+        TMultiLanguage lang;
+        lang.Lines = {"kept = 1"};
+        try {
+            lang.LoadIniFile(name);
+            ADD_FAILURE() << name << ": no error raised";
+        } catch (const TEngineError& error) {
+            EXPECT_EQ(std::string(error.what()), "TMultiLanguage.LoadIniFile: Error loading file " + name);
+        }
+        EXPECT_EQ(lang.Lines, TLines{"kept = 1"}) << name;
     }
 }
 

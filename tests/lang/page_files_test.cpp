@@ -1,6 +1,7 @@
 #include "data_files.h"
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

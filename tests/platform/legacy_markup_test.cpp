@@ -52,6 +52,14 @@ const TRewriteCase RewriteCases[] = {
     {"CommentsAndScriptsPassThrough", "<!-- a<BR>b --><script>if (a<b) f();</script>",
      "<!-- a<BR>b --><script>if (a<b) f();</script>"},
     {"LessThanSignInTextIsText", "1 < 2<BR>3", "<div>1 < 2</div><div>3</div>"},
+    {"AnchorsInARowGoBeforeTheirText", "<a name=1>\r\n<a name=2><b>x",
+     "<div><a name=\"1\"></a>\r\n<a name=\"2\"></a><b>x</b></div>"},
+    {"AnchorsInARowBeforeABlockStayOutOfLines", "<a name=1><a name=2><h1>T</h1>x",
+     "<a name=\"1\"></a><a name=\"2\"></a><h1>T</h1><div>x</div>"},
+    {"CloseFindsTheLatestOpenElementOfItsName", "<b>a<i>b<b>c</b>d<BR>e",
+     "<div><b>a<i>b<b>c</b>d</i></b></div><div><b><i>e</i></b></div>"},
+    {"CloseOfElementOpenedOutsideEndsTheBlock", "<b>a<p>b</b>c",
+     "<div><b>a</b></div><b><p><div style=\"margin-bottom:12px\">b</div></b><div>c</div>"},
 };
 
 class RewriteTest : public testing::TestWithParam<TRewriteCase> {};
@@ -80,6 +88,27 @@ TEST(LegacyMarkup, KeepsEveryCharacterOfTheText) {
     const std::string html = TranslateLegacyMarkup(page).Html;
     for (const char* text : {"\xC1\xFB\xF2\xE8\xE5 1", "\xC2 \xED\xE0\xF7\xE0\xEB\xE5", "&nbsp;x"})
         EXPECT_NE(html.find(text), std::string::npos) << text;
+}
+
+// Pages of many anchors or many unclosed elements are read in one pass: each of these would
+// take minutes if every tag looked through the ones after it.
+TEST(LegacyMarkup, ManyAnchorsInARowAreEachClosed) {
+    std::string page;
+    for (int i = 1; i <= 40000; ++i)
+        page += "<a name=\"" + std::to_string(i) + "\">";
+    const TViewerPage result = TranslateLegacyMarkup(page + "text");
+    ASSERT_EQ(result.Anchors.size(), 40000u);
+    EXPECT_EQ(result.Anchors.back().Name, "40000");
+    EXPECT_EQ(result.Html.find("<a name=\"1\"></a><a name=\"2\"></a>"), 5u);
+    EXPECT_EQ(result.Html.substr(result.Html.size() - 30), "<a name=\"40000\"></a>text</div>");
+}
+
+TEST(LegacyMarkup, ManyUnclosedElementsWithBreaksAreLeftAsWritten) {
+    const std::string page = Repeat("<b>x<br>\r\n", 40000);
+    const std::string html = TranslateLegacyMarkup(page).Html;
+    // Lines are made while few elements are open, then the rest stays as it was written.
+    EXPECT_NE(html.find(Repeat("<b>x<br>\r\n", 30000)), std::string::npos);
+    EXPECT_EQ(html.substr(html.size() - 10), "</b></div>");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // and the second folder, favourites, and switching modules at the same place.
 #include "window_fixture.h"
 
-#include "engine/string_procs.h"
+#include "engine/ansi_case.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 

@@ -4,6 +4,7 @@
 #include "reading_helpers.h"
 #include "window_fixture.h"
 
+#include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"

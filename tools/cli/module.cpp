@@ -1,6 +1,6 @@
 #include "tools/cli/module.h"
 
-#include "engine/string_procs.h"
+#include "engine/file_names.h"
 #include "tools/cli/cli_error.h"
 
 #include <filesystem>

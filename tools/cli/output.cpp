@@ -1,6 +1,7 @@
 #include "tools/cli/output.h"
 
 #include "engine/string_procs.h"
+#include "engine/tag_filter.h"
 #include "platform/code_page.h"
 
 #include <charconv>

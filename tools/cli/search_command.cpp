@@ -18,15 +18,17 @@ std::uint8_t SearchFlags(const TCliArguments& a) {
 
 TBookSet ChosenBooks(const TCliArguments& a, const TBible& bible) {
     int first = a.FirstBook > 0 ? a.FirstBook : 1;
-    int last = a.FirstBook > 0 ? a.LastBook : std::clamp(bible.BookQty, 0, MaxBooks);
+    int last = a.FirstBook > 0 ? a.LastBook : bible.BooksDescribed();
     TBookSet books;
-    for (int b = first; b <= last; ++b) books.set(b - 1);
+    for (int b = first; b <= last; ++b)
+        books.set(b - 1);
     return books;
 }
 
 std::string JoinWords(const std::vector<std::string>& words) {
     std::string query;
-    for (const auto& w : words) query += (query.empty() ? "" : " ") + w;
+    for (const auto& w : words)
+        query += (query.empty() ? "" : " ") + w;
     return query;
 }
 
@@ -38,13 +40,15 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     TTerminalText terminal(bible.DesiredFontCharset);
     std::string query = FromUtf8(JoinWords(args.Words), bible.DesiredFontCharset);
     // As in the search panel: one-letter words would find nearly every verse.
-    if (RemoveOneLetterWords(query)) err << "versaro-cli: one-letter words are left out\n";
+    if (RemoveOneLetterWords(query))
+        err << "versaro-cli: one-letter words are left out\n";
 
     // Hits are gathered in a buffer and written in large pieces: a common word finds
     // tens of thousands of verses.
     std::string lines;
     bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
-        if (chapter == 0 || args.CountOnly) return; // a progress report, or hits not wanted
+        if (chapter == 0 || args.CountOnly)
+            return; // a progress report, or hits not wanted
         lines += std::to_string(book) + '\t' + std::to_string(chapter) + '\t' + std::to_string(verse) + '\t';
         lines += terminal.PlainVerse(s);
         lines += '\n';

@@ -8,7 +8,9 @@
 #include "tools/import/sword_library.h"
 #include "tools/import/xref_collect.h"
 
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
+#include "engine/system_folders.h"
 
 #include <swmodule.h>
 

@@ -1,8 +1,10 @@
+#include "tests/support/temp_folder.h"
 #include "tests/tools/cli/cli_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace versaro {
@@ -31,7 +33,8 @@ TEST(CliErrors, BadArgumentsAndUnreadableModulesExitWithTwo) {
     };
     for (const auto& args : cases) {
         std::string shown;
-        for (const auto& a : args) shown += a + " ";
+        for (const auto& a : args)
+            shown += a + " ";
         TCliRun run = RunCli(args);
         EXPECT_EQ(run.ExitCode, 2) << shown;
         EXPECT_EQ(run.Out, "") << shown;
@@ -48,6 +51,55 @@ TEST(CliErrors, FolderWithoutDescriptorExitsWithTwo) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_NE(run.Err.find("versaro.ini"), std::string::npos) << run.Err;
+}
+
+// Modules someone else made may hold files that never end or names that lead out of the
+// module folder: each command ends at once with one line naming the problem, and no file
+// outside the module is read.
+TEST(CliErrors, HostileModulesEndEveryCommandAtOnce) {
+    test::TTempFolder temp;
+    const std::string descriptor = "BookQty = 1\r\nChapterSign = <h4>\r\nVerseSign = <p>\r\n"
+                                   "PathName = %s\r\nFullName = B\r\nShortName = b\r\nChapterQty = 1\r\n";
+    auto withPathName = [&](const std::string& pathName) {
+        std::string text = descriptor;
+        return text.replace(text.find("%s"), 2, pathName);
+    };
+    ASSERT_EQ(::mkdir(temp.File("fifo").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(temp.File("fifo/versaro.ini").c_str(), 0600), 0);
+    temp.WriteFile("zero/versaro.ini", withPathName("b.htm"));
+    ASSERT_EQ(::symlink("/dev/zero", temp.File("zero/b.htm").c_str()), 0);
+    temp.WriteFile("outside/versaro.ini", withPathName("../../../../../../../../etc/passwd"));
+    temp.WriteFile("absolute/versaro.ini", withPathName("/etc/passwd"));
+
+    struct TCase {
+        std::string Module;
+        std::vector<std::string> Args;
+        int ExitCode;
+        std::string Err; // part of the one line on standard error; empty: none
+        std::string Out;
+    };
+    const std::vector<TCase> cases = {
+        {"fifo", {"info"}, 2, "Error loading file", ""},
+        {"fifo", {"search", "root"}, 2, "Error loading file", ""},
+        {"zero", {"read", "b 1"}, 1, "Not a regular file", ""},
+        {"zero", {"search", "root"}, 1, "Not a regular file", ""},
+        {"outside", {"read", "b 1"}, 1, "outside the module folder", ""},
+        {"outside", {"search", "root"}, 0, "", "0 verses found\n"},
+        {"absolute", {"read", "b 1"}, 1, "outside the module folder", ""},
+        {"absolute", {"search", "root"}, 0, "", "0 verses found\n"},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {c.Args[0], temp.File(c.Module)};
+        args.insert(args.end(), c.Args.begin() + 1, c.Args.end());
+        const TCliRun run = RunCli(args);
+        const std::string shown = c.Module + " " + c.Args[0];
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << shown << ": " << run.Err;
+        EXPECT_EQ(run.Out, c.Out) << shown;
+        if (c.Err.empty())
+            EXPECT_EQ(run.Err, "") << shown;
+        else
+            EXPECT_NE(run.Err.find(c.Err), std::string::npos) << shown << ": " << run.Err;
+    }
 }
 
 TEST(CliErrors, HelpPrintsUsage) {

@@ -35,13 +35,13 @@ TEST(CliInfo, ShowsTheBooksInTheModulesOwnOrder) {
     }
 }
 
-TEST(CliInfo, BooksPromisedButNotDescribedAreListedEmpty) {
+TEST(CliInfo, BooksPromisedButNotDescribedAreLeftOut) {
     TCliRun run = RunCli({"info", Fixture("broken/bookqty-large")});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     auto lines = run.OutLines();
-    ASSERT_EQ(lines.size(), 2u + 5u);
+    ASSERT_EQ(lines.size(), 2u + 2u); // BookQty says 5, the descriptor describes 2
+    EXPECT_EQ(lines[2], "1\tBook 1\tb1\t1");
     EXPECT_EQ(lines[3], "2\tBook 2\tb2\t1");
-    EXPECT_EQ(lines[6], "5\t\t\t0");
 }
 
 } // namespace

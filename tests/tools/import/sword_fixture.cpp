@@ -34,19 +34,6 @@ std::string LowerCase(std::string s) {
 
 } // namespace
 
-TTempFolder::TTempFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/versaro-import-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    Folder = pattern + "/";
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code ignored; // a test's leftovers must not fail the test run
-    std::filesystem::remove_all(Folder, ignored);
-}
-
 namespace {
 
 void BuildLexicon(const std::string& library, const TModuleSource& module) {
@@ -150,13 +137,6 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
 
 TToolRun RunImport(const std::vector<std::string>& args) {
     return RunTool(VERSARO_IMPORT, args);
-}
-
-std::string ReadBytes(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::vector<std::string> CrLfLines(const std::string& fileName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/temp_folder.h"
+
 #include <string>
 #include <vector>
 
@@ -7,19 +9,7 @@
 // written for the tests, and runs of the command-line tools.
 namespace versaro {
 
-// A temporary folder that is removed with everything in it when the object goes.
-class TTempFolder {
-public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-    // The folder, ending in "/".
-    const std::string& Path() const { return Folder; }
-
-private:
-    std::string Folder;
-};
+using test::TTempFolder;
 
 // The source of one module of a test library.
 struct TModuleSource {
@@ -49,8 +39,7 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
 // versaro-import with the arguments.
 TToolRun RunImport(const std::vector<std::string>& args);
 
-// The file's bytes; empty when it cannot be read.
-std::string ReadBytes(const std::string& fileName);
+using test::ReadBytes;
 // The file's lines, split at CR LF (a lone LF stays inside a line, so it shows).
 std::vector<std::string> CrLfLines(const std::string& fileName);
 // The lines of a text, split at LF.
