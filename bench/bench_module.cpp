@@ -11,25 +11,27 @@ namespace versaro {
 namespace {
 
 // Chapters of the 66 books, Genesis to Revelation with Romans after Acts.
-constexpr std::array<int, 66> Chapters = {
-    50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
-    66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
-    16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22};
+constexpr std::array<int, 66> Chapters = {50, 40,  27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10,
+                                          42, 150, 31, 12, 8,  66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,
+                                          3,  3,   2,  14, 4,  28, 16, 24, 21, 28, 16, 16, 13, 6,  6,  4,  4,
+                                          5,  3,   6,  4,  3,  1,  13, 5,  5,  3,  5,  1,  1,  1,  22};
 
 // Common words first: the draw below favours the front of the list, as real text does.
 constexpr const char* Words[] = {
-    "the", "and", "of", "to", "that", "in", "he", "shall", "unto", "for", "his", "a", "they", "be",
-    "is", "him", "not", "them", "it", "with", "all", "thou", "thy", "was", "which", "my", "me",
-    "said", "but", "ye", "their", "have", "will", "thee", "from", "as", "are", "when", "this",
-    "out", "were", "upon", "by", "you", "there", "people", "house", "light", "came", "land",
-    "before", "hand", "day", "children", "king", "city", "word", "water", "earth", "heaven",
-    "voice", "bread", "stone", "river", "field", "mountain", "fire", "morning", "evening",
-    "servant", "brother", "father", "mother", "son", "daughter", "gate", "temple", "sword",
-    "shepherd", "flock", "vineyard", "harvest", "seed", "tree", "garden", "wilderness", "sea",
-    "ship", "wind", "cloud", "rain", "star", "moon", "sun", "gold", "silver", "bronze", "cedar",
-    "olive", "wheat", "barley", "lamp", "oil", "wine", "salt", "path", "road", "journey",
-    "stranger", "elder", "prophet", "priest", "altar", "covenant", "promise", "mercy", "peace",
-    "judgment", "wisdom", "glory", "truth"};
+    "the",      "and",    "of",       "to",     "that",       "in",       "he",       "shall",   "unto",
+    "for",      "his",    "a",        "they",   "be",         "is",       "him",      "not",     "them",
+    "it",       "with",   "all",      "thou",   "thy",        "was",      "which",    "my",      "me",
+    "said",     "but",    "ye",       "their",  "have",       "will",     "thee",     "from",    "as",
+    "are",      "when",   "this",     "out",    "were",       "upon",     "by",       "you",     "there",
+    "people",   "house",  "light",    "came",   "land",       "before",   "hand",     "day",     "children",
+    "king",     "city",   "word",     "water",  "earth",      "heaven",   "voice",    "bread",   "stone",
+    "river",    "field",  "mountain", "fire",   "morning",    "evening",  "servant",  "brother", "father",
+    "mother",   "son",    "daughter", "gate",   "temple",     "sword",    "shepherd", "flock",   "vineyard",
+    "harvest",  "seed",   "tree",     "garden", "wilderness", "sea",      "ship",     "wind",    "cloud",
+    "rain",     "star",   "moon",     "sun",    "gold",       "silver",   "bronze",   "cedar",   "olive",
+    "wheat",    "barley", "lamp",     "oil",    "wine",       "salt",     "path",     "road",    "journey",
+    "stranger", "elder",  "prophet",  "priest", "altar",      "covenant", "promise",  "mercy",   "peace",
+    "judgment", "wisdom", "glory",    "truth"};
 
 // A fixed xorshift generator: the same module on every machine and compiler.
 class TDraw {
@@ -64,14 +66,17 @@ void WriteBook(const std::filesystem::path& file, int book, TDraw& draw) {
             int words = draw.Between(15, 31);
             for (int w = 0; w < words; ++w) {
                 const char* word = draw.Word();
-                if (draw.Below(40) == 0) out << " <i>" << word << "</i>";
-                else out << ' ' << word;
+                if (draw.Below(40) == 0)
+                    out << " <i>" << word << "</i>";
+                else
+                    out << ' ' << word;
             }
             out << ".\r\n";
         }
     }
     out << "</body></html>\r\n";
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace
@@ -89,7 +94,8 @@ void WriteBenchModule(const std::string& dir) {
             << "\r\nChapterQty=" << Chapters[b - 1] << "\r\n";
         WriteBook(std::filesystem::path(dir) / name, b, draw);
     }
-    if (!ini) throw std::runtime_error("cannot write the descriptor in " + dir);
+    if (!ini)
+        throw std::runtime_error("cannot write the descriptor in " + dir);
 }
 
 std::string EnsureBenchModule(const std::string& dir) {

@@ -31,9 +31,12 @@ BENCHMARK(OpenChapter)->Unit(benchmark::kMillisecond);
 void Search(benchmark::State& state) {
     TBible& bible = BenchBible();
     int hits = 0;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) { hits += chapter > 0; };
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+        hits += chapter > 0;
+    };
     TBookSet books;
-    for (int b = 0; b < 66; ++b) books.set(b);
+    for (int b = 0; b < 66; ++b)
+        books.set(b);
     for (auto _ : state) {
         hits = 0;
         bible.Search("shepherd", sfAllWords | sfAnyOrder | sfIgnoreCase, books);

@@ -32,7 +32,9 @@ void LayOut(QTextEdit& view) {
 
 using TPageMaker = std::string (*)(int);
 
-std::string ChapterOf(int verses) { return test::ChapterPage(verses); }
+std::string ChapterOf(int verses) {
+    return test::ChapterPage(verses);
+}
 
 // Our viewer: the legacy markup translated, then laid out.
 void ViewerLoads(benchmark::State& state, TPageMaker makePage) {
@@ -59,13 +61,25 @@ void QtLoadsAsItIs(benchmark::State& state, TPageMaker makePage) {
 }
 
 BENCHMARK_CAPTURE(ViewerLoads, ResultsPage, test::ResultsPage)
-    ->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtLoadsAsItIs, ResultsPage, test::ResultsPage)
-    ->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ViewerLoads, ChapterPage, ChapterOf)
-    ->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
+    ->Arg(50)
+    ->Arg(176)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtLoadsAsItIs, ChapterPage, ChapterOf)
-    ->Arg(50)->Arg(176)->Arg(1000)->Unit(benchmark::kMillisecond);
+    ->Arg(50)
+    ->Arg(176)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 void TranslateResultsPage(benchmark::State& state) {
     const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));

@@ -1,8 +1,8 @@
 #include "engine/bible.h"
 
+#include "engine/ansi_case.h"
 #include "engine/bible_internal.h"
 #include "engine/file_names.h"
-#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>

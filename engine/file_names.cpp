@@ -1,8 +1,8 @@
 #include "engine/file_names.h"
 
+#include "engine/ansi_case.h"
 #include "engine/engine_error.h"
 #include "engine/line_split.h"
-#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 
 #include <algorithm>

@@ -91,8 +91,8 @@ TFileCommand TFileCommand::Parse(const std::string& command) {
     if (stars != std::string::npos) {
         const std::size_t dollars = command.find(Dollars, stars);
         file.HasModule = true;
-        file.Module = Trim(command.substr(
-            stars + 3, dollars == std::string::npos ? std::string::npos : dollars - stars - 3));
+        file.Module = Trim(command.substr(stars + 3, dollars == std::string::npos ? std::string::npos
+                                                                                  : dollars - stars - 3));
     }
     std::string rest = command;
     std::string verb;

@@ -12,7 +12,9 @@ namespace {
 // Bracket content whose smallest non-blank code is above this is text, not a tag.
 constexpr unsigned char LastTagCode = 'z';
 
-bool Trimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool Trimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 // The pieces of FilterTags' text are slices of it: plain text, or bracket content
 // ending in ">" that is kept as a tag, dropped, or shown as text.

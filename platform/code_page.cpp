@@ -21,17 +21,22 @@ struct TIconv {
 
 // Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
 size_t Utf8Length(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
+    if (c >= 0xF0)
+        return 4;
+    if (c >= 0xE0)
+        return 3;
+    if (c >= 0xC0)
+        return 2;
     return 1;
 }
 
 unsigned long Utf8CodePoint(const char* p, size_t n) {
     auto u = reinterpret_cast<const unsigned char*>(p);
-    if (n == 1) return u[0];
+    if (n == 1)
+        return u[0];
     unsigned long cp = u[0] & (0x7F >> n);
-    for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (u[i] & 0x3F);
+    for (size_t i = 1; i < n; ++i)
+        cp = (cp << 6) | (u[i] & 0x3F);
     return cp;
 }
 
@@ -49,8 +54,10 @@ std::string Convert(const std::string& in, const std::string& to, const std::str
         size_t dstLeft = sizeof buffer;
         size_t rc = iconv(cd.Handle, &src, &srcLeft, &dst, &dstLeft);
         out.append(buffer, dst - buffer);
-        if (rc != static_cast<size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
+        if (rc != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
         // EILSEQ or EINVAL: skip one source character and let the caller stand in for it.
         size_t skip = onFail(src, srcLeft, out);
         src += skip;
@@ -68,16 +75,26 @@ std::string Convert(const std::string& in, const std::string& to, const std::str
 
 std::string CodePageName(int charset) {
     switch (charset) {
-    case 0: return "WINDOWS-1252";
-    case 161: return "WINDOWS-1253";
-    case 162: return "WINDOWS-1254";
-    case 163: return "WINDOWS-1258";
-    case 177: return "WINDOWS-1255";
-    case 178: return "WINDOWS-1256";
-    case 186: return "WINDOWS-1257";
-    case 222: return "CP874";
-    case 238: return "WINDOWS-1250";
-    default: return "WINDOWS-1251";
+    case 0:
+        return "WINDOWS-1252";
+    case 161:
+        return "WINDOWS-1253";
+    case 162:
+        return "WINDOWS-1254";
+    case 163:
+        return "WINDOWS-1258";
+    case 177:
+        return "WINDOWS-1255";
+    case 178:
+        return "WINDOWS-1256";
+    case 186:
+        return "WINDOWS-1257";
+    case 222:
+        return "CP874";
+    case 238:
+        return "WINDOWS-1250";
+    default:
+        return "WINDOWS-1251";
     }
 }
 

@@ -1,8 +1,8 @@
 // The address panel: book group, book and chapter pickers and a typed reference.
 #include "window/main_form.h"
 
-#include "engine/string_procs.h"
 #include "engine/nav_command.h"
+#include "engine/string_procs.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 #include "window/event_hook.h"
@@ -71,8 +71,10 @@ void TMainForm::BuildAddressPanel() {
     grid->addWidget(GoEdit, 1, 0, 1, 2);
     grid->addWidget(AddressOKButton, 1, 2);
 
-    connect(GroupComboBox, &QComboBox::activated, this, [this] { RunHandler([this] { GroupComboBoxChange(); }); });
-    connect(BookComboBox, &QComboBox::activated, this, [this] { RunHandler([this] { BookComboBoxChange(); }); });
+    connect(GroupComboBox, &QComboBox::activated, this,
+            [this] { RunHandler([this] { GroupComboBoxChange(); }); });
+    connect(BookComboBox, &QComboBox::activated, this,
+            [this] { RunHandler([this] { BookComboBoxChange(); }); });
     connect(ChapterComboBox, &QComboBox::activated, this,
             [this] { RunHandler([this] { ChapterComboBoxChange(); }); });
     connect(GoEdit, &QLineEdit::textChanged, this, [this] { RunHandler([this] { GoEditChange(); }); });
@@ -95,7 +97,8 @@ void TMainForm::BuildAddressPanel() {
             ChapterComboBoxKeyPress(key);
         return key == '\0';
     });
-    for (QObject* control : std::initializer_list<QObject*>{GroupComboBox, BookComboBox, ChapterComboBox, GoEdit})
+    for (QObject* control :
+         std::initializer_list<QObject*>{GroupComboBox, BookComboBox, ChapterComboBox, GoEdit})
         keys->Watch(control);
 }
 

@@ -53,7 +53,6 @@ void TMainForm::AddToHistory(const std::string& command) {
     History.Add(command);
 }
 
-
 void TMainForm::HistoryButtonClick() {
     if (PreviewShown() || History.Empty())
         return;
@@ -98,7 +97,8 @@ void TMainForm::FillHistoryList() {
     HistoryLB->clear();
     for (int n = 0; n < History.Count(); ++n) {
         const std::string& entry = History.FromNewest(n);
-        HistoryLB->addItem(QString::fromStdString(ToUtf8(TextAfterDollars(entry), charsetOf(CommandModule(entry)))));
+        HistoryLB->addItem(
+            QString::fromStdString(ToUtf8(TextAfterDollars(entry), charsetOf(CommandModule(entry)))));
     }
     HistoryLB->setCurrentRow(0);
     HistoryLB->setUpdatesEnabled(true);

@@ -26,7 +26,8 @@ void THistoryList::Assign(std::vector<std::string> lines) {
 std::vector<std::string> THistoryList::LinesToSave() const {
     std::vector<std::string> kept;
     for (const std::string& entry : Entries) {
-        const bool resultsPage = CommandVerb(entry) == TCommandVerb::File && TFileCommand::Parse(entry).HasModule;
+        const bool resultsPage =
+            CommandVerb(entry) == TCommandVerb::File && TFileCommand::Parse(entry).HasModule;
         if (!resultsPage)
             kept.push_back(entry);
     }

@@ -123,9 +123,9 @@ public:
     void ReportBadListFiles();
     std::vector<std::string> BadListFiles;  // put aside as ".bad" at start-up
     std::vector<std::string> HeldListFiles; // unreadable and not put aside: never written
-    std::string ExePath;      // ends in "/"
-    std::string ConfigPath;   // the configuration folder, ends in "/"
-    std::string TempPath;     // ends in "/"
+    std::string ExePath;                    // ends in "/"
+    std::string ConfigPath;                 // the configuration folder, ends in "/"
+    std::string TempPath;                   // ends in "/"
     std::string LoginName;
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
@@ -176,7 +176,7 @@ public:
     // Tells the reader that a module cannot be opened, and why.
     void ReportBrokenModule(const std::string& module, const std::string& reason);
     TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
-    std::string LastAddress; // the stored command of the chapter page shown last
+    std::string LastAddress;                 // the stored command of the chapter page shown last
     QAction* miPrevChapter = nullptr;
     QAction* miNextChapter = nullptr;
     QToolButton* PrevChapterButton = nullptr;
@@ -206,7 +206,7 @@ public:
                           const QString& initial)>
         AskFolder;
     std::string SecondPath;
-    std::string UserModulePath; // the reader's own module folder, ends in "/", or empty for none
+    std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
     std::vector<std::string> ModuleList; // "name $$$ token" of each module found
     QMenu* miBibleModules = nullptr;
     QMenu* miTextModules = nullptr;
@@ -440,7 +440,7 @@ public:
     std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
     std::unique_ptr<QPrinter> Printer;
     std::string WebAddress; // the program's web address in the footer; empty: none
-    int PaperPosition = 0;     // the viewer's place while its page is on paper
+    int PaperPosition = 0;  // the viewer's place while its page is on paper
     bool PaperNoUnderline = false;
     std::unique_ptr<TPreviewPages> PreviewPages;
     int PreviewPage = 0;

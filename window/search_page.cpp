@@ -1,8 +1,8 @@
 #include "window/search_page.h"
 
+#include "engine/ansi_case.h"
 #include "engine/engine_error.h"
 #include "engine/nav_command.h"
-#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 #include "engine/tag_filter.h"
 
@@ -81,7 +81,8 @@ TBookSet SearchBookSet(const TBible& bible, int index) {
     if (index < 0)
         return {};
     if (!IsFullBible(bible))
-        return index == 0 ? Books(1, bible.BooksDescribed()) : Books(index, std::min(index, bible.BooksDescribed()));
+        return index == 0 ? Books(1, bible.BooksDescribed())
+                          : Books(index, std::min(index, bible.BooksDescribed()));
     constexpr int groups = static_cast<int>(std::size(GroupRanges));
     if (index < groups)
         return Books(GroupRanges[index].First, GroupRanges[index].Last);

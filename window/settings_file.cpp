@@ -272,7 +272,8 @@ void TMainForm::SaveSettings() {
         {ListFileName("versaro_bookmarks_"), BookmarkList.Lines()},
         {ListFileName("versaro_memos_"), MemoList.Lines()}};
     for (const auto& [fileName, lines] : lists)
-        writes.push_back({fileName, [&fileName, &lines] { WriteFileAtomically(fileName, JoinLines(lines)); }});
+        writes.push_back(
+            {fileName, [&fileName, &lines] { WriteFileAtomically(fileName, JoinLines(lines)); }});
     // A file that could not be read at start-up is not written over with what little the
     // window knows of it.
     std::erase_if(writes, [this](const TFileWrite& write) {
@@ -327,13 +328,14 @@ void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {
             try {
                 write.Write();
             } catch (...) {
-                reasons << QFile::decodeName(QByteArray::fromStdString(write.FileName)) + QStringLiteral("\n") +
-                               CurrentErrorMessage();
+                reasons << QFile::decodeName(QByteArray::fromStdString(write.FileName)) +
+                               QStringLiteral("\n") + CurrentErrorMessage();
                 failed.push_back(std::move(write));
             }
         }
         // Memos and bookmarks must not be lost silently: the user decides, once for all.
-        if (failed.empty() || !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n"))))
+        if (failed.empty() ||
+            !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n"))))
             return;
         writes = std::move(failed);
     }

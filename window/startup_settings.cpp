@@ -87,7 +87,8 @@ void TMainForm::ApplyWindowBounds() {
     if (SavedWindowBounds.width() != 0) {
         // Bounds saved on a larger screen, or edited by hand, still fit on this one.
         const QRect area = ScreenArea();
-        const int width = std::min(std::max(SavedWindowBounds.width(), minimumSizeHint().width()), area.width());
+        const int width =
+            std::min(std::max(SavedWindowBounds.width(), minimumSizeHint().width()), area.width());
         const int height =
             std::min(std::max(SavedWindowBounds.height(), minimumSizeHint().height()), area.height());
         resize(width, height);

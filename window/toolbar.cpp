@@ -17,7 +17,8 @@ QToolButton* TMainForm::MakeButton(const char* name, void (TMainForm::*handler)(
     button->setFixedSize(27, 26);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    connect(button, &QToolButton::clicked, this,
+            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     MainToolbar->addWidget(button);
     RegisterComponent(button);
     return button;

@@ -30,12 +30,10 @@ void TMainForm::BuildViewer() {
     Browser->setFrameShape(QFrame::NoFrame);
     panelLayout->addWidget(Browser);
     RegisterComponent(Browser);
-    connect(Browser, &THtmlViewer::HotSpotClick, this,
-            [this](const QString& src, bool& handled) {
-                RunHandler([&] { BrowserHotSpotClick(QToAnsi(src), handled); });
-            });
+    connect(Browser, &THtmlViewer::HotSpotClick, this, [this](const QString& src, bool& handled) {
+        RunHandler([&] { BrowserHotSpotClick(QToAnsi(src), handled); });
+    });
     column->addWidget(MainPanel, 1);
-
 }
 
 } // namespace versaro

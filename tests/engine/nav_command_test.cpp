@@ -68,7 +68,8 @@ TEST(GoCommand, NumberWordThatIsNoneIsAnErrorNamingIt) {
             TGoCommand::Parse(command);
             ADD_FAILURE() << command << " was accepted";
         } catch (const TEngineError& error) {
-            EXPECT_NE(std::string(error.what()).find("is not a valid integer"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("is not a valid integer"), std::string::npos)
+                << error.what();
         }
     }
 }

@@ -12,12 +12,16 @@ namespace {
 TBible BibleOfChapters(int bookQty, std::vector<int> chapters) {
     TBible bible;
     bible.BookQty = bookQty;
-    for (size_t i = 0; i < chapters.size(); ++i) bible.ChapterQty[i + 1] = chapters[i];
+    for (size_t i = 0; i < chapters.size(); ++i)
+        bible.ChapterQty[i + 1] = chapters[i];
     return bible;
 }
 
 TEST(ClampPlace, BookAndChapterEndInsideTheModule) {
-    struct TCase { const char* Name; int Book, Chapter, WantBook, WantChapter; };
+    struct TCase {
+        const char* Name;
+        int Book, Chapter, WantBook, WantChapter;
+    };
     const TCase cases[] = {
         {"zeros become one", 0, 0, 1, 1},
         {"negative book becomes first", -4, 2, 1, 2},
@@ -49,7 +53,11 @@ TEST(ClampPlace, BookStaysInsideTheTablesWhateverBookQtySays) {
 }
 
 TEST(FitVerses, RangesThatDoNotFitShowTheWholeChapter) {
-    struct TCase { const char* Name; int From, To; int WantFrom, WantStart, WantTo, WantFirst, WantLast; };
+    struct TCase {
+        const char* Name;
+        int From, To;
+        int WantFrom, WantStart, WantTo, WantFirst, WantLast;
+    };
     const TCase cases[] = {
         {"chapter from its start", 0, 0, 0, 1, 0, 1, 10},
         {"whole chapter from verse 1", 1, 0, 1, 1, 0, 1, 10},
@@ -87,14 +95,16 @@ protected:
         Write("versaro.ini", {"BibleName=Passages", "ChapterSign=<h4>", "VerseSign=<p>", "BookQty=2",
                               "PathName=one.htm", "FullName=One", "ShortName=One", "ChapterQty=2",
                               "PathName=two.htm", "FullName=Two", "ShortName=Two", "ChapterQty=2"});
-        Write("one.htm", {"<h4>1", "<p>1 a", "<p>2 b", "<p>3 c", "<h4>2", "<p>1 d", "<p>2 e", "<p>3 f", "<p>4 g"});
+        Write("one.htm",
+              {"<h4>1", "<p>1 a", "<p>2 b", "<p>3 c", "<h4>2", "<p>1 d", "<p>2 e", "<p>3 f", "<p>4 g"});
         Write("two.htm", {"<h4>1", "<p>1 h", "<p>2 i"});
         Bible.LoadIniFile((Dir / "versaro.ini").string());
     }
     void TearDown() override { std::filesystem::remove_all(Dir); }
     void Write(const std::string& name, const std::vector<std::string>& lines) {
         std::ofstream out(Dir / name, std::ios::binary);
-        for (const auto& line : lines) out << line << "\r\n";
+        for (const auto& line : lines)
+            out << line << "\r\n";
     }
     std::filesystem::path Dir;
     TBible Bible;

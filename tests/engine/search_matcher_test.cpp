@@ -1,7 +1,7 @@
-#include "engine/bible.h"
-#include "engine/search_matcher.h"
 #include "engine/ansi_case.h"
+#include "engine/bible.h"
 #include "engine/file_names.h"
+#include "engine/search_matcher.h"
 #include "engine/string_procs.h"
 
 #include "module_fixture.h"

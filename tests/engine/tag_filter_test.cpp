@@ -1,5 +1,5 @@
-#include "engine/bible.h"
 #include "engine/ansi_case.h"
+#include "engine/bible.h"
 #include "engine/string_procs.h"
 #include "engine/tag_filter.h"
 

@@ -5,8 +5,8 @@
 #include "platform/html_viewer.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -45,28 +45,31 @@ TEST(BadFilesTest, BadSettingValueFallsBackAndLosesNothing) {
     for (const TCase& test : cases) {
         TWindowFixture fixture;
         WriteLists(fixture);
-        fixture.WriteConfigFile("versaro.ini", std::string("tester") + test.Key + " = " + test.Value +
-                                                   "\r\ntester.LastAddress = go canon66 19 23 1 0 $$$T, Psalms 23"
-                                                   "\r\ntester.HotAddress1 = Test Bible\r\n");
+        fixture.WriteConfigFile("versaro.ini",
+                                std::string("tester") + test.Key + " = " + test.Value +
+                                    "\r\ntester.LastAddress = go canon66 19 23 1 0 $$$T, Psalms 23"
+                                    "\r\ntester.HotAddress1 = Test Bible\r\n");
         TMainForm& window = fixture.Open();
         ASSERT_EQ(fixture.MessagesSeen.size(), 1) << test.Key;
         EXPECT_TRUE(fixture.MessagesSeen[0].contains(QString::fromLatin1(test.Key))) << test.Key;
         // The rest of the start-up ran: a language, the modules and the last place.
-        EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("miBibleModules"))->actions().isEmpty()) << test.Key;
+        EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("miBibleModules"))->actions().isEmpty())
+            << test.Key;
         EXPECT_TRUE(Contains(window.LastAddress, "go canon66 19 23")) << test.Key;
         fixture.Close();
 
         EXPECT_EQ(fixture.ReadConfigFile("versaro_bookmarks_tester.ini"), Bookmarks) << test.Key;
         EXPECT_EQ(fixture.ReadConfigFile("versaro_memos_tester.ini"), Memos) << test.Key;
-        EXPECT_TRUE(Contains(fixture.ReadConfigFile("versaro_history_tester.ini"), "go canon66 1 1 1 0")) << test.Key;
+        EXPECT_TRUE(Contains(fixture.ReadConfigFile("versaro_history_tester.ini"), "go canon66 1 1 1 0"))
+            << test.Key;
         EXPECT_TRUE(Contains(fixture.SettingsValue(".LastAddress"), "go canon66 19 23")) << test.Key;
         EXPECT_EQ(fixture.SettingsValue(".HotAddress1"), "Test Bible") << test.Key;
     }
 }
 
 TEST(BadFilesTest, FilesThatCannotBeReadAreNamedAndNotWrittenOver) {
-    for (const char* unreadable :
-         {"versaro.ini", "versaro_bookmarks_tester.ini", "versaro_memos_tester.ini", "versaro_history_tester.ini"}) {
+    for (const char* unreadable : {"versaro.ini", "versaro_bookmarks_tester.ini", "versaro_memos_tester.ini",
+                                   "versaro_history_tester.ini"}) {
         TWindowFixture fixture;
         WriteLists(fixture);
         fixture.WriteConfigFile("versaro.ini", "tester.HotAddress1 = Test Bible\r\n");
@@ -82,7 +85,8 @@ TEST(BadFilesTest, FilesThatCannotBeReadAreNamedAndNotWrittenOver) {
         EXPECT_EQ(fixture.MessagesSeen.size(), 1) << unreadable << ": nothing more to ask at shut-down";
         // The settings file is left in its place; a list is set aside beside it.
         const bool settings = std::string(unreadable) == "versaro.ini";
-        EXPECT_TRUE(fs::is_directory(settings ? blocked / "inside" : fs::path(blocked.string() + ".bad") / "inside"))
+        EXPECT_TRUE(
+            fs::is_directory(settings ? blocked / "inside" : fs::path(blocked.string() + ".bad") / "inside"))
             << unreadable;
         for (const auto& [name, bytes] : {std::pair{"versaro_bookmarks_tester.ini", Bookmarks},
                                           std::pair{"versaro_memos_tester.ini", Memos}})

@@ -215,7 +215,8 @@ TEST_F(CommandsTest, PageKindFollowsThePageOnScreenWhetherTheCommandSucceedsOrFa
         {"chapter over a file", filePage, "go other66 1 1", TPageKind::Chapter},
         {"file over a chapter", chapterPage, filePage, TPageKind::File},
         {"module file over a chapter", chapterPage,
-         "file " + Fixture.ProgramFolder() + "pages/plain.htm ***other66 $$$Found (0)", TPageKind::ModuleFile},
+         "file " + Fixture.ProgramFolder() + "pages/plain.htm ***other66 $$$Found (0)",
+         TPageKind::ModuleFile},
     };
     for (const TCase& test : cases) {
         Window->ProcessCommand(chapterPage); // the module every case starts in

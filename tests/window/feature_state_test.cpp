@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> Numbered(int count) {
     std::vector<std::string> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back("go kjv 1 " + std::to_string(i + 1) + " 1 0 $$$KJV, Genesis " + std::to_string(i + 1));
+        entries.push_back("go kjv 1 " + std::to_string(i + 1) + " 1 0 $$$KJV, Genesis " +
+                          std::to_string(i + 1));
     return entries;
 }
 
@@ -22,8 +23,8 @@ TEST(HistoryList, PlaceShownAgainMovesToTheEndWithoutRegardToCase) {
     history.Add("go kjv 1 1 1 0 $$$KJV, Genesis 1");
     history.Add("go kjv 2 1 1 0 $$$KJV, Exodus 1");
     history.Add("GO KJV 1 1 1 0 $$$kjv, genesis 1");
-    EXPECT_EQ(history.Lines(),
-              (std::vector<std::string>{"go kjv 2 1 1 0 $$$KJV, Exodus 1", "GO KJV 1 1 1 0 $$$kjv, genesis 1"}));
+    EXPECT_EQ(history.Lines(), (std::vector<std::string>{"go kjv 2 1 1 0 $$$KJV, Exodus 1",
+                                                         "GO KJV 1 1 1 0 $$$kjv, genesis 1"}));
     EXPECT_EQ(history.FromNewest(0), "GO KJV 1 1 1 0 $$$kjv, genesis 1");
     EXPECT_EQ(history.FromNewest(1), "go kjv 2 1 1 0 $$$KJV, Exodus 1");
 }
@@ -54,8 +55,9 @@ TEST(HistoryList, SearchResultPagesAreNotSaved) {
     THistoryList history;
     history.Assign({"go kjv 1 1 1 0 $$$KJV, Genesis 1", "file /tmp/V-x/10_01_02.htm ***kjv $$$KJV: love (3)",
                     "file /home/r/notes.htm $$$/home/r/notes.htm"});
-    EXPECT_EQ(history.LinesToSave(), (std::vector<std::string>{"go kjv 1 1 1 0 $$$KJV, Genesis 1",
-                                                               "file /home/r/notes.htm $$$/home/r/notes.htm"}));
+    EXPECT_EQ(history.LinesToSave(),
+              (std::vector<std::string>{"go kjv 1 1 1 0 $$$KJV, Genesis 1",
+                                        "file /home/r/notes.htm $$$/home/r/notes.htm"}));
     EXPECT_EQ(history.Count(), 3) << "the run itself still lists the results page";
 }
 

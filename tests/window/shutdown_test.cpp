@@ -30,8 +30,8 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
     EXPECT_EQ(window.BookmarkList.Lines(), (std::vector<std::string>{"A first", "b second"}));
     EXPECT_TRUE(window.MemoList.Empty());
     window.History.Assign({"go canon66 1 1 1 0 $$$T, Genesis 1",
-                          "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
-                          "file /tmp/page.htm $$$/tmp/page.htm"});
+                           "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
+                           "file /tmp/page.htm $$$/tmp/page.htm"});
     window.MemoList.Add("T Gen1:1 $$$light");
     Fixture.Close();
 

@@ -19,7 +19,7 @@ struct TCliArguments {
     bool WholeWords = false;
     bool MatchCase = false;
     bool CountOnly = false; // print only the "N verses found" line, as grep -c does
-    int FirstBook = 0; // 0: every book of the module
+    int FirstBook = 0;      // 0: every book of the module
     int LastBook = 0;
 };
 

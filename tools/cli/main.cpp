@@ -16,8 +16,10 @@ int Run(const std::vector<std::string>& argList) {
         return 0;
     }
     TCliArguments args = ParseArguments(argList);
-    if (args.Command == "info") return InfoCommand(args, std::cout);
-    if (args.Command == "read") return ReadCommand(args, std::cout);
+    if (args.Command == "info")
+        return InfoCommand(args, std::cout);
+    if (args.Command == "read")
+        return ReadCommand(args, std::cout);
     return SearchCommand(args, std::cout, std::cerr);
 }
 

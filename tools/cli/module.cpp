@@ -9,7 +9,8 @@ namespace versaro {
 
 void OpenModule(TBible& bible, const std::string& dir) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) throw TCliError(ExitUsage, "no module folder " + dir);
+    if (!std::filesystem::is_directory(dir, ec))
+        throw TCliError(ExitUsage, "no module folder " + dir);
     std::string folder = dir.back() == '/' ? dir : dir + "/";
     std::string ini = ResolvePathNoCase(folder + "versaro.ini");
     try {
@@ -17,7 +18,8 @@ void OpenModule(TBible& bible, const std::string& dir) {
     } catch (const std::exception& e) {
         // A conversion error names only the bad value: say which descriptor held it.
         std::string message = e.what();
-        if (message.find(ini) == std::string::npos) message = ini + ": " + message;
+        if (message.find(ini) == std::string::npos)
+            message = ini + ": " + message;
         throw TCliError(ExitUsage, message);
     }
 }

@@ -13,7 +13,8 @@ int ReadCommand(const TCliArguments& args, std::ostream& out) {
     OpenModule(bible, args.ModuleDir);
     TTerminalText terminal(bible.DesiredFontCharset);
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
-    if (!bible.ParseReference(FromUtf8(args.Reference, bible.DesiredFontCharset), book, chapter, verse, endVerse))
+    if (!bible.ParseReference(FromUtf8(args.Reference, bible.DesiredFontCharset), book, chapter, verse,
+                              endVerse))
         throw TCliError(ExitFailed, "not a reference of this module: " + args.Reference);
 
     // The address panel goes to "go module book chapter verse endVerse"; the page then
@@ -27,7 +28,8 @@ int ReadCommand(const TCliArguments& args, std::ostream& out) {
     }
     for (int v = passage.FirstVerse; v <= passage.LastVerse; ++v)
         out << v << '\t' << terminal.PlainVerse(bible.Verses[v - 1]) << '\n';
-    out << terminal.Decode(bible.FullReference(passage.Book, passage.Chapter, passage.StartVerse, passage.ToVerse))
+    out << terminal.Decode(
+               bible.FullReference(passage.Book, passage.Chapter, passage.StartVerse, passage.ToVerse))
         << '\n';
     return 0;
 }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +18,8 @@ std::string TempFileName() {
     const char* dir = std::getenv("TMPDIR");
     std::string name = std::string(dir && *dir ? dir : "/tmp") + "/versaro-cli-test-XXXXXX";
     int fd = mkstemp(name.data());
-    if (fd < 0) throw std::runtime_error("cannot make a temporary file");
+    if (fd < 0)
+        throw std::runtime_error("cannot make a temporary file");
     close(fd);
     return name;
 }
@@ -36,7 +37,8 @@ std::string ReadAndRemove(const std::string& fileName) {
 std::vector<std::string> TCliRun::OutLines() const {
     std::vector<std::string> lines;
     std::istringstream in(Out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -50,7 +52,8 @@ TCliRun RunCli(const std::vector<std::string>& args) {
     std::vector<std::string> all{VERSARO_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
+    for (auto& a : all)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, VERSARO_CLI, &actions, nullptr, argv.data(), environ);
@@ -66,6 +69,8 @@ TCliRun RunCli(const std::vector<std::string>& args) {
     return run;
 }
 
-std::string Fixture(const std::string& name) { return std::string(VERSARO_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(VERSARO_FIXTURES) + "/" + name;
+}
 
 } // namespace versaro

@@ -19,7 +19,12 @@ TEST(CliInfo, ListsTitlesThenEveryBookInUtf8) {
 }
 
 TEST(CliInfo, ShowsTheBooksInTheModulesOwnOrder) {
-    struct TCase { const char* Module; size_t Books; const char* Line; int Index; };
+    struct TCase {
+        const char* Module;
+        size_t Books;
+        const char* Line;
+        int Index;
+    };
     const TCase cases[] = {
         {"other66", 66, "45\tRomans\tRom Ro\t16", 45},
         {"other66", 66, "59\tJames\tJas Jam\t5", 59},

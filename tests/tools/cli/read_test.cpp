@@ -9,10 +9,10 @@ struct TReadCase {
     const char* Name;
     const char* Module;
     const char* Reference;
-    int FirstVerse;         // first verse number printed
-    int LastVerse;          // last verse number printed
-    const char* FirstText;  // text of the first verse printed
-    const char* Passage;    // the closing full reference
+    int FirstVerse;        // first verse number printed
+    int LastVerse;         // last verse number printed
+    const char* FirstText; // text of the first verse printed
+    const char* Passage;   // the closing full reference
 };
 
 // Reference shapes and the corrections a chapter page makes.
@@ -36,16 +36,17 @@ const TReadCase ReadCases[] = {
      "Genesis 1:2 the green field lay under the sky [Gen 1:2]", "Genesis 1:2"},
     {"Windows1252AndEntities", "other66", "Gen 1:4-4", 4, 4,
      "Genesis 1:4 salt & light, 3 < 4, a café in Zoë's street [Gen 1:4]", "Genesis 1:4"},
-    {"Windows1251Reference", "canon66", "рим 8:28-28", 28, 28,
-     "Римлянам 8:28 ", "Римлянам 8:28"},
-    {"Windows1251AndBracketedWord", "canon66", "Быт 1:4-4", 4, 4,
-     "Бытие 1:4 соль & свет <ёлка> [Gen 1:4]", "Бытие 1:4"},
+    {"Windows1251Reference", "canon66", "рим 8:28-28", 28, 28, "Римлянам 8:28 ", "Римлянам 8:28"},
+    {"Windows1251AndBracketedWord", "canon66", "Быт 1:4-4", 4, 4, "Бытие 1:4 соль & свет <ёлка> [Gen 1:4]",
+     "Бытие 1:4"},
     {"CanonicalOrderBook45IsJames", "canon66", "Иак 1:5-5", 5, 5, "Иакова 1:5 ", "Иакова 1:5"},
     {"NewTestamentOnly", "ntonly", "Jas 1:5-5", 5, 5, "James 1:5 ", "James 1:5"},
     {"BookWithOwnFilter", "book", "Pref 2", 1, 2, "A word on seeds", "Preface 2"},
 };
 
-void PrintTo(const TReadCase& c, std::ostream* os) { *os << c.Module << " \"" << c.Reference << "\""; }
+void PrintTo(const TReadCase& c, std::ostream* os) {
+    *os << c.Module << " \"" << c.Reference << "\"";
+}
 
 class CliRead : public testing::TestWithParam<TReadCase> {};
 
@@ -78,15 +79,18 @@ TEST(CliReadOrders, SamePlaceHasSameMarkerInBothOrders) {
 }
 
 TEST(CliReadFailures, NoReferenceOrNoPassageExitsWithOne) {
-    struct TCase { const char* Module; const char* Reference; };
+    struct TCase {
+        const char* Module;
+        const char* Reference;
+    };
     const TCase cases[] = {
-        {"other66", "Xyz 1"},               // no such book
-        {"other66", "Gen"},                 // no chapter
-        {"other66", "Gen 1:2-x"},           // end verse is no number
-        {"canon66", "Gen 1"},               // a book of another module
-        {"broken/missing-file", "b2 1"},    // book file missing
-        {"broken/garbage", "b1 1"},         // book file without signs
-        {"broken/empty-signs", "b1 1"},     // descriptor without signs
+        {"other66", "Xyz 1"},            // no such book
+        {"other66", "Gen"},              // no chapter
+        {"other66", "Gen 1:2-x"},        // end verse is no number
+        {"canon66", "Gen 1"},            // a book of another module
+        {"broken/missing-file", "b2 1"}, // book file missing
+        {"broken/garbage", "b1 1"},      // book file without signs
+        {"broken/empty-signs", "b1 1"},  // descriptor without signs
     };
     for (const auto& c : cases) {
         TCliRun run = RunCli({"read", Fixture(c.Module), c.Reference});

@@ -37,13 +37,15 @@ const TSearchCase SearchCases[] = {
 std::string Place(const std::string& line) {
     std::string place = line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1));
     for (char& c : place)
-        if (c == '\t') c = ' ';
+        if (c == '\t')
+            c = ' ';
     return place;
 }
 
 void PrintTo(const TSearchCase& c, std::ostream* os) {
     *os << c.Module;
-    for (const auto& a : c.Args) *os << ' ' << a;
+    for (const auto& a : c.Args)
+        *os << ' ' << a;
 }
 
 class CliSearch : public testing::TestWithParam<TSearchCase> {};
@@ -56,7 +58,8 @@ TEST_P(CliSearch, ReportsTheVersesTheEngineFindsThenTheirNumber) {
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     auto lines = run.OutLines();
     ASSERT_EQ(lines.size(), c.Hits.size() + 1) << run.Out;
-    for (size_t i = 0; i < c.Hits.size(); ++i) EXPECT_EQ(Place(lines[i]), c.Hits[i]);
+    for (size_t i = 0; i < c.Hits.size(); ++i)
+        EXPECT_EQ(Place(lines[i]), c.Hits[i]);
     EXPECT_EQ(lines.back(), std::to_string(c.Hits.size()) + " verses found");
 }
 
@@ -64,9 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Options, CliSearch, testing::ValuesIn(SearchCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CliSearchText, HitShowsTheVerseWithoutTagsOrNumber) {
-    struct TCase { const char* Module; const char* Word; const char* Line; };
+    struct TCase {
+        const char* Module;
+        const char* Word;
+        const char* Line;
+    };
     const TCase cases[] = {
-        {"other66", "fixture", "1\t1\t1\tGenesis 1:1 In the beginning of this fixture the light was made [Gen 1:1]"},
+        {"other66", "fixture",
+         "1\t1\t1\tGenesis 1:1 In the beginning of this fixture the light was made [Gen 1:1]"},
         {"other66", "Zoë", "1\t1\t4\tGenesis 1:4 salt & light, 3 < 4, a café in Zoë's street [Gen 1:4]"},
         {"canon66", "ёлка", "1\t1\t4\tБытие 1:4 соль & свет <ёлка> [Gen 1:4]"},
     };
