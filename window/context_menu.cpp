@@ -13,17 +13,13 @@
 namespace versaro {
 
 void TMainForm::BrowserPopupMenuPopup() {
-    // Copying is not built yet: its items stay disabled whatever the page.
-    miCopySelection->setEnabled(false);
-    miCopyPassage->setEnabled(false);
-    miCopyVerse->setEnabled(false);
-    if (PageKind != TPageKind::Chapter) {
-        miAddBookmark->setEnabled(false);
-        miAddMemo->setEnabled(false);
+    // Copying the selection works on every page; the verse items only on a chapter page.
+    miCopySelection->setEnabled(true);
+    const bool chapterPage = PageKind == TPageKind::Chapter;
+    for (QAction* item : {miCopyPassage, miCopyVerse, miAddBookmark, miAddMemo})
+        item->setEnabled(chapterPage);
+    if (!chapterPage)
         return;
-    }
-    miAddBookmark->setEnabled(true);
-    miAddMemo->setEnabled(true);
 
     const std::string& page = Browser->PageText();
     const auto verseAt = [&](int displayPosition) {
@@ -36,8 +32,8 @@ void TMainForm::BrowserPopupMenuPopup() {
         std::swap(PopupFirstVerse, PopupLastVerse);
     const int book = MainBook.CurrentBook;
     const int chapter = MainBook.CurrentChapter;
-    // The passage item is captioned for when copying comes; it stays disabled.
-    if (PopupFirstVerse < PopupLastVerse)
+    miCopyPassage->setEnabled(PopupFirstVerse < PopupLastVerse);
+    if (miCopyPassage->isEnabled())
         miCopyPassage->setText(DecoratedCaption(
             miCopyPassage->text(),
             ModuleText(MainBook.FullReference(book, chapter, PopupFirstVerse, PopupLastVerse)), 1));
@@ -45,8 +41,8 @@ void TMainForm::BrowserPopupMenuPopup() {
     // Above the first verse shown (the heading, or the verses before a range) no verse is meant.
     if (PopupVerse < std::max(PageFirstVerse, 1)) {
         PopupVerse = 0;
-        miAddBookmark->setEnabled(false);
-        miAddMemo->setEnabled(false);
+        for (QAction* item : {miCopyVerse, miAddBookmark, miAddMemo})
+            item->setEnabled(false);
         return;
     }
     const QString reference = ModuleText(MainBook.FullReference(book, chapter, PopupVerse, PopupVerse));

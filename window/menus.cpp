@@ -131,6 +131,9 @@ void TMainForm::BuildModuleAndOptionMenus() {
                    &TMainForm::miLargeButtonsClick);
     miLargeButtons->setCheckable(true);
     miOptions->addSeparator();
+    // The font and colour dialogs come with the appearance options; until then they are not offered.
+    for (QAction* item : {miFontConfig, miBGConfig, miHrefConfig, miFoundTextConfig, miDialogFontConfig})
+        item->setEnabled(false);
     miSecondPath = MakeAction(miOptions, "miSecondPath", QStringLiteral("Дополнительный путь к модулям"), {},
                               &TMainForm::miSecondPathClick);
 

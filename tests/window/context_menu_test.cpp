@@ -4,6 +4,9 @@
 
 #include "platform/text_convert.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace versaro {
@@ -52,8 +55,10 @@ TEST_F(ContextMenuTest, ARightClickAboveTheFirstVerseDisablesTheVerseItems) {
     EXPECT_EQ(Window->PopupVerse, 0);
     EXPECT_FALSE(Enabled("miAddBookmark"));
     EXPECT_FALSE(Enabled("miAddMemo"));
-    // The selection still names its passage.
+    // The selection still names its passage, and it can still be copied.
     EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-4\""));
+    EXPECT_TRUE(Enabled("miCopyPassage"));
+    EXPECT_FALSE(Enabled("miCopyVerse"));
     EXPECT_TRUE(Enabled("miGoBack"));
     CloseContextMenu(*Window);
 }
@@ -75,6 +80,7 @@ TEST_F(ContextMenuTest, ASelectionGivesTheSamePassageForwardsAndBackwards) {
     RightClickOn(*Window, QStringLiteral("good Shepherd"));
     EXPECT_EQ(Window->PopupFirstVerse, Window->PopupLastVerse);
     EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-8\""));
+    EXPECT_FALSE(Enabled("miCopyPassage"));
     CloseContextMenu(*Window);
 }
 
@@ -97,17 +103,29 @@ TEST_F(ContextMenuTest, OnAFilePageTheVerseItemsAreDisabled) {
     RightClickOn(*Window, QStringLiteral("garden words"));
     for (const char* item : {"miCopyPassage", "miCopyVerse", "miAddBookmark", "miAddMemo"})
         EXPECT_FALSE(Enabled(item)) << item;
-    for (const char* item : {"miGoBack", "miDupXref", "miDupMemo"})
+    for (const char* item : {"miGoBack", "miCopySelection", "miDupXref", "miDupMemo"})
         EXPECT_TRUE(Enabled(item)) << item;
     CloseContextMenu(*Window);
 }
 
-TEST_F(ContextMenuTest, CopyItemsStayDisabledUntilCopyingIsBuilt) {
+TEST_F(ContextMenuTest, CopyItemsCopyThePassageSelectedAndTheVerseUnderTheMouse) {
     Select(*Window, At("small bird"), At("bright stars"));
     RightClickOn(*Window, QStringLiteral("good Shepherd"));
     for (const char* item : {"miCopySelection", "miCopyPassage", "miCopyVerse"})
-        EXPECT_FALSE(Enabled(item)) << item;
+        EXPECT_TRUE(Enabled(item)) << item;
     CloseContextMenu(*Window);
+
+    Fixture.Trigger("miCopyPassage");
+    const QString passage = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(passage.contains(QStringLiteral("John 3:2-4"))) << passage.toStdString();
+    EXPECT_TRUE(passage.contains(QStringLiteral("small bird"))) << passage.toStdString();
+    EXPECT_TRUE(passage.contains(QStringLiteral("bright stars"))) << passage.toStdString();
+
+    Fixture.Trigger("miCopyVerse");
+    const QString verse = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(verse.contains(QStringLiteral("John 3:3"))) << verse.toStdString();
+    EXPECT_TRUE(verse.contains(QStringLiteral("good Shepherd"))) << verse.toStdString();
+    EXPECT_FALSE(verse.contains(QStringLiteral("small bird"))) << verse.toStdString();
 }
 
 TEST_F(ContextMenuTest, TheCopiedItemsCarryTheCaptionsOfTheMainMenu) {
