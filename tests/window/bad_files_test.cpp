@@ -5,9 +5,11 @@
 #include "platform/html_viewer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,49 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     // Still fully working: a typed reference goes where it says.
     window.ProcessCommand("go canon66 43 3 16");
     EXPECT_TRUE(Contains(window.LastAddress, "go canon66 43 3 16 0"));
+}
+
+} // namespace
+} // namespace versaro
+
+namespace versaro {
+namespace {
+
+// A descriptor that promises far more books than it describes: every action that walks the
+// books sees the one book there is.
+TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
+    for (const int bookQty : {2, 257, 1000, 5000}) {
+        TWindowFixture fixture;
+        fixture.WriteProgramFile(
+            "bloated/versaro.ini",
+            "BibleName=Bloated\r\nBibleShortName=Bl\r\nBible=n\r\nChapterSign=<h4>\r\n"
+            "VerseSign=<p>\r\nBookQty=" +
+                std::to_string(bookQty) +
+                "\r\nPathName=one.htm\r\nFullName=Only\r\nShortName=On\r\nChapterQty=2\r\n");
+        fixture.WriteProgramFile("bloated/one.htm",
+                                 "<h4>1\r\n<p>1 first light\r\n<h4>2\r\n<p>1 second light\r\n");
+        TMainForm& window = fixture.Open();
+        window.ProcessCommand("go bloated 1 2");
+        ASSERT_EQ(window.MainBook.ShortPath, "bloated") << bookQty;
+
+        window.GoButtonClick();
+        EXPECT_EQ(fixture.Find<QComboBox>("BookComboBox")->count(), 1) << bookQty;
+        window.HidePanels();
+        EXPECT_FALSE(window.NextChapterButton->isEnabled()) << bookQty;
+        window.NextChapterButtonClick();
+        EXPECT_EQ(window.MainBook.CurrentChapter, 2) << bookQty;
+        for (int draw = 0; draw < 20; ++draw) {
+            window.ShowRandomPassage();
+            EXPECT_EQ(window.MainBook.CurrentBook, 1) << bookQty;
+        }
+        EXPECT_LE(fixture.Find<QComboBox>("CBList")->count(), 2) << bookQty;
+        fixture.Find<QComboBox>("SearchCB")->setEditText(QStringLiteral("light"));
+        window.SearchButtonClick();
+        window.FindButtonClick();
+        EXPECT_NE(window.Browser->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
+        EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
+            << bookQty << fixture.MessagesSeen.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
