@@ -1,5 +1,6 @@
 #include "tools/import/study_links.h"
 
+#include "engine/nav_command.h"
 #include "tools/import/book_names.h"
 
 #include <cctype>
@@ -66,15 +67,14 @@ std::string OsisRefCommand(const std::string& osisRef, const std::string& bibleT
     int number = KjvBookNumber(book);
     if (number == 0)
         return {};
-    std::string command = "go " + bibleToken + " " + std::to_string(number);
-    for (int n : first)
-        command += " " + std::to_string(n);
+    TGoCommand command{bibleToken, {number}, false, {}};
+    command.Numbers.insert(command.Numbers.end(), first.begin(), first.end());
     std::string endBook;
     std::vector<int> last;
     if (dash != std::string::npos && first.size() == 2 && SplitOsisId(ref.substr(dash + 1), endBook, last) &&
         endBook == book && last.size() == 2 && last[0] == first[0] && last[1] > first[1])
-        command += " " + std::to_string(last[1]);
-    return command;
+        command.Numbers.push_back(last[1]);
+    return command.Text();
 }
 
 std::string StrongsCommand(const std::string& text, const std::string& greekToken,
@@ -89,7 +89,7 @@ std::string StrongsCommand(const std::string& text, const std::string& greekToke
     std::string digits = t.substr(1);
     if ((letter != 'G' && letter != 'H') || !AllDigits(digits) || std::stoi(digits) < 1)
         return {};
-    return "go " + (letter == 'G' ? greekToken : hebrewToken) + " 1 " + std::to_string(std::stoi(digits));
+    return GoChapter(letter == 'G' ? greekToken : hebrewToken, 1, std::stoi(digits));
 }
 
 } // namespace versaro

@@ -1,5 +1,6 @@
 #include "tools/import/study_reader.h"
 
+#include "engine/nav_command.h"
 #include "tools/import/bible_reader.h"
 #include "tools/import/book_names.h"
 #include "tools/import/import_error.h"
@@ -87,11 +88,8 @@ public:
             int book = KjvBookNumber(first.getOSISBookName());
             if (book == 0 || first.getChapter() < 1)
                 return {};
-            std::string command =
-                "go " + BibleToken + " " + std::to_string(book) + " " + std::to_string(first.getChapter());
-            if (first.getVerse() >= 1)
-                command += " " + std::to_string(first.getVerse());
-            return command;
+            return first.getVerse() >= 1 ? GoVerse(BibleToken, book, first.getChapter(), first.getVerse())
+                                         : GoChapter(BibleToken, book, first.getChapter());
         }
         return {};
     }
@@ -138,17 +136,17 @@ TStudyModule ReadCommentary(sword::SWModule& module, const TStudyLinks& links) {
         TBookText& book = result.Books[found->second];
         int chapter = key->getChapter(), verse = key->getVerse();
         int bibleBook = KjvBookNumber(osis);
-        std::string target =
-            bibleBook == 0 ? std::string() : "go " + links.Bible + " " + std::to_string(bibleBook);
+        TGoCommand go{links.Bible, {bibleBook}, false, {}};
         std::string title = book.FullName;
         if (chapter >= 1) {
             title += " " + std::to_string(chapter);
-            target += target.empty() ? "" : " " + std::to_string(chapter);
+            go.Numbers.push_back(chapter);
         }
         if (chapter >= 1 && verse >= 1) {
             title += ":" + std::to_string(verse);
-            target += target.empty() ? "" : " " + std::to_string(verse);
+            go.Numbers.push_back(verse);
         }
+        const std::string target = bibleBook == 0 ? std::string() : go.Text();
         std::size_t at = static_cast<std::size_t>(std::max(chapter, 1));
         if (book.Chapters.size() < at)
             book.Chapters.resize(at);
@@ -160,9 +158,9 @@ TStudyModule ReadCommentary(sword::SWModule& module, const TStudyLinks& links) {
         for (std::size_t c = 0; c < book.Chapters.size(); ++c)
             if (book.Chapters[c].empty()) {
                 std::string chapter = std::to_string(c + 1);
-                std::string target =
-                    bibleBook == 0 ? std::string()
-                                   : "go " + links.Bible + " " + std::to_string(bibleBook) + " " + chapter;
+                std::string target = bibleBook == 0
+                                         ? std::string()
+                                         : GoChapter(links.Bible, bibleBook, static_cast<int>(c + 1));
                 book.Chapters[c].push_back(Heading(target, book.FullName + " " + chapter) +
                                            "<br>No notes on this chapter.");
             }
@@ -281,8 +279,7 @@ TStudyModule ReadTopics(sword::SWModule& module, const TStudyLinks& links) {
             found = place.find(UpperCase(Trimmed(text)));
         if (found == place.end())
             return std::string();
-        return "go " + links.Own + " " + std::to_string(found->second.first) + " " +
-               std::to_string(found->second.second);
+        return GoChapter(links.Own, found->second.first, found->second.second);
     };
     for (std::size_t i : kept) {
         const auto& [topic, raw] = entries[i];
