@@ -99,8 +99,10 @@ void TMainForm::SetTextProperty(const std::string& component, const std::string&
     }
 }
 
-// No component of the window has an integer text property.
-void TMainForm::SetIntegerProperty(const std::string&, const std::string&, int) {}
+void TMainForm::SetIntegerProperty(const std::string&, const std::string&, int) {
+    // PropertyKind names no integer property of this window's components, so a language
+    // file's integer value has nothing to set: it is ignored, as an unknown key is.
+}
 
 void TMainForm::SetListProperty(const std::string& component, const std::string& property,
                                 const std::vector<std::string>& items) {

@@ -262,22 +262,13 @@ public:
     QLabel* HistoryPanelLabel = nullptr;
     TPanelMode HistoryPanelMode = TPanelMode::None;
 
-    // --- Keyboard (keyboard.cpp): a key or character set to 0 has been consumed
-    void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
-    void FormKeyUp(int& key, Qt::KeyboardModifiers shift);
-    void FormKeyPress(char& key);
-    void BrowserKeyDown(int& key, Qt::KeyboardModifiers shift);
-    void BrowserKeyPress(char& key);
+    // --- Keyboard (keyboard.cpp); the window's own key handlers come with the keyboard work
     void miExitClick();
     Qt::KeyboardModifiers LastShiftState;
     QAction* miExit = nullptr;
 
-    // --- Appearance options (options.cpp)
-    void miFontConfigClick();
-    void miBGConfigClick();
-    void miHrefConfigClick();
-    void miFoundTextConfigClick();
-    void miDialogFontConfigClick();
+    // --- Appearance options (options.cpp); the font and colour items stay disabled until
+    // their dialogs are built
     void miHrefUnderlineClick();
     void miLargeButtonsClick();
     QAction* miFontConfig = nullptr;

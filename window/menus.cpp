@@ -111,17 +111,13 @@ void TMainForm::BuildModuleAndOptionMenus() {
     RegisterComponent(miOptions);
     // The settings menu's own short-cut F9 has no command behind it.
     miOptions->menuAction()->setShortcut(Qt::Key_F9);
-    miFontConfig = MakeAction(miOptions, "miFontConfig", QStringLiteral("Шрифт главного окна"), {},
-                              &TMainForm::miFontConfigClick);
-    miBGConfig = MakeAction(miOptions, "miBGConfig", QStringLiteral("Цвет фона главного окна"), {},
-                            &TMainForm::miBGConfigClick);
-    miHrefConfig = MakeAction(miOptions, "miHrefConfig", QStringLiteral("Цвет гиперссылок"), {},
-                              &TMainForm::miHrefConfigClick);
-    miFoundTextConfig =
-        MakeAction(miOptions, "miFoundTextConfig", QStringLiteral("Цвет найденного текста и заметок"), {},
-                   &TMainForm::miFoundTextConfigClick);
-    miDialogFontConfig = MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"),
-                                    {}, &TMainForm::miDialogFontConfigClick);
+    miFontConfig = MakeAction(miOptions, "miFontConfig", QStringLiteral("Шрифт главного окна"), {}, nullptr);
+    miBGConfig = MakeAction(miOptions, "miBGConfig", QStringLiteral("Цвет фона главного окна"), {}, nullptr);
+    miHrefConfig = MakeAction(miOptions, "miHrefConfig", QStringLiteral("Цвет гиперссылок"), {}, nullptr);
+    miFoundTextConfig = MakeAction(miOptions, "miFoundTextConfig",
+                                   QStringLiteral("Цвет найденного текста и заметок"), {}, nullptr);
+    miDialogFontConfig =
+        MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"), {}, nullptr);
     miHrefUnderline = MakeAction(miOptions, "miHrefUnderline", QStringLiteral("Подчеркивать гиперссылки"), {},
                                  &TMainForm::miHrefUnderlineClick);
     miHrefUnderline->setCheckable(true);

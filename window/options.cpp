@@ -8,16 +8,6 @@
 
 namespace versaro {
 
-void TMainForm::miFontConfigClick() {}
-
-void TMainForm::miBGConfigClick() {}
-
-void TMainForm::miHrefConfigClick() {}
-
-void TMainForm::miFoundTextConfigClick() {}
-
-void TMainForm::miDialogFontConfigClick() {}
-
 void TMainForm::miHrefUnderlineClick() {
     if (PreviewShown())
         return;
