@@ -1,7 +1,260 @@
-// Keyboard handling.
+// Keyboard handling: the window sees the keys of its controls before they do (after the
+// menu short-cuts), the viewer has a few keys of its own, and the modifiers last held are
+// kept for the mouse clicks that consult them.
 #include "window/main_form.h"
 
+#include "platform/html_viewer.h"
+#include "window/event_hook.h"
+#include "window/panel_controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
 namespace versaro {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers ModifierKeys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+// The modifiers held once the key has gone down or up. X reports the state before the
+// event, so a modifier key of its own is added on its way down and taken off on its way up.
+Qt::KeyboardModifiers HeldAfter(const QKeyEvent* event) {
+    Qt::KeyboardModifiers held = event->modifiers() & ModifierKeys;
+    switch (event->key()) {
+    case Qt::Key_Shift:
+        held.setFlag(Qt::ShiftModifier, event->type() == QEvent::KeyPress);
+        break;
+    case Qt::Key_Control:
+        held.setFlag(Qt::ControlModifier, event->type() == QEvent::KeyPress);
+        break;
+    case Qt::Key_Alt:
+        held.setFlag(Qt::AltModifier, event->type() == QEvent::KeyPress);
+        break;
+    default:
+        break;
+    }
+    return held;
+}
+
+// The Ctrl+letter keys: each acts as a click on its button (nothing while the button is
+// disabled), or runs its command where no button stands for it.
+struct TCtrlLetter {
+    int Key;
+    void (TMainForm::*Handler)();
+    QToolButton* TMainForm::*Button;
+};
+
+const TCtrlLetter CtrlLetters[] = {
+    {Qt::Key_B, &TMainForm::BookmarkButtonClick, &TMainForm::BookmarkButton},
+    {Qt::Key_C, &TMainForm::CopyButtonClick, &TMainForm::CopyButton},
+    {Qt::Key_D, &TMainForm::miAddPassageBookmarkClick, nullptr},
+    {Qt::Key_F, &TMainForm::SearchButtonClick, &TMainForm::SearchButton},
+    {Qt::Key_G, &TMainForm::GoButtonClick, &TMainForm::GoButton},
+    {Qt::Key_H, &TMainForm::HistoryButtonClick, &TMainForm::HistoryButton},
+    {Qt::Key_L, &TMainForm::SoundButtonClick, &TMainForm::SoundButton},
+    {Qt::Key_N, &TMainForm::NewButtonClick, &TMainForm::NewButton},
+    {Qt::Key_O, &TMainForm::OpenButtonClick, &TMainForm::OpenButton},
+    {Qt::Key_P, &TMainForm::PrintButtonClick, &TMainForm::PrintButton},
+    {Qt::Key_R, &TMainForm::ShowRandomPassage, nullptr},
+    {Qt::Key_S, &TMainForm::SaveButtonClick, &TMainForm::SaveButton},
+    {Qt::Key_V, &TMainForm::PreviewButtonClick, &TMainForm::PreviewButton},
+    {Qt::Key_W, &TMainForm::CloseButtonClick, &TMainForm::CloseButton},
+    {Qt::Key_X, &TMainForm::NextChapterButtonClick, &TMainForm::NextChapterButton},
+    {Qt::Key_Z, &TMainForm::PrevChapterButtonClick, &TMainForm::PrevChapterButton},
+};
+
+// A letter key: A to Z, or a key that types a letter of another alphabet (here the key
+// codes follow the keyboard layout, so a Cyrillic letter is no A to Z key).
+bool IsLetterKey(int key, const QString& typed) {
+    return (key >= Qt::Key_A && key <= Qt::Key_Z) || (typed.size() == 1 && typed[0].isLetter());
+}
+
+// One-line fields select their whole text when a panel or the Tab key gives them the
+// focus, so that typing replaces it; a click or the window coming back keeps the caret.
+void SelectFieldText(QWidget* field, Qt::FocusReason reason) {
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason && reason != Qt::OtherFocusReason)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->selectAll();
+}
+
+} // namespace
+
+void TMainForm::BuildKeyboard() {
+    // Every key and focus change of the window's controls passes here first. A key a
+    // control ignores is offered again to its parents; the handlers below act only on keys
+    // they consume, so seeing one twice changes nothing.
+    KeyHook = new TEventHook(this, [this](QObject* watched, QEvent* event) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target == nullptr || target->window() != this)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            int key = press->key();
+            FormKeyDown(key, HeldAfter(press), press->text());
+            // The character follows its key even when the key was consumed.
+            char character = KeyChar(press);
+            const bool typesCharacter = character != '\0';
+            if (typesCharacter)
+                FormKeyPress(character);
+            return key == 0 || (typesCharacter && character == '\0');
+        }
+        case QEvent::KeyRelease: {
+            const auto* release = static_cast<QKeyEvent*>(event);
+            int key = release->key();
+            FormKeyUp(key, HeldAfter(release));
+            return false;
+        }
+        case QEvent::FocusIn:
+            for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
+                if (panel->isAncestorOf(target))
+                    SelectFieldText(target, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        default:
+            return false;
+        }
+    });
+    qApp->installEventFilter(KeyHook);
+
+    auto* viewerKeys = new TEventHook(this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        int key = press->key();
+        BrowserKeyDown(key, press->modifiers());
+        if (key == 0)
+            return true;
+        char character = KeyChar(press);
+        if (character == '\0')
+            return false;
+        BrowserKeyPress(character);
+        return character == '\0';
+    });
+    viewerKeys->Watch(Browser);
+
+    BindAction(miOptions->menuAction(), [this] { miOptionsClick(); });
+}
+
+void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed) {
+    if (PreviewShown()) {
+        PreviewKeyDown(key, shift);
+        return;
+    }
+    LastShiftState = shift & ModifierKeys;
+    const Qt::KeyboardModifiers held = LastShiftState;
+
+    if (held == Qt::ControlModifier)
+        for (const TCtrlLetter& letter : CtrlLetters)
+            if (letter.Key == key) {
+                key = 0;
+                if (letter.Button == nullptr || (this->*letter.Button)->isEnabled())
+                    (this->*letter.Handler)();
+                return;
+            }
+
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool previous = held == (Qt::ControlModifier | Qt::ShiftModifier);
+        const bool next = held == Qt::ControlModifier && key == Qt::Key_Tab;
+        if (!previous && !next)
+            return; // the focused control moves the focus
+        key = 0;
+        // While a search runs the tabs are off.
+        if (!MainTabs->isEnabled())
+            return;
+        if (next)
+            miNextWindowClick();
+        else
+            miPrevWindowClick();
+        return;
+    }
+
+    if (key == Qt::Key_F1 && held == Qt::NoModifier) {
+        key = 0;
+        HelpButtonClick();
+        return;
+    }
+
+    if (focusWidget() == Browser && IsLetterKey(key, typed)) {
+        key = 0;
+        if (AddressPanel->isHidden())
+            GoButtonClick();
+        else
+            GoEdit->setFocus();
+        // The letter typed is the first of the reference: it replaces the field's old text.
+        const bool typesLetter = typed.size() == 1 && typed[0].isLetter() &&
+                                 (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+        if (typesLetter && !AddressPanel->isHidden())
+            GoEdit->insert(typed);
+    }
+}
+
+void TMainForm::FormKeyUp(int&, Qt::KeyboardModifiers shift) {
+    LastShiftState = shift & ModifierKeys;
+}
+
+void TMainForm::FormKeyPress(char& key) {
+    if (PreviewShown()) {
+        PreviewKeyPress(key);
+        return;
+    }
+    if (key == '\x1b') {
+        key = 0;
+        HidePanels();
+        if (Searching)
+            FindButtonClick(); // asks the running search to stop
+        return;
+    }
+    if (key != '\r')
+        return;
+    if (!SearchPanel->isHidden()) {
+        key = 0;
+        FindButtonClick();
+    } else if (!HistoryPanel->isHidden()) {
+        key = 0;
+        HistoryLBDblClick();
+    }
+}
+
+void TMainForm::BrowserKeyDown(int& key, Qt::KeyboardModifiers shift) {
+    const Qt::KeyboardModifiers held = shift & ModifierKeys;
+    if (key == Qt::Key_Insert && held == Qt::ControlModifier) {
+        key = 0;
+        CopyButtonClick();
+    } else if ((key == Qt::Key_Backspace && held == Qt::NoModifier) ||
+               (key == Qt::Key_Left && held == Qt::AltModifier)) {
+        key = 0;
+        GoBackInHistory(true); // a single entry is shown again
+    }
+}
+
+// The size is kept for this run only; the font option saves it.
+void TMainForm::BrowserKeyPress(char& key) {
+    if (key != '+' && key != '-')
+        return;
+    const int size = Browser->DefFontSize + (key == '+' ? 1 : -1);
+    key = 0;
+    Browser->DefFontSize = std::clamp(size, MinFontSize, MaxFontSize);
+    Browser->ApplyDefaults();
+}
+
+void TMainForm::miOptionsClick() {
+    menuBar()->setActiveAction(miOptions->menuAction());
+}
 
 // Only asks the window to close; closeEvent runs the shut-down.
 void TMainForm::miExitClick() {

@@ -42,10 +42,14 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     BuildMemoPanel();
     BuildHotKeyPanel();
     BuildPreviewBox();
+    BuildKeyboard();
     ConnectEngine();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The key hook reaches the window's members: it goes before they do.
+    delete KeyHook;
+}
 
 void TMainForm::Start() {
     // The window opens with what the steps before a failing one set up.

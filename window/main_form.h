@@ -262,9 +262,19 @@ public:
     QLabel* HistoryPanelLabel = nullptr;
     TPanelMode HistoryPanelMode = TPanelMode::None;
 
-    // --- Keyboard (keyboard.cpp); the window's own key handlers come with the keyboard work
+    // --- Keyboard (keyboard.cpp): the window sees the keys of its controls before they do
+    void BuildKeyboard();
+    // A consumed key or character is set to 0. typed: the text of the key, which a letter
+    // that opens the address panel hands on to the address field.
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed);
+    void FormKeyUp(int& key, Qt::KeyboardModifiers shift);
+    void FormKeyPress(char& key);
+    void BrowserKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void BrowserKeyPress(char& key);
+    void miOptionsClick(); // F9: the settings menu opens under its title
     void miExitClick();
-    Qt::KeyboardModifiers LastShiftState;
+    Qt::KeyboardModifiers LastShiftState; // Shift, Ctrl and Alt held after the last key
+    QObject* KeyHook = nullptr;           // on the application while the window lives
     QAction* miExit = nullptr;
 
     // --- Appearance options (options.cpp); the font and colour items stay disabled until
