@@ -189,7 +189,10 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
         return;
     }
 
-    if (focusWidget() == Browser && IsLetterKey(key, typed)) {
+    // A click on the page leaves the focus on the viewer's inner area.
+    const QWidget* focused = focusWidget();
+    const bool viewerFocused = focused != nullptr && (focused == Browser || Browser->isAncestorOf(focused));
+    if (viewerFocused && IsLetterKey(key, typed)) {
         key = 0;
         if (AddressPanel->isHidden())
             GoButtonClick();

@@ -270,6 +270,8 @@ TEST_F(KeyboardTest, CtrlTabGoesRoundTheTabsBothWays) {
 
 TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     Show("go ntonly 1 1");
+    // The reader clicks into the page first.
+    QTest::mouseClick(Window->Browser->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
     Type(QStringLiteral("rom 8:28"));
     ASSERT_TRUE(Visible(Window->AddressPanel));
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("rom 8:28"));
@@ -283,6 +285,21 @@ TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("Acts 2"));
     Press(Qt::Key_Return);
     EXPECT_TRUE(StartsWith(Window->LastAddress, "go ntonly 5 2")) << Window->LastAddress;
+}
+
+TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
+    Show("go canon66 43 1");
+    // A Cyrillic key: its key code is the letter itself, not one of A to Z.
+    const QString first = QString::fromUtf8("И");
+    QTest::sendKeyEvent(QTest::Click, Window->Browser, static_cast<Qt::Key>(first[0].unicode()), first,
+                        Qt::ShiftModifier);
+    ASSERT_TRUE(Window->GoEdit->hasFocus());
+    EXPECT_EQ(Window->GoEdit->text(), first);
+    QTest::sendKeyEvent(QTest::Click, Window->GoEdit, Qt::Key_unknown, QString::fromUtf8("н"),
+                        Qt::NoModifier);
+    Type(QStringLiteral(" 3:16"));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 43 3 16")) << Window->LastAddress;
 }
 
 TEST_F(KeyboardTest, OnlyLettersOverThePageOpenTheAddressPanel) {
