@@ -127,8 +127,8 @@ public:
     // Under the file's lock: reads it, merges when it changed since ListsOnDisk, writes the
     // result atomically and returns it.
     using TMergeStep = std::function<std::vector<std::string>(const TListVersions&)>;
-    std::vector<std::string> MergeAndWriteList(const std::string& fileName, const std::vector<std::string>& mine,
-                                               const TMergeStep& merge);
+    std::vector<std::string> MergeAndWriteList(const std::string& fileName,
+                                               const std::vector<std::string>& mine, const TMergeStep& merge);
     std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
     // Tells the reader once of list files that could not be read and were put aside.
     void ReportBadListFiles();
