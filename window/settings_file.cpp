@@ -248,7 +248,7 @@ std::vector<std::string> TMainForm::MergeAndWriteList(const std::string& fileNam
     std::vector<std::string> lines = mine;
     std::vector<std::string> onDisk;
     std::error_code error;
-    // A file gone missing is written anew with what the window holds, its entries lost to no one.
+    // A file removed since is written anew with what the window holds.
     if (std::filesystem::exists(fileName, error)) {
         // Never merged with, nor written over: the reader may want it back.
         if (!ReadListFile(fileName, onDisk))
@@ -292,8 +292,8 @@ void TMainForm::SaveSettings() {
         return;
     std::vector<TFileWrite> writes;
     writes.push_back({SettingsFileName(), [this] {
-                          // Read again, so that other users' lines and unknown lines survive.
                           const TFileLock lock(SettingsFileName());
+                          // Read again, so that other users' lines and unknown lines survive.
                           TMultiLanguage settings;
                           settings.LoadIniFile(SettingsFileName());
                           WriteSettingsKeys(settings);
