@@ -4,6 +4,7 @@
 
 #include "engine/tag_filter.h"
 
+#include "engine/list_merge.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
@@ -75,11 +76,15 @@ void TMainForm::BookmarkButtonClick() {
     HistoryPanel->show();
     HistoryPanel->raise();
     HistoryLB->setFocus();
+    FillBookmarkItems();
+    HistoryLB->setCurrentRow(0);
+}
+
+void TMainForm::FillBookmarkItems() {
     HistoryLB->setUpdatesEnabled(false);
     HistoryLB->clear();
     for (const std::string& entry : BookmarkList.Lines())
         HistoryLB->addItem(ShownText(Trim(entry.substr(0, entry.find("$$$")))));
-    HistoryLB->setCurrentRow(0);
     HistoryLB->setUpdatesEnabled(true);
 }
 
@@ -136,7 +141,7 @@ void TMainForm::StoreBookmark() {
                               GoRange(MainBook.ShortPath, book, chapter, first, last);
     HidePanels();
     if (BookmarkList.Add(entry))
-        WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList.Lines());
+        WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList, MergeBookmarks);
 }
 
 void TMainForm::OpenChosenBookmark() {
@@ -159,10 +164,11 @@ void TMainForm::HistoryLBKeyDown(int& key, Qt::KeyboardModifiers) {
     const int chosen = HistoryLB->currentRow();
     if (HistoryLB->count() == 0 || chosen < 0 || chosen >= BookmarkList.Count())
         return;
-    delete HistoryLB->takeItem(chosen);
     BookmarkList.Delete(chosen);
+    WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList, MergeBookmarks);
+    // The list may now hold another window's bookmarks too.
+    FillBookmarkItems();
     HistoryLB->setCurrentRow(std::min(chosen, HistoryLB->count() - 1));
-    WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList.Lines());
 }
 
 } // namespace versaro

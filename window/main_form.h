@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ namespace versaro {
 class THtmlViewer;
 class TPaintBox;
 struct TPassage;
+struct TListVersions;
 
 // The folders and the user the window works with; app/main.cpp passes the real ones,
 // tests their own.
@@ -117,8 +119,17 @@ public:
     void SaveSettings();
     std::string SettingsFileName() const;
     std::string ListFileName(const std::string& stem) const; // "versaro_history_" ...
-    // Writes a list file at once, atomically; a failure is shown (shut-down tries again).
-    void WriteUserList(const std::string& fileName, const std::vector<std::string>& lines);
+    // Writes a list file at once: the file's entries with this window's changes since it
+    // last read or wrote it on top (another window may share it); list then holds what was
+    // written. A failure is shown (shut-down tries again).
+    using TListMerger = std::vector<std::string> (*)(const TListVersions&);
+    void WriteUserList(const std::string& fileName, TSortedTextList& list, TListMerger merge);
+    // Under the file's lock: reads it, merges when it changed since ListsOnDisk, writes the
+    // result atomically and returns it.
+    using TMergeStep = std::function<std::vector<std::string>(const TListVersions&)>;
+    std::vector<std::string> MergeAndWriteList(const std::string& fileName,
+                                               const std::vector<std::string>& mine, const TMergeStep& merge);
+    std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
     // Tells the reader once of list files that could not be read and were put aside.
     void ReportBadListFiles();
     std::vector<std::string> BadListFiles;  // put aside as ".bad" at start-up
@@ -346,6 +357,7 @@ public:
     void MemoOKButtonClick();
     void HistoryLBKeyDown(int& key, Qt::KeyboardModifiers shift);
     void OpenChosenBookmark();
+    void FillBookmarkItems(); // the history panel's list from BookmarkList
     void StoreBookmark();
     // The page's passage: the chapter from PageStartVerse (last 0) or the verses shown.
     void PagePassage(int& firstVerse, int& lastVerse) const;

@@ -1,6 +1,7 @@
 // Verse memos, and the memo panel that also describes a new bookmark.
 #include "window/main_form.h"
 
+#include "engine/list_merge.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
@@ -131,7 +132,7 @@ void TMainForm::StoreMemo() {
         MemoList.Add(entry);
     HidePanels();
     if (had || !remove)
-        WriteUserList(ListFileName("versaro_memos_"), MemoList.Lines());
+        WriteUserList(ListFileName("versaro_memos_"), MemoList, MergeMemos);
     if (ShowMemos)
         ProcessCommand(History.Empty() ? std::string() : std::string(History.FromNewest(0)));
     else

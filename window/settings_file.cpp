@@ -1,14 +1,18 @@
 // The settings file (keys prefixed by the login name) and the user's list files: read
-// once at start-up, written once at shut-down. Whatever fails while reading, nothing the
-// reader had is lost: a bad value falls back to its default, and a file that could not
-// be read is not written over.
+// once at start-up, the lists written at each change and all at shut-down. Whatever fails
+// while reading, nothing the reader had is lost: a bad value falls back to its default,
+// and a file that could not be read is not written over. Another running copy of the
+// program may share the files: a list is written as the file's entries with this
+// window's changes on top, under the file's lock.
 #include "window/main_form.h"
 
 #include "engine/file_names.h"
+#include "engine/list_merge.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/error_guard.h"
+#include "platform/file_lock.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 
@@ -20,6 +24,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <stdexcept>
 
 namespace versaro {
 
@@ -184,6 +190,7 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
 void TMainForm::ReadUserLists() {
     BadListFiles.clear();
     HeldListFiles.clear();
+    ListsOnDisk.clear();
     using TTake = std::function<void(const std::vector<std::string>&)>;
     const auto read = [this](const std::string& fileName, const TTake& take) {
         std::error_code error;
@@ -192,6 +199,7 @@ void TMainForm::ReadUserLists() {
         std::vector<std::string> lines;
         if (ReadListFile(fileName, lines)) {
             take(lines);
+            ListsOnDisk[fileName] = std::move(lines);
             return;
         }
         // A file that is no list must not be replaced by the list of this run: it is put
@@ -216,11 +224,14 @@ void TMainForm::ReportBadListFiles() {
     BadListFiles.clear();
 }
 
-void TMainForm::WriteUserList(const std::string& fileName, const std::vector<std::string>& lines) {
+void TMainForm::WriteUserList(const std::string& fileName, TSortedTextList& list, TListMerger merge) {
     if (std::find(HeldListFiles.begin(), HeldListFiles.end(), fileName) != HeldListFiles.end())
         return;
     try {
-        WriteFileAtomically(fileName, JoinLines(lines));
+        MergeAndWriteList(fileName, list.Lines(), [&list, merge](const TListVersions& versions) {
+            list.Assign(merge(versions));
+            return list.Lines();
+        });
     } catch (const std::exception& error) {
         QMessageBox(QMessageBox::Warning, ApplicationTitle,
                     LanguageText(Lang, "ListNotSaved", FileNameText(fileName)) + QStringLiteral("\n\n") +
@@ -228,6 +239,27 @@ void TMainForm::WriteUserList(const std::string& fileName, const std::vector<std
                     QMessageBox::Ok, this)
             .exec();
     }
+}
+
+std::vector<std::string> TMainForm::MergeAndWriteList(const std::string& fileName,
+                                                      const std::vector<std::string>& mine,
+                                                      const TMergeStep& merge) {
+    const TFileLock lock(fileName);
+    std::vector<std::string> lines = mine;
+    std::vector<std::string> onDisk;
+    std::error_code error;
+    // A file removed since is written anew with what the window holds.
+    if (std::filesystem::exists(fileName, error)) {
+        // Never merged with, nor written over: the reader may want it back.
+        if (!ReadListFile(fileName, onDisk))
+            throw std::runtime_error(fileName + " is no list file any more; it is left as it is");
+        const std::vector<std::string>& base = ListsOnDisk[fileName];
+        if (onDisk != base)
+            lines = merge({base, mine, onDisk});
+    }
+    WriteFileAtomically(fileName, JoinLines(lines));
+    ListsOnDisk[fileName] = lines;
+    return lines;
 }
 
 bool TMainForm::WasUnread(const std::string& fileName) const {
@@ -260,20 +292,33 @@ void TMainForm::SaveSettings() {
         return;
     std::vector<TFileWrite> writes;
     writes.push_back({SettingsFileName(), [this] {
+                          const TFileLock lock(SettingsFileName());
                           // Read again, so that other users' lines and unknown lines survive.
                           TMultiLanguage settings;
                           settings.LoadIniFile(SettingsFileName());
                           WriteSettingsKeys(settings);
                           settings.SaveIniFile();
                       }});
-    const std::vector<std::string> history = History.LinesToSave();
-    const std::pair<std::string, std::vector<std::string>> lists[] = {
-        {ListFileName("versaro_history_"), history},
-        {ListFileName("versaro_bookmarks_"), BookmarkList.Lines()},
-        {ListFileName("versaro_memos_"), MemoList.Lines()}};
-    for (const auto& [fileName, lines] : lists)
-        writes.push_back(
-            {fileName, [&fileName, &lines] { WriteFileAtomically(fileName, JoinLines(lines)); }});
+    const std::string historyFile = ListFileName("versaro_history_");
+    writes.push_back({historyFile, [this, &historyFile] {
+                          MergeAndWriteList(historyFile, History.LinesToSave(),
+                                            [](const TListVersions& versions) {
+                                                return MergeHistory(versions, THistoryList::MaxEntries);
+                                            });
+                      }});
+    const std::pair<std::string, TSortedTextList*> lists[] = {
+        {ListFileName("versaro_bookmarks_"), &BookmarkList}, {ListFileName("versaro_memos_"), &MemoList}};
+    const TListMerger merges[] = {MergeBookmarks, MergeMemos};
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const auto& [fileName, list] = lists[i];
+        writes.push_back({fileName, [this, &fileName, list, merge = merges[i]] {
+                              MergeAndWriteList(fileName, list->Lines(),
+                                                [list, merge](const TListVersions& versions) {
+                                                    list->Assign(merge(versions));
+                                                    return list->Lines();
+                                                });
+                          }});
+    }
     // A file that could not be read at start-up is not written over with what little the
     // window knows of it.
     std::erase_if(writes, [this](const TFileWrite& write) {

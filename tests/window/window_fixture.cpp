@@ -49,6 +49,8 @@ TWindowFixture::TWindowFixture() {
 }
 
 TWindowFixture::~TWindowFixture() {
+    if (Second)
+        CloseSecond();
     if (Form)
         Close();
 }
@@ -114,19 +116,35 @@ std::string TWindowFixture::SettingsValue(const std::string& key) const {
     return settings.GetValueDef(LoginName + key, "<none>");
 }
 
-TMainForm& TWindowFixture::Open() {
-    Form = std::make_unique<TMainForm>(
+std::unique_ptr<TMainForm> TWindowFixture::Start() const {
+    auto form = std::make_unique<TMainForm>(
         TProgramPaths{ProgramFolder(), ConfigFolder(), TempFolder(), LoginName, UserModuleFolder()});
-    Form->Start();
-    Form->show();
-    if (!QTest::qWaitForWindowActive(Form.get()))
+    form->Start();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
         throw std::runtime_error("the window did not become active");
+    return form;
+}
+
+TMainForm& TWindowFixture::Open() {
+    Form = Start();
     return *Form;
 }
 
 void TWindowFixture::Close() {
     Form->close();
     Form.reset();
+}
+
+TMainForm& TWindowFixture::OpenSecond() {
+    Second = Start();
+    return *Second;
+}
+
+void TWindowFixture::CloseSecond() {
+    Second->close();
+    Second.reset();
 }
 
 void TWindowFixture::Trigger(const char* actionName) const {

@@ -45,6 +45,11 @@ public:
     void Close();
     bool IsOpen() const { return Form != nullptr; }
     TMainForm& Window() const { return *Form; }
+    // A second window on the same folders, as when the program is started twice; it is
+    // driven through its own reference (Find and Trigger reach the first window only).
+    TMainForm& OpenSecond();
+    void CloseSecond();
+    bool IsSecondOpen() const { return Second != nullptr; }
 
     // A child of the window by its object name (menus, actions, buttons, panels...).
     template <typename T> T* Find(const char* name) const {
@@ -63,11 +68,13 @@ public:
 
 private:
     void CopyProgramData() const;
+    std::unique_ptr<TMainForm> Start() const;
     void AnswerModalDialog();
 
     QTemporaryDir Root;
     QTimer DialogWatch;
     std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<TMainForm> Second;
 };
 
 } // namespace versaro
