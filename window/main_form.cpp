@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <initializer_list>
 
@@ -43,6 +44,7 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     BuildHotKeyPanel();
     BuildPreviewBox();
     ConnectEngine();
+    UpdateMinimumSize();
 }
 
 TMainForm::~TMainForm() = default;
