@@ -11,8 +11,6 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
-#include <QStyle>
-#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,24 +35,6 @@ int PointSize(const QFont& font) {
     if (font.pointSize() > 0)
         return font.pointSize();
     return std::max(1, font.pixelSize() * 72 / 96);
-}
-
-// Distance from the toolbar's left edge to the button, as the toolbar lays its items out.
-int ToolbarOffset(const QToolBar* toolbar, const QToolButton* button) {
-    const int spacing = toolbar->layout() != nullptr ? std::max(0, toolbar->layout()->spacing()) : 0;
-    int x = toolbar->contentsMargins().left() +
-            toolbar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent) +
-            toolbar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
-    for (QAction* action : toolbar->actions()) {
-        const QWidget* item = toolbar->widgetForAction(action);
-        if (item == button)
-            return x;
-        if (item == nullptr)
-            continue;
-        const bool fixed = item->minimumWidth() == item->maximumWidth();
-        x += (fixed ? item->minimumWidth() : item->sizeHint().width()) + spacing;
-    }
-    return x;
 }
 
 } // namespace
@@ -142,30 +122,22 @@ void TMainForm::miLargeButtonsClick() {
 }
 
 void TMainForm::UpdateMinimumSize() {
-    struct TPlacement {
-        QFrame* Panel;
-        QToolButton* Below;
-        int Dx;
-    };
-    // Where the panels open: under these buttons, as their commands place them.
-    const TPlacement placements[] = {
-        {AddressPanel, GoButton, 8},      {HotKeyPanel, GoButton, 8},     {SearchPanel, SearchButton, 5},
-        {MemoPanel, SearchButton, 5},     {MemoPanel, BookmarkButton, 8}, {HistoryPanel, BookmarkButton, 8},
-        {HistoryPanel, HistoryButton, 5},
-    };
+    // A panel opens below the toolbar and moves left as far as it must to show whole
+    // (panels.cpp): the window holds the widest and the tallest of them.
     int width = 0;
     int panelHeight = 0;
-    for (const TPlacement& p : placements) {
-        if (p.Panel->layout() != nullptr)
-            p.Panel->layout()->invalidate();
-        const QSize hint = p.Panel->sizeHint().expandedTo(p.Panel->minimumSizeHint());
-        width = std::max(width, ToolbarOffset(MainToolbar, p.Below) + p.Dx + hint.width());
+    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel}) {
+        if (panel->layout() != nullptr)
+            panel->layout()->invalidate();
+        const QSize hint = panel->sizeHint().expandedTo(panel->minimumSizeHint());
+        width = std::max(width, hint.width());
         panelHeight = std::max(panelHeight, hint.height());
     }
     const int margin = 8;
-    int height = menuBar()->sizeHint().height() + MainToolbar->sizeHint().height() + 4 + panelHeight + margin;
-    width += margin;
-    // Never larger than the screen: there the reader can still scroll a panel into view.
+    width += 2 * margin;
+    const int height =
+        menuBar()->sizeHint().height() + MainToolbar->sizeHint().height() + 4 + panelHeight + margin;
+    // Never larger than the screen.
     const QRect area = ScreenArea();
     setMinimumSize(std::min(width, area.width()), std::min(height, area.height()));
 }
@@ -180,6 +152,8 @@ void TMainForm::changeEvent(QEvent* event) {
             panel->adjustSize();
         }
         UpdateMinimumSize();
+        // The viewer took the window's font as its page font: the page keeps its own.
+        Browser->ApplyDefaults();
     }
 }
 

@@ -237,8 +237,8 @@ TEST_F(OptionsTest, LargeButtonsTwiceGivesBackTheNormalSizeAndTheChoiceIsKept) {
 void ExpectPanelsFit(TWindowFixture& fixture, TMainForm& window, const char* when) {
     window.ProcessCommand("go other66 43 3");
     const std::pair<const char*, const char*> panels[] = {
-        {"miOpenPassage", "AddressPanel"}, {"miSearch", "SearchPanel"}, {"miHistory", "HistoryPanel"},
-        {"miAddPassageBookmark", "MemoPanel"},    {"miHotKey", "HotKeyPanel"},
+        {"miOpenPassage", "AddressPanel"},     {"miSearch", "SearchPanel"}, {"miHistory", "HistoryPanel"},
+        {"miAddPassageBookmark", "MemoPanel"}, {"miHotKey", "HotKeyPanel"},
     };
     for (const auto& [command, name] : panels) {
         fixture.Trigger(command);
@@ -273,6 +273,8 @@ TEST_F(OptionsTest, DialogFontReLaysThePanelsAndIsKeptWithoutItsStyle) {
     EXPECT_EQ(Window->font().pointSize(), 14);
     EXPECT_FALSE(Window->font().bold());
     EXPECT_EQ(Fixture.Find<QLabel>("HistoryPanelLabel")->font().pointSize(), 14);
+    // The page keeps its own font.
+    EXPECT_EQ(Window->Browser->document()->defaultFont().pointSize(), Window->Browser->DefFontSize);
     ExpectPanelsFit(Fixture, *Window, "14-point font");
 
     // The smallest window the reader can make still holds every panel.
