@@ -59,6 +59,8 @@ public:
     int CountVerses(int book, int chapter) const;
     // A typed reference such as "Jn 3:16-18" to numbers of the open module.
     bool ParseReference(const std::string& text, int& book, int& chapter, int& verse, int& endVerse) const;
+    // The lowest book whose abbreviations hold name, ignoring case; 0 when none does.
+    int FindBookName(const std::string& name) const;
 
     // Searches the chosen books, reporting through OnVerseFound and OnSearchComplete.
     void Search(const std::string& text, std::uint8_t flags, const TBookSet& books);

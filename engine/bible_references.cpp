@@ -112,24 +112,34 @@ bool TBible::ParseReference(const std::string& text, int& book, int& chapter, in
     chapter = 1;
     verse = 0;
     endVerse = 0;
-    std::string name;
-    int splitChapter = 0;
-    int splitVerse = 0;
-    int splitEndVerse = 0;
-    if (!SplitReference(text, name, splitChapter, splitVerse, splitEndVerse))
-        return false;
-    // Framed in blanks, the name matches whole abbreviations of the blank-separated list.
-    const std::string key = ' ' + AnsiLowerCase(name) + ' ';
-    for (int b = 1; b <= BooksDescribed(); ++b) {
-        if ((' ' + AnsiLowerCase(ShortName[b]) + ' ').find(key) != std::string::npos) {
-            book = b;
-            chapter = splitChapter;
-            verse = splitVerse;
-            endVerse = splitEndVerse;
-            return true;
-        }
+    // A name that holds a blank ("1 Cor 13") is tried only when the name up to the first
+    // blank finds no book, so whatever that finds stays as it was.
+    for (auto split : {&SplitReference, &SplitReferenceAtLastBlank}) {
+        std::string name;
+        int splitChapter = 0;
+        int splitVerse = 0;
+        int splitEndVerse = 0;
+        if (!split(text, name, splitChapter, splitVerse, splitEndVerse))
+            continue;
+        const int found = FindBookName(name);
+        if (found == 0)
+            continue;
+        book = found;
+        chapter = splitChapter;
+        verse = splitVerse;
+        endVerse = splitEndVerse;
+        return true;
     }
     return false;
+}
+
+int TBible::FindBookName(const std::string& name) const {
+    // Framed in blanks, the name matches whole abbreviations of the blank-separated list.
+    const std::string key = ' ' + AnsiLowerCase(name) + ' ';
+    for (int b = 1; b <= BooksDescribed(); ++b)
+        if ((' ' + AnsiLowerCase(ShortName[b]) + ' ').find(key) != std::string::npos)
+            return b;
+    return 0;
 }
 
 } // namespace versaro

@@ -20,6 +20,24 @@ bool ReadNumber(const std::string& part, int& value) {
     return TryStrToInt(Trim(part), value);
 }
 
+// Chapter, verse and end verse of t after the name, which ends at 1-based position cut
+// (0: no name); the colon and the dash are looked for from 1-based position from on.
+bool SplitNumbers(const std::string& t, std::size_t cut, std::size_t from, int& chapter, int& verse,
+                  int& endVerse) {
+    const std::size_t colon = PositionOf(t, ':', from);
+    std::size_t dash = PositionOf(t, '-', from);
+    if (dash == 0)
+        dash = PositionOf(t, ',', from);
+
+    if (colon == 0)
+        return ReadNumber(t.substr(cut), chapter);
+    if (!ReadNumber(Between(t, cut, colon), chapter))
+        return false;
+    if (dash == 0)
+        return ReadNumber(t.substr(colon), verse);
+    return ReadNumber(Between(t, colon, dash), verse) && ReadNumber(t.substr(dash), endVerse);
+}
+
 } // namespace
 
 bool SplitReference(const std::string& text, std::string& name, int& chapter, int& verse, int& endVerse) {
@@ -40,18 +58,24 @@ bool SplitReference(const std::string& text, std::string& name, int& chapter, in
         cut = dot;
     name = Trim(t.substr(0, cut));
 
-    std::size_t colon = PositionOf(t, ':');
-    std::size_t dash = PositionOf(t, '-');
-    if (dash == 0)
-        dash = PositionOf(t, ',');
+    // The dash is looked for in the whole text, the name included.
+    return SplitNumbers(t, cut, 1, chapter, verse, endVerse);
+}
 
-    if (colon == 0)
-        return ReadNumber(t.substr(cut), chapter);
-    if (!ReadNumber(Between(t, cut, colon), chapter))
-        return false;
-    if (dash == 0)
-        return ReadNumber(t.substr(colon), verse);
-    return ReadNumber(Between(t, colon, dash), verse) && ReadNumber(t.substr(dash), endVerse);
+bool SplitReferenceAtLastBlank(const std::string& text, std::string& name, int& chapter, int& verse,
+                               int& endVerse) {
+    chapter = 1;
+    verse = 0;
+    endVerse = 0;
+    const std::string t = Trim(text);
+    // The chapter number is the last word before the colon, or of the whole text.
+    const std::size_t colon = PositionOf(t, ':');
+    const std::string head = Trim(colon == 0 ? t : t.substr(0, colon - 1));
+    const std::size_t blank = head.find_last_of(' ');
+    const std::size_t cut = blank == std::string::npos ? 0 : blank + 1;
+    name = Trim(t.substr(0, cut));
+    // Here the dash is looked for after the name, which may hold one itself.
+    return SplitNumbers(t, cut, cut + 1, chapter, verse, endVerse);
 }
 
 } // namespace versaro

@@ -1,9 +1,14 @@
 #include "platform/dialogs.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -24,6 +29,56 @@ QFont PickFont(QWidget* parent, const QFont& initial, bool& ok) {
     ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? chosen : initial;
+}
+
+QColor ChooseColor(QWidget* parent, const QColor& initial) {
+    return QColorDialog::getColor(initial, parent);
+}
+
+namespace {
+
+// A button showing the colour it holds; a click opens the colour dialog.
+void AddColourButton(QFontDialog& dialog, QColor& color) {
+    auto* button = new QPushButton(QColorDialog::tr("Select Color"), &dialog);
+    button->setObjectName(QStringLiteral("FontColourButton"));
+    auto paint = [button, &color] {
+        QPixmap swatch(16, 16);
+        swatch.fill(color);
+        button->setIcon(QIcon(swatch));
+    };
+    paint();
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &color, paint] {
+        const QColor chosen = QColorDialog::getColor(color, &dialog);
+        if (chosen.isValid())
+            color = chosen;
+        paint();
+    });
+    // Beside the underline and strike-out boxes, where the reader looks for a font's effects.
+    QGroupBox* effects = nullptr;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        if (!box->findChildren<QCheckBox*>().isEmpty())
+            effects = box;
+    if (effects != nullptr && effects->layout() != nullptr)
+        effects->layout()->addWidget(button);
+    else if (dialog.layout() != nullptr)
+        dialog.layout()->addWidget(button);
+}
+
+} // namespace
+
+bool ChooseFont(QWidget* parent, QFont& font, QColor* color) {
+    QFontDialog dialog(font, parent);
+    // Qt's own dialog, so that the colour button can be added to it.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    QColor chosenColor = color != nullptr ? *color : QColor();
+    if (color != nullptr)
+        AddColourButton(dialog, chosenColor);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = dialog.selectedFont();
+    if (color != nullptr)
+        *color = chosenColor;
+    return true;
 }
 
 QString PickSaveFileName(QWidget* parent, const QString& initialPath, const QString& filter) {

@@ -16,6 +16,12 @@ QString PickFolder(QWidget* parent, const QString& title, const QString& prompt,
 QColor PickColor(QWidget* parent, const QColor& initial);
 // A font chosen by the reader; ok tells whether one was chosen (else initial comes back).
 QFont PickFont(QWidget* parent, const QFont& initial, bool& ok);
+// The colour dialog preset to initial; an invalid colour when cancelled.
+QColor ChooseColor(QWidget* parent, const QColor& initial);
+// The font dialog preset to font (and, when color is given, with a button for the text
+// colour preset to *color); false when cancelled, else font and *color hold the choice.
+// Qt's font dialog has no character set to choose.
+bool ChooseFont(QWidget* parent, QFont& font, QColor* color);
 // A file name to save to, the reader asked before an existing file is replaced; empty when
 // cancelled. initialPath is the proposed folder and name, filter as Qt writes it.
 QString PickSaveFileName(QWidget* parent, const QString& initialPath, const QString& filter);

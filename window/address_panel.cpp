@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,6 +46,18 @@ void FillChapterNumbers(QComboBox* pickers, int chapterQty) {
         pickers->addItem(QString::number(chapter));
     pickers->setCurrentIndex(pickers->count() > 0 ? 0 : -1);
 }
+
+// Hides the pop-up panels when it goes out of scope, also when an error passes.
+class TPanelsClosing {
+public:
+    explicit TPanelsClosing(TMainForm& form) : Form(form) {}
+    ~TPanelsClosing() { Form.HidePanels(); }
+    TPanelsClosing(const TPanelsClosing&) = delete;
+    TPanelsClosing& operator=(const TPanelsClosing&) = delete;
+
+private:
+    TMainForm& Form;
+};
 
 } // namespace
 
@@ -196,15 +209,29 @@ void TMainForm::GoEditKeyPress(char& key) {
 
 void TMainForm::GoEditDblClick() {
     const QString typed = GoEdit->text();
-    if (typed.trimmed().isEmpty())
+    if (typed.trimmed().isEmpty() || RefusedWhileSearching())
         return;
+    // The panel closes however the command ends, with an error message too.
+    const TPanelsClosing closing(*this);
     // The abbreviations are in the module's code page.
     const int charset = ModuleCharset();
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
-    if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse))
+    if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse)) {
         ProcessCommand(GoRange(MainBook.ShortPath, book, chapter, verse, endVerse));
-    else
-        ProcessCommand(QToAnsi(typed));
+        return;
+    }
+    const std::string command = QToAnsi(typed);
+    if (CommandVerb(command) != TCommandVerb::Other) {
+        ProcessCommand(command);
+        return;
+    }
+    // Neither a reference nor a command: only a file beside the page shown is left.
+    if (!RunBareFileName(command)) {
+        QString text = AnsiToQ(Lang.GetValue("UnknownCommand"));
+        text.replace(QStringLiteral("%s"), typed.trimmed());
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
+        box.exec();
+    }
 }
 
 void TMainForm::AddressOKButtonClick() {

@@ -6,6 +6,7 @@
 #include "engine/passage.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
+#include "window/popup_captions.h"
 
 #include <QTabBar>
 
@@ -120,7 +121,8 @@ void TMainForm::SetChapterCaptions(int book, int chapter, int fromVerse, int toV
                                       ? MainBook.FirstShortName[book]
                                       : MainBook.ShortReference(book, chapter, fromVerse, toVerse);
     if (MainTabs->currentIndex() >= 0)
-        MainTabs->setTabText(MainTabs->currentIndex(), ModuleText(MainBook.BibleShortName + " " + reference));
+        MainTabs->setTabText(MainTabs->currentIndex(),
+                             AsTyped(ModuleText(MainBook.BibleShortName + " " + reference)));
     setWindowTitle(ApplicationTitle + QStringLiteral(" — ") +
                    ModuleText(MainBook.BibleShortName + " " +
                               MainBook.FullReference(book, chapter, fromVerse, toVerse)));

@@ -9,6 +9,7 @@
 #include "platform/html_viewer.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
+#include "window/popup_captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,8 @@ bool TMainForm::ProcessCommand(const std::string& command) {
     if (command.empty() || RefusedWhileSearching())
         return false;
     const TBusyCursor busy;
-    const int startPosition = Browser->Position();
+    // No position to keep while the viewer is still empty (the place reopened at start-up).
+    const int startPosition = Browser->PageText().empty() ? -1 : Browser->Position();
     // The page kind changes only where a page is loaded: it always describes the page on
     // screen, whether a command showed one or failed.
     switch (CommandVerb(command)) {
@@ -126,8 +128,11 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
                 MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
-        if (normalised == LastAddress)
-            Browser->SetPosition(startPosition); // the same place again keeps its scroll position
+        // The same place shown again keeps the reader's scroll position, unless the command
+        // itself asks for a verse (a reference typed again after scrolling away).
+        const bool verseAsked = command != normalised && toVerse == 0 && fromVerse > 1;
+        if (normalised == LastAddress && startPosition >= 0 && !verseAsked)
+            Browser->SetPosition(startPosition);
         LastAddress = normalised;
     } catch (const std::exception& error) {
         // A page that cannot be composed ends the command. A module newly opened that
@@ -186,10 +191,10 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     if (title.isEmpty())
         title = shortName;
     if (MainTabs->currentIndex() >= 0)
-        MainTabs->setTabText(MainTabs->currentIndex(), hasModule ? title : shortName);
+        MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(hasModule ? title : shortName));
     setWindowTitle(ApplicationTitle + QStringLiteral(" — ") + title);
     SetCurrentTabCommand(command);
-    if (!History.Empty() && History.FromNewest(0) == command)
+    if (!History.Empty() && History.FromNewest(0) == command && startPosition >= 0)
         Browser->SetPosition(startPosition);
     AddToHistory(command);
     return true;

@@ -2,6 +2,7 @@
 #include "window/main_form.h"
 
 #include "window/panel_controls.h"
+#include "window/popup_captions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,7 +57,7 @@ void TMainForm::miHotkeyClick() {
     // All lists hold the same names; a favourite is found without regard to case, and
     // one that is no longer installed shows the first name.
     for (int slot = 0; slot < 10; ++slot) {
-        const int found = HotCB[0]->findText(miHot[slot]->text(), Qt::MatchFixedString);
+        const int found = HotCB[0]->findText(FavouriteName(slot), Qt::MatchFixedString);
         HotCB[slot]->setCurrentIndex(found >= 0 ? found : HotCB[slot]->count() > 0 ? 0 : -1);
     }
     HotKeyPanel->show();
@@ -67,10 +68,19 @@ void TMainForm::miHotkeyClick() {
 void TMainForm::HotKeyOKButtonClick() {
     for (int slot = 0; slot < 10; ++slot)
         if (HotCB[slot]->currentIndex() >= 0)
-            miHot[slot]->setText(HotCB[slot]->currentText());
-    for (int slot = 0; slot < 10; ++slot)
-        miDupHot[slot]->setText(miHot[slot]->text());
+            SetFavouriteName(slot, HotCB[slot]->currentText());
     AddressPanelExit();
+}
+
+QString TMainForm::FavouriteName(int slot) const {
+    return miHot[slot]->data().toString();
+}
+
+void TMainForm::SetFavouriteName(int slot, const QString& name) {
+    for (QAction* item : {miHot[slot], miDupHot[slot]}) {
+        item->setText(AsTyped(name));
+        item->setData(name);
+    }
 }
 
 } // namespace versaro

@@ -11,11 +11,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
 
 namespace versaro {
 
@@ -192,6 +198,28 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     }
     HelpButton->setToolTip(AnsiToQ(Lang.GetValueDef("MainForm.HelpButton.Hint", "")) +
                            QStringLiteral(" (F1)"));
+    ApplyQtTranslation();
+    UpdateMinimumSize(); // the panels' captions have new lengths
+}
+
+void TMainForm::ApplyQtTranslation() {
+    if (QtTranslator) {
+        QCoreApplication::removeTranslator(QtTranslator.get());
+        QtTranslator.reset();
+    }
+    const std::string name = Lang.GetValueDef("QtTranslation", "");
+    // Only a plain name: it is looked for in Qt's own translations folder, nowhere else.
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!plain)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    // A translation that is not installed leaves Qt's dialogs in English.
+    if (!translator->load(QString::fromLatin1(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    QtTranslator = std::move(translator);
 }
 
 void TMainForm::LanguageItemClick(QAction* item) {

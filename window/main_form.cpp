@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <initializer_list>
 
@@ -44,6 +45,7 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     BuildPreviewBox();
     BuildKeyboard();
     ConnectEngine();
+    UpdateMinimumSize();
 }
 
 TMainForm::~TMainForm() {

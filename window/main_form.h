@@ -10,7 +10,9 @@
 #include "window/sorted_text_list.h"
 #include "window/tab_list.h"
 
+#include <QColor>
 #include <QCursor>
+#include <QFont>
 #include <QMainWindow>
 #include <QPicture>
 #include <QString>
@@ -40,6 +42,7 @@ class QScrollArea;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QTranslator;
 
 namespace versaro {
 
@@ -166,7 +169,11 @@ public:
     void ApplyLanguage(const std::string& fileName);
     void LanguageItemClick(QAction* item);
     void SetButtonHint(QToolButton* button, QAction* menuItem);
+    // Qt's own dialogs in the interface language: the Qt translation the language file
+    // names ("QtTranslation = qtbase_ru") replaces the one loaded before.
+    void ApplyQtTranslation();
     QMenu* miLanguage = nullptr;
+    std::unique_ptr<QTranslator> QtTranslator; // installed in the application; null for none
 
     // --- Main menu and toolbar (menus.cpp, toolbar.cpp): the items of each feature are
     // listed with it below
@@ -288,10 +295,23 @@ public:
     QObject* KeyHook = nullptr;           // on the application while the window lives
     QAction* miExit = nullptr;
 
-    // --- Appearance options (options.cpp); the font and colour items stay disabled until
-    // their dialogs are built
+    // --- Appearance options (options.cpp)
+    void miFontConfigClick();
+    void miBGConfigClick();
+    void miHrefConfigClick();
+    void miFoundTextConfigClick();
+    void miDialogFontConfigClick();
     void miHrefUnderlineClick();
     void miLargeButtonsClick();
+    // The colour dialog preset to initial; initial again when cancelled.
+    QColor PickColor(const QColor& initial);
+    // Keeps the window large enough for every pop-up panel at the window's font.
+    void UpdateMinimumSize();
+    // The colour and font dialogs, ChooseColor and ChooseFont when empty; tests answer them.
+    // AskColor gives an invalid colour when cancelled; AskFont false (color is null when
+    // the font's colour is not asked for).
+    std::function<QColor(QWidget* parent, const QColor& initial)> AskColor;
+    std::function<bool(QWidget* parent, QFont& font, QColor* color)> AskFont;
     QAction* miFontConfig = nullptr;
     QAction* miBGConfig = nullptr;
     QAction* miHrefConfig = nullptr;
@@ -395,6 +415,9 @@ public:
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
     void HotKeyOKButtonClick();
+    // The module name of a favourite; its menu items show it as typed, "&" included.
+    QString FavouriteName(int slot) const;
+    void SetFavouriteName(int slot, const QString& name);
     QMenu* miFavorites = nullptr;
     QAction* miHotKey = nullptr;
     std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
@@ -480,6 +503,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new window font re-lays the pop-up panels (options.cpp).
+    void changeEvent(QEvent* event) override;
 
 private:
     // Command kinds (commands.cpp): each tells whether it showed a new page.

@@ -111,13 +111,17 @@ void TMainForm::BuildModuleAndOptionMenus() {
     RegisterComponent(miOptions);
     // The settings menu's own short-cut F9 has no command behind it.
     miOptions->menuAction()->setShortcut(Qt::Key_F9);
-    miFontConfig = MakeAction(miOptions, "miFontConfig", QStringLiteral("Шрифт главного окна"), {}, nullptr);
-    miBGConfig = MakeAction(miOptions, "miBGConfig", QStringLiteral("Цвет фона главного окна"), {}, nullptr);
-    miHrefConfig = MakeAction(miOptions, "miHrefConfig", QStringLiteral("Цвет гиперссылок"), {}, nullptr);
-    miFoundTextConfig = MakeAction(miOptions, "miFoundTextConfig",
-                                   QStringLiteral("Цвет найденного текста и заметок"), {}, nullptr);
-    miDialogFontConfig =
-        MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"), {}, nullptr);
+    miFontConfig = MakeAction(miOptions, "miFontConfig", QStringLiteral("Шрифт главного окна"), {},
+                              &TMainForm::miFontConfigClick);
+    miBGConfig = MakeAction(miOptions, "miBGConfig", QStringLiteral("Цвет фона главного окна"), {},
+                            &TMainForm::miBGConfigClick);
+    miHrefConfig = MakeAction(miOptions, "miHrefConfig", QStringLiteral("Цвет гиперссылок"), {},
+                              &TMainForm::miHrefConfigClick);
+    miFoundTextConfig =
+        MakeAction(miOptions, "miFoundTextConfig", QStringLiteral("Цвет найденного текста и заметок"), {},
+                   &TMainForm::miFoundTextConfigClick);
+    miDialogFontConfig = MakeAction(miOptions, "miDialogFontConfig", QStringLiteral("Шрифт диалоговых окон"),
+                                    {}, &TMainForm::miDialogFontConfigClick);
     miHrefUnderline = MakeAction(miOptions, "miHrefUnderline", QStringLiteral("Подчеркивать гиперссылки"), {},
                                  &TMainForm::miHrefUnderlineClick);
     miHrefUnderline->setCheckable(true);
@@ -127,9 +131,6 @@ void TMainForm::BuildModuleAndOptionMenus() {
                    &TMainForm::miLargeButtonsClick);
     miLargeButtons->setCheckable(true);
     miOptions->addSeparator();
-    // The font and colour dialogs come with the appearance options; until then they are not offered.
-    for (QAction* item : {miFontConfig, miBGConfig, miHrefConfig, miFoundTextConfig, miDialogFontConfig})
-        item->setEnabled(false);
     miSecondPath = MakeAction(miOptions, "miSecondPath", QStringLiteral("Дополнительный путь к модулям"), {},
                               &TMainForm::miSecondPathClick);
 

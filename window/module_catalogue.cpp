@@ -8,6 +8,7 @@
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
+#include "window/popup_captions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,17 +65,13 @@ QString DisplayName(const TBible& module, int defaultCharset) {
                       module.DesiredFontCharset != -1 ? module.DesiredFontCharset : defaultCharset);
 }
 
-// "&" would mark a menu item's mnemonic.
-QString MenuCaption(const QString& caption) {
-    QString text = caption;
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-// The module name an item stands for: the name kept with a module menu item, else the
-// caption of a favourite.
+// The module name an item stands for: the name kept with a module menu item (its bytes)
+// or with a favourite (its text).
 std::string ItemModuleName(const QAction* item) {
     const QVariant name = item->data();
-    return name.isValid() ? name.toByteArray().toStdString() : QToAnsi(item->text());
+    if (name.typeId() == QMetaType::QString)
+        return QToAnsi(name.toString());
+    return name.toByteArray().toStdString();
 }
 
 void CheckModuleItem(const QMenu* menu, const std::string& name) {
@@ -103,7 +100,7 @@ void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
     form.miDupFavorites->setTitle(form.miFavorites->title());
     for (QMenu* menu : {form.miBibleModules, form.miTextModules})
         for (const TModuleName& name : menu == form.miBibleModules ? bibles : books) {
-            QAction* item = menu->addAction(MenuCaption(name.Caption));
+            QAction* item = menu->addAction(AsTyped(name.Caption));
             item->setCheckable(true);
             item->setData(QByteArray::fromStdString(name.Name));
             form.BindAction(item, [&form, item] { form.ModuleItemClick(item); });
@@ -121,10 +118,8 @@ void FillFavouritePickers(TMainForm& form, const std::vector<TModuleName>& bible
                 picker->addItem(name.Caption);
     }
     for (int slot = 0; slot < 10; ++slot)
-        if (form.miHot[slot]->text().isEmpty() && form.HotCB[slot]->count() > 0) {
-            form.miHot[slot]->setText(form.HotCB[slot]->itemText(0));
-            form.miDupHot[slot]->setText(form.HotCB[slot]->itemText(0));
-        }
+        if (form.FavouriteName(slot).isEmpty() && form.HotCB[slot]->count() > 0)
+            form.SetFavouriteName(slot, form.HotCB[slot]->itemText(0));
 }
 
 // Puts the check mark on the items of the open module.

@@ -1,12 +1,106 @@
-// Appearance options.
+// Appearance options: the page font and colours, the window's own font, link underlining
+// and the size of the toolbar buttons. They take effect at once and are saved at shut-down.
 #include "window/main_form.h"
 
+#include "engine/string_procs.h"
+#include "platform/dialogs.h"
 #include "platform/html_viewer.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace versaro {
+
+namespace {
+
+QColor HtmlToQColor(const std::string& html) {
+    const TColor colour = HtmlToColor(html);
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+std::string QColorToHtml(const QColor& colour) {
+    return ColorToHtml(static_cast<TColor>(colour.red()) | static_cast<TColor>(colour.green()) << 8 |
+                       static_cast<TColor>(colour.blue()) << 16);
+}
+
+// The point size of a chosen font; a font measured in pixels is converted.
+int PointSize(const QFont& font) {
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return std::max(1, font.pixelSize() * 72 / 96);
+}
+
+} // namespace
+
+QColor TMainForm::PickColor(const QColor& initial) {
+    const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
+    return chosen.isValid() ? chosen : initial;
+}
+
+void TMainForm::miFontConfigClick() {
+    if (PreviewShown())
+        return;
+    QFont font(Browser->DefFontName);
+    font.setPointSize(Browser->DefFontSize);
+    QColor colour = Browser->DefFontColor;
+    if (!(AskFont ? AskFont(this, font, &colour) : ChooseFont(this, font, &colour)))
+        return;
+    Browser->DefFontName = font.family();
+    Browser->DefFontSize = std::clamp(PointSize(font), MinFontSize, MaxFontSize);
+    if (colour.isValid())
+        Browser->DefFontColor = colour;
+    // Qt's font dialog offers no character set: DefaultCharset stays as it was.
+    // The page is composed anew in the new font, where the reader was.
+    if (!History.Empty())
+        ProcessCommand(History.FromNewest(0));
+}
+
+void TMainForm::miBGConfigClick() {
+    if (PreviewShown())
+        return;
+    Browser->DefBackground = PickColor(Browser->DefBackground);
+    Browser->ApplyDefaults();
+}
+
+void TMainForm::miHrefConfigClick() {
+    if (PreviewShown())
+        return;
+    Browser->DefHotSpotColor = PickColor(Browser->DefHotSpotColor);
+    Browser->ApplyDefaults();
+}
+
+void TMainForm::miFoundTextConfigClick() {
+    if (PreviewShown())
+        return;
+    const QColor initial = HtmlToQColor(SelTextColor);
+    const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
+    if (!chosen.isValid())
+        return;
+    SelTextColor = QColorToHtml(chosen);
+    // Found words and memos take the colour while the page is composed.
+    if (!History.Empty())
+        ProcessCommand(History.FromNewest(0));
+}
+
+void TMainForm::miDialogFontConfigClick() {
+    if (PreviewShown())
+        return;
+    QFont font = this->font();
+    if (!(AskFont ? AskFont(this, font, nullptr) : ChooseFont(this, font, nullptr)))
+        return;
+    // Name and size only: colour and style are not taken over, and Qt's dialog offers no
+    // character set, so MainFormFontCharset stays.
+    QFont windowFont(font.family());
+    windowFont.setPointSize(std::clamp(PointSize(font), MinFontSize, MaxFontSize));
+    setFont(windowFont);
+}
 
 void TMainForm::miHrefUnderlineClick() {
     if (PreviewShown())
@@ -24,6 +118,43 @@ void TMainForm::miLargeButtonsClick() {
                                 BookmarkButton, HistoryButton, NewButton, CloseButton, OpenButton, SaveButton,
                                 PrintButton, PreviewButton, HelpButton, SoundButton})
         button->setFixedSize(size);
+    UpdateMinimumSize();
+}
+
+void TMainForm::UpdateMinimumSize() {
+    // A panel opens below the toolbar and moves left as far as it must to show whole
+    // (panels.cpp): the window holds the widest and the tallest of them.
+    int width = 0;
+    int panelHeight = 0;
+    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel}) {
+        if (panel->layout() != nullptr)
+            panel->layout()->invalidate();
+        const QSize hint = panel->sizeHint().expandedTo(panel->minimumSizeHint());
+        width = std::max(width, hint.width());
+        panelHeight = std::max(panelHeight, hint.height());
+    }
+    const int margin = 8;
+    width += 2 * margin;
+    const int height =
+        menuBar()->sizeHint().height() + MainToolbar->sizeHint().height() + 4 + panelHeight + margin;
+    // Never larger than the screen.
+    const QRect area = ScreenArea();
+    setMinimumSize(std::min(width, area.width()), std::min(height, area.height()));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A new window font re-lays the panels: each takes the size its controls need.
+    if (event->type() == QEvent::FontChange && AddressPanel != nullptr) {
+        for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel}) {
+            if (panel->layout() != nullptr)
+                panel->layout()->activate();
+            panel->adjustSize();
+        }
+        UpdateMinimumSize();
+        // The viewer took the window's font as its page font: the page keeps its own.
+        Browser->ApplyDefaults();
+    }
 }
 
 } // namespace versaro

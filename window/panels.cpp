@@ -3,11 +3,26 @@
 #include "window/main_form.h"
 
 #include "platform/html_viewer.h"
+#include "window/event_hook.h"
 
 #include <QApplication>
 #include <QFrame>
 
+#include <algorithm>
+
 namespace versaro {
+
+namespace {
+
+// A panel opened under a button near the window's right edge moves left, so that all of
+// it shows.
+void KeepInside(const QWidget& window, QWidget& panel) {
+    const int right = window.width() - 2;
+    if (panel.x() + panel.width() > right && panel.x() > 0)
+        panel.move(std::max(0, right - panel.width()), panel.y());
+}
+
+} // namespace
 
 QFrame* TMainForm::MakePanel(const char* name) {
     auto* panel = new QFrame(this);
@@ -16,6 +31,12 @@ QFrame* TMainForm::MakePanel(const char* name) {
     panel->setAutoFillBackground(true);
     panel->hide();
     RegisterComponent(panel);
+    auto* placing = new TEventHook(panel, [this, panel](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            KeepInside(*this, *panel);
+        return false;
+    });
+    placing->Watch(panel);
 
     // A panel hides everything when the focus moves to a control outside it.
     connect(qApp, &QApplication::focusChanged, panel, [this, panel](QWidget* old, QWidget* now) {

@@ -14,4 +14,11 @@ inline QString DecoratedCaption(const QString& caption, const QString& reference
            QLatin1Char('"');
 }
 
+// A text shown in a tab or a menu exactly as written: there Qt reads "&" as the mark of
+// a short-cut letter, so it is doubled.
+inline QString AsTyped(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace versaro

@@ -8,6 +8,7 @@
 #include "platform/text_convert.h"
 #include "window/event_hook.h"
 #include "window/panel_controls.h"
+#include "window/popup_captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -309,7 +310,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     sender.ClearBuffers();
 
     if (MainTabs->currentIndex() >= 0)
-        MainTabs->setTabText(MainTabs->currentIndex(), CharsetToQ(title, DefaultCharset));
+        MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(CharsetToQ(title, DefaultCharset)));
     SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
     ProcessCommand(
         TFileCommand{fileName, true, sender.ShortPath, title + " (" + std::to_string(found) + ")"}.Text());

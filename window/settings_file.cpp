@@ -172,9 +172,7 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     LastAddress = text(".LastAddress", "");
     SecondPath = text(".SecondPath", "");
     for (int slot = 0; slot < 10; ++slot)
-        miHot[slot]->setText(AnsiToQ(text(HotKeys[slot], "")));
-    for (int slot = 0; slot < 10; ++slot)
-        miDupHot[slot]->setText(miHot[slot]->text());
+        SetFavouriteName(slot, AnsiToQ(text(HotKeys[slot], "")));
     SaveDirectory = text(".SaveDirectory", QToAnsi(QDir::homePath()) + "/");
     SelTextColor = text(".SelTextColor", "#FF0000");
     PrintFootNote = text(".PrintFootNote", "1") == "1";
@@ -352,7 +350,7 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     set(".DefHotSpotColor", ColorToHtml(FromQColor(Browser->DefHotSpotColor)));
     set(".SelTextColor", SelTextColor);
     for (int slot = 0; slot < 10; ++slot)
-        set(HotKeys[slot], QToAnsi(miHot[slot]->text()));
+        set(HotKeys[slot], QToAnsi(FavouriteName(slot)));
     set(".HrefUnderline", miHrefUnderline->isChecked() ? "1" : "0");
     set(".LargeToolbarButtons", miLargeButtons->isChecked() ? "1" : "0");
     set(".LastAddress", LastAddress);

@@ -148,7 +148,7 @@ void TMainForm::ShowStartPlace() {
         ProcessCommand(LastAddress);
         return;
     }
-    GoModuleName(QToAnsi(miHot[0]->text()));
+    GoModuleName(QToAnsi(FavouriteName(0)));
     HelpButtonClick();
 }
 

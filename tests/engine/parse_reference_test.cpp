@@ -1,9 +1,12 @@
 #include "engine/bible.h"
 
+#include "engine/ansi_case.h"
+
 #include "module_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,75 @@ TEST_F(ParseReferenceTest, Table) {
         EXPECT_EQ(chapter, c.Chapter) << c.Name;
         EXPECT_EQ(verse, c.Verse) << c.Name;
         EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
+    }
+}
+
+// Names with a blank are tried at the last blank before the chapter when the name up to the
+// first blank finds no book; what that first rule finds stays as it was.
+TEST(ParseReferenceNamesWithBlanks, Table) {
+    TBible bible;
+    bible.BookQty = 6;
+    // Lists as the imported KJV writes them, and as the test modules do.
+    bible.ShortName[1] = "Song SS Sng Cant SOS Song. SS. Sng. Cant. SOS.";
+    bible.ShortName[2] = "2Kgs 2Ki 2Kin 2Kg 2 Kgs 2 Kgs. 2 Ki 2 Ki. 2 Kin 2 Kin. 2 Kg 2 Kg.";
+    bible.ShortName[3] = "1Cor 1Co 1 Cor 1 Cor. 1 Co 1 Co.";
+    bible.ShortName[4] = "1John 1Jn 1Jo 1Jhn 1 John 1 John. 1 Jn 1 Jn. 1 Jo 1 Jo. 1 Jhn 1 Jhn.";
+    bible.ShortName[5] = "Song of Solomon";
+    bible.ShortName[6] = Ansi("1Кор");
+    const std::vector<TParseCase> cases = {
+        {"number blank abbreviation", "1 Cor 13", true, 3, 13, 0, 0},
+        {"with verse", "1 Jn 4:8", true, 4, 4, 8, 0},
+        {"with range", "1 John 4:7-8", true, 4, 4, 7, 8},
+        {"kings", "2 Ki 3", true, 2, 3, 0, 0},
+        {"letter case", "1 cOR 13:1", true, 3, 13, 1, 0},
+        {"several blanks", "Song of Solomon 2", true, 5, 2, 0, 0},
+        {"first rule finds it: unchanged", "Song 2:1", true, 1, 2, 1, 0},
+        {"first rule with a dot: unchanged", "1 Cor.13", true, 3, 13, 0, 0},
+        {"first rule without blank: unchanged", "1Jn 4:8", true, 4, 4, 8, 0},
+        {"unknown name with blank", "1 Xyz 3", false, 1, 1, 0, 0},
+        {"chapter missing", "1 Cor", false, 1, 1, 0, 0},
+        {"verse not a number", "1 Cor 13:x", false, 1, 1, 0, 0},
+        {"cyrillic without blank", Ansi("1Кор 13"), true, 6, 13, 0, 0},
+        {"cyrillic with a blank the list lacks", Ansi("1 Кор 13"), false, 1, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int book = -9, chapter = -9, verse = -9, endVerse = -9;
+        EXPECT_EQ(bible.ParseReference(c.Text, book, chapter, verse, endVerse), c.Ok) << c.Name;
+        EXPECT_EQ(book, c.Book) << c.Name;
+        EXPECT_EQ(chapter, c.Chapter) << c.Name;
+        EXPECT_EQ(verse, c.Verse) << c.Name;
+        EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
+    }
+}
+
+// Every name the test modules list, typed with a chapter, finds the lowest book listing it
+// exactly as before: the second cut never changes what the first one finds.
+TEST(ParseReferenceNamesWithBlanks, EveryNameOfTheTestModulesFindsItsBook) {
+    for (const char* module : {"canon66", "other66", "ntonly", "book"}) {
+        TBible bible;
+        bible.LoadIniFile(std::string(VERSARO_FIXTURES) + "/" + module + "/versaro.ini");
+        int names = 0;
+        for (int b = 1; b <= bible.BookQty; ++b) {
+            std::istringstream words(bible.ShortName[b]);
+            for (std::string word; words >> word; ++names) {
+                int expected = b;
+                for (int earlier = b - 1; earlier >= 1; --earlier) {
+                    std::istringstream others(bible.ShortName[earlier]);
+                    for (std::string other; others >> other;)
+                        if (AnsiLowerCase(other) == AnsiLowerCase(word))
+                            expected = earlier;
+                }
+                int book = 0, chapter = 0, verse = 0, endVerse = 0;
+                const std::string typed = word + " 12:3-4";
+                ASSERT_TRUE(bible.ParseReference(typed, book, chapter, verse, endVerse))
+                    << module << " " << typed;
+                EXPECT_EQ(book, expected) << module << " " << typed;
+                EXPECT_EQ(chapter, 12) << module << " " << typed;
+                EXPECT_EQ(verse, 3) << module << " " << typed;
+                EXPECT_EQ(endVerse, 4) << module << " " << typed;
+            }
+        }
+        EXPECT_GT(names, 0) << module;
     }
 }
 

@@ -51,5 +51,32 @@ TEST(SplitReference, Table) {
     }
 }
 
+// The second cut, tried when the first finds no book: the name runs to the last blank before
+// the chapter number.
+TEST(SplitReferenceAtLastBlank, Table) {
+    const std::vector<TSplitCase> cases = {
+        {"number, blank and abbreviation", "1 Cor 13", true, "1 Cor", 13, 0, 0},
+        {"with verse", "1 Jn 4:8", true, "1 Jn", 4, 8, 0},
+        {"with range", "2 Ki 3:1-5", true, "2 Ki", 3, 1, 5},
+        {"several blanks in the name", "Song of Solomon 2", true, "Song of Solomon", 2, 0, 0},
+        {"blanks around the parts", "  Song of  Solomon   2 : 1 , 3 ", true, "Song of  Solomon", 2, 1, 3},
+        {"one word name", "Jn 3:16", true, "Jn", 3, 16, 0},
+        {"hyphen in the name is not the range", "Ab-cd ef 3:16-18", true, "Ab-cd ef", 3, 16, 18},
+        {"no blank: empty name", "3:16", true, "", 3, 16, 0},
+        {"chapter missing", "1 Cor", false, "1", 1, 0, 0},
+        {"verse not a number", "1 Cor 13:x", false, "1 Cor", 13, 0, 0},
+        {"empty text", "", false, "", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::string name = "junk";
+        int chapter = -99, verse = -99, endVerse = -99;
+        EXPECT_EQ(SplitReferenceAtLastBlank(c.Text, name, chapter, verse, endVerse), c.Ok) << c.Name;
+        EXPECT_EQ(name, c.BookName) << c.Name;
+        EXPECT_EQ(chapter, c.Chapter) << c.Name;
+        EXPECT_EQ(verse, c.Verse) << c.Name;
+        EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace versaro

@@ -196,7 +196,8 @@ TEST_F(AddressPanelTest, ATypedNavigationCommandIsCarriedOutUnchanged) {
 
     TypeReference(QStringLiteral("Nobook 3:16"));
     EXPECT_EQ(Window->History.Lines().back(), file);
-    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+    ASSERT_EQ(Fixture.MessagesSeen.size(), 1); // neither a reference nor a command
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Nobook 3:16")));
 }
 
 TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
@@ -206,6 +207,45 @@ TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
 
     QTest::mouseClick(Window->Browser->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     EXPECT_FALSE(Panel->isVisible());
+}
+
+TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMessage) {
+    Window->ProcessCommand("go canon66 1 1");
+    const std::string before = Window->LastAddress;
+    const QString language = AnsiToQ(Window->Lang.GetValue("UnknownCommand"));
+    ASSERT_NE(language, QStringLiteral("UnknownCommand")) << "the language file lacks the text";
+
+    for (const QString& typed :
+         {QStringLiteral("Nobook 3:16"), QString::fromUtf8("Быт 3:x"), QStringLiteral("hello")}) {
+        Fixture.MessagesSeen.clear();
+        TypeReference(typed);
+        ASSERT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
+        EXPECT_EQ(Fixture.MessagesSeen[0], QString(language).replace(QStringLiteral("%s"), typed));
+        EXPECT_EQ(Window->LastAddress, before);
+    }
+
+    // The name of a file beside the page shown is still opened, without a message.
+    Window->ProcessCommand("file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$Help");
+    Fixture.MessagesSeen.clear();
+    TypeReference(QStringLiteral("indexeng.htm"));
+    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+    EXPECT_NE(Window->Browser->PageText().find("indexrus.htm"), std::string::npos);
+}
+
+TEST_F(AddressPanelTest, ThePanelClosesWhenTheTypedCommandEndsInAMessage) {
+    Window->ProcessCommand("go canon66 1 1");
+    const QString rows[] = {
+        QStringLiteral("go other66 43 x"),                   // a number word that is no number
+        QStringLiteral("file /no/such/page.htm $$$Nothing"), // a file that is not there
+        QStringLiteral("Nobook 3:16"),                       // nothing the processor understands
+    };
+    for (const QString& typed : rows) {
+        Fixture.MessagesSeen.clear();
+        TypeReference(typed);
+        EXPECT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
+        EXPECT_FALSE(Panel->isVisible()) << typed.toStdString();
+        EXPECT_EQ(Window->focusWidget(), Window->Browser) << typed.toStdString();
+    }
 }
 
 } // namespace

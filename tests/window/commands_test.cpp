@@ -392,6 +392,33 @@ TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
     }
 }
 
+TEST_F(CommandsTest, TheSamePlaceTypedAgainAfterScrollingAwayScrollsToItsVerse) {
+    Show("go other66 43 3 12 0"); // as a typed reference asks for it
+    const int atVerse12 = Window->Browser->Position();
+    ASSERT_GT(atVerse12, 0);
+
+    Window->Browser->ScrollToAnchor("15");
+    Show("go other66 43 3 12 0");
+    EXPECT_EQ(Window->Browser->Position(), atVerse12);
+
+    // The page shown again in its stored form, as a display option does, stays where it is.
+    Window->Browser->ScrollToAnchor("15");
+    const int readOn = Window->Browser->Position();
+    Window->ProcessCommand(Window->History.Lines().back());
+    EXPECT_EQ(Window->Browser->Position(), readOn);
+}
+
+TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
+    TWindowFixture fixture;
+    fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = go other66 43 3 12 0 $$$TBO, John 3:12\r\n");
+    TMainForm& window = fixture.Open();
+    ASSERT_EQ(window.PageStartVerse, 12);
+    EXPECT_GT(window.Browser->Position(), 0);
+    EXPECT_TRUE(
+        fixture.ViewerText().mid(window.Browser->Position()).startsWith(QStringLiteral("12 John 3:12")))
+        << fixture.ViewerText().mid(window.Browser->Position(), 40).toStdString();
+}
+
 } // namespace
 } // namespace versaro
 

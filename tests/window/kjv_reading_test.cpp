@@ -5,6 +5,8 @@
 
 #include "platform/html_viewer.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,35 @@ TEST(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
     EXPECT_EQ(kjv.CurrentChapter, 22);
     EXPECT_FALSE(next->isEnabled());
     EXPECT_EQ(window.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
+}
+
+// Book names with a blank, as the imported module lists them, typed into the address panel.
+TEST(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
+    const std::string modules = KjvModulesFolder();
+    if (modules.empty())
+        GTEST_SKIP() << "no kjv module beside the program; run scripts/make-modules";
+    TWindowFixture fixture;
+    fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
+    TMainForm& window = fixture.Open();
+    window.ProcessCommand("go kjv 1 1");
+    const struct {
+        const char* Typed;
+        int Book, Chapter, Verse;
+    } rows[] = {
+        {"1 Cor 13", 46, 13, 1},    {"1 Jn 4:8", 62, 4, 8}, {"2 Ki 3", 12, 3, 1},
+        {"1 Cor. 13:4", 46, 13, 4}, {"1Co 13", 46, 13, 1},  {"Song 2:1", 22, 2, 1},
+    };
+    auto* edit = fixture.Find<QLineEdit>("GoEdit");
+    for (const auto& row : rows) {
+        fixture.Trigger("miOpenPassage");
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(row.Typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
+    }
+    EXPECT_TRUE(fixture.MessagesSeen.isEmpty());
 }
 
 } // namespace

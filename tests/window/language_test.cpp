@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QToolButton>
 
@@ -183,6 +186,28 @@ TEST_F(LanguageTest, UnreadableLanguageFileIsReportedAndTheWindowStillOpens) {
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Broken.lng")));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
+}
+
+TEST_F(LanguageTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    // Texts of Qt's own colour dialog and standard buttons.
+    auto selectColour = [] { return QCoreApplication::translate("QColorDialog", "Select Color"); };
+    auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+
+    Fixture.Open(); // Russian at the first start
+    EXPECT_EQ(selectColour(), QStringLiteral("Выбор цвета"));
+    EXPECT_EQ(cancel(), QStringLiteral("Отмена"));
+
+    LanguageItem("English")->trigger();
+    EXPECT_EQ(selectColour(), QStringLiteral("Select Color"));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+
+    LanguageItem("Russian")->trigger();
+    EXPECT_EQ(cancel(), QStringLiteral("Отмена"));
+    // A closed window leaves Qt's texts as they were before it.
+    Fixture.Close();
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
 }
 
 } // namespace

@@ -343,5 +343,50 @@ TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {
     EXPECT_EQ(Fixture.SettingsValue(".SecondPath"), SecondFolder());
 }
 
+// The caption Qt draws for a menu item or tab text: a single "&" marks the next letter as
+// a short-cut and is not drawn, a doubled one draws one "&".
+QString DrawnCaption(const QString& text) {
+    QString drawn;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i >= text.size())
+            break;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+TEST_F(ModuleCatalogueTest, AnAmpersandInAModuleNameShowsAsTypedInMenusAndTabs) {
+    const fs::path folder = Fixture.ProgramFolder() + "amp";
+    CopyModule("other66", folder, "versaro.ini", "Read & Reflect");
+    std::string descriptor = ReadBytes(folder / "versaro.ini");
+    descriptor.replace(descriptor.find("BibleShortName=TBO"), 18, "BibleShortName=R&R");
+    WriteBytes(folder / "versaro.ini", descriptor);
+    Fixture.WriteConfigFile("versaro.ini", "tester.HotAddress1 = Read & Reflect\r\n");
+    TMainForm& window = Fixture.Open();
+
+    QAction* inMenu = nullptr;
+    for (QAction* item : Bibles()->actions())
+        if (DrawnCaption(item->text()) == QStringLiteral("Read & Reflect"))
+            inMenu = item;
+    ASSERT_NE(inMenu, nullptr) << Captions(Bibles()).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QKeySequence::mnemonic(inMenu->text()).isEmpty());
+
+    QAction* favourite = Fixture.Find<QAction>("miHot1");
+    EXPECT_EQ(DrawnCaption(favourite->text()), QStringLiteral("Read & Reflect"));
+    EXPECT_TRUE(QKeySequence::mnemonic(favourite->text()).isEmpty());
+    EXPECT_EQ(DrawnCaption(Fixture.Find<QAction>("miDupHot1")->text()), QStringLiteral("Read & Reflect"));
+
+    favourite->trigger(); // the favourite still names its module
+    EXPECT_EQ(window.MainBook.ShortPath, "amp");
+    EXPECT_TRUE(inMenu->isChecked());
+    window.ProcessCommand("go amp 43 3");
+    const QString tab = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    EXPECT_EQ(DrawnCaption(tab), QStringLiteral("R&R John3"));
+    EXPECT_TRUE(QKeySequence::mnemonic(tab).isEmpty());
+
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".HotAddress1"), "Read & Reflect");
+}
+
 } // namespace
 } // namespace versaro

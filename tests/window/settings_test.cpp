@@ -24,8 +24,8 @@ protected:
 };
 
 TEST_F(SettingsTest, StoredBoundsAreReadBackScaledToTheScreen) {
-    // 16000 × 800 / 25600 = 500 wide, 163800 × 800 / 218400 = 600 high, at (100, 100).
-    Fixture.WriteConfigFile("versaro.ini", "tester.MainFormWidth = 16000\r\n"
+    // 19200 × 800 / 25600 = 600 wide, 163800 × 800 / 218400 = 600 high, at (100, 100).
+    Fixture.WriteConfigFile("versaro.ini", "tester.MainFormWidth = 19200\r\n"
                                            "tester.MainFormHeight = 163800\r\n"
                                            "tester.MainFormLeft = 3200\r\n"
                                            "tester.MainFormTop = 27300\r\n"
@@ -33,27 +33,27 @@ TEST_F(SettingsTest, StoredBoundsAreReadBackScaledToTheScreen) {
     TMainForm& window = Fixture.Open();
 
     EXPECT_FALSE(window.isMaximized());
-    EXPECT_EQ(window.size(), QSize(500, 600));
+    EXPECT_EQ(window.size(), QSize(600, 600));
     EXPECT_EQ(window.pos(), QPoint(100, 100));
 }
 
 TEST_F(SettingsTest, NormalBoundsAreStoredScaledToTheScreen) {
     TMainForm& window = Fixture.Open();
     window.showNormal();
-    window.resize(640, 400);
+    window.resize(640, 480);
     window.move(80, 40);
     Fixture.Close();
 
     // Horizontal values per 25600 of the width, vertical ones per 218400 of the height.
     EXPECT_EQ(Fixture.SettingsValue(".MainFormWidth"), "20480");
-    EXPECT_EQ(Fixture.SettingsValue(".MainFormHeight"), "109200");
+    EXPECT_EQ(Fixture.SettingsValue(".MainFormHeight"), "131040");
     EXPECT_EQ(Fixture.SettingsValue(".MainFormLeft"), "2560");
     EXPECT_EQ(Fixture.SettingsValue(".MainFormTop"), "10920");
     EXPECT_EQ(Fixture.SettingsValue(".MainFormMaximized"), "0");
 }
 
 TEST_F(SettingsTest, ClosingMaximisedKeepsTheEarlierNormalBounds) {
-    Fixture.WriteConfigFile("versaro.ini", "tester.MainFormWidth = 16000\r\n"
+    Fixture.WriteConfigFile("versaro.ini", "tester.MainFormWidth = 19200\r\n"
                                            "tester.MainFormHeight = 163800\r\n"
                                            "tester.MainFormLeft = 3200\r\n"
                                            "tester.MainFormTop = 27300\r\n"
@@ -63,7 +63,7 @@ TEST_F(SettingsTest, ClosingMaximisedKeepsTheEarlierNormalBounds) {
     Fixture.Close();
 
     EXPECT_EQ(Fixture.SettingsValue(".MainFormMaximized"), "1");
-    EXPECT_EQ(Fixture.SettingsValue(".MainFormWidth"), "16000");
+    EXPECT_EQ(Fixture.SettingsValue(".MainFormWidth"), "19200");
     EXPECT_EQ(Fixture.SettingsValue(".MainFormTop"), "27300");
 
     // Started again, it is maximised over those bounds, and restoring gives them back.
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, ClosingMaximisedKeepsTheEarlierNormalBounds) {
     EXPECT_TRUE(again.isMaximized());
     again.showNormal();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return again.pos() == QPoint(100, 100) && again.size() == QSize(500, 600); }));
+        QTest::qWaitFor([&] { return again.pos() == QPoint(100, 100) && again.size() == QSize(600, 600); }));
 }
 
 TEST_F(SettingsTest, WidthThatComputesToZeroCountsAsNoBounds) {
