@@ -3,6 +3,8 @@
 #include "platform/text_convert.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 
 namespace versaro {
@@ -12,9 +14,9 @@ namespace {
 constexpr int MaxOuterLines = 50;
 
 struct TTag {
-    QString Name; // lower case, "/" first for a closing tag
-    QString Attribute;
-    QString Value;
+    QStringView Name; // "/" first for a closing tag
+    QStringView Attribute;
+    QStringView Value;
 };
 
 bool IsSpace(QChar c) {
@@ -22,51 +24,54 @@ bool IsSpace(QChar c) {
            c == QLatin1Char('\n');
 }
 
-// Reads the tag starting at text[at] ("<"), moving at past its ">". Only the first
-// attribute is kept, which is all a uniform line needs.
-std::optional<TTag> ReadTag(const QString& text, qsizetype& at) {
+bool Is(QStringView text, const char* name) {
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// Reads the tag starting at text[at] ("<"), moving at past its ">". Only one attribute
+// is allowed, which is all a uniform line needs.
+bool ReadTag(QStringView text, qsizetype& at, TTag& tag) {
     const qsizetype end = text.indexOf(QLatin1Char('>'), at);
     if (end < 0)
-        return std::nullopt;
-    const QString inside = text.mid(at + 1, end - at - 1).trimmed();
+        return false;
+    const QStringView inside = text.sliced(at + 1, end - at - 1).trimmed();
     at = end + 1;
-    TTag tag;
     qsizetype name = 0;
     while (name < inside.size() && !IsSpace(inside[name]))
         ++name;
-    tag.Name = inside.left(name).toLower();
-    const QString rest = inside.mid(name).trimmed();
+    tag = TTag{inside.first(name), {}, {}};
+    const QStringView rest = inside.sliced(name).trimmed();
     if (rest.isEmpty())
-        return tag;
+        return true;
     const qsizetype equals = rest.indexOf(QLatin1Char('='));
     if (equals < 0)
-        return std::nullopt;
-    tag.Attribute = rest.left(equals).trimmed().toLower();
-    QString value = rest.mid(equals + 1).trimmed();
+        return false;
+    tag.Attribute = rest.first(equals).trimmed();
+    QStringView value = rest.sliced(equals + 1).trimmed();
     if (!value.isEmpty() && (value[0] == QLatin1Char('"') || value[0] == QLatin1Char('\''))) {
         const qsizetype close = value.indexOf(value[0], 1);
         if (close != value.size() - 1)
-            return std::nullopt; // a second attribute, or an unclosed quote
-        value = value.mid(1, close - 1);
+            return false; // a second attribute, or an unclosed quote
+        value = value.sliced(1, close - 1);
     } else if (value.contains(QLatin1Char(' '))) {
-        return std::nullopt;
+        return false;
     }
     tag.Value = value;
-    return tag;
+    return true;
 }
 
 // Resolves the character reference starting at text[at] ("&"), moving at past its ";".
-std::optional<QString> ReadReference(const QString& text, qsizetype& at) {
+std::optional<QString> ReadReference(QStringView text, qsizetype& at) {
     const qsizetype end = text.indexOf(QLatin1Char(';'), at);
     if (end < 0 || end - at > 10)
         return std::nullopt;
-    const QString name = text.mid(at + 1, end - at - 1);
+    const QStringView name = text.sliced(at + 1, end - at - 1);
     at = end + 1;
     if (name.startsWith(QLatin1Char('#'))) {
         bool ok = false;
         const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
-                              ? name.mid(2).toUInt(&ok, 16)
-                              : name.mid(1).toUInt(&ok, 10);
+                              ? name.sliced(2).toUInt(&ok, 16)
+                              : name.sliced(1).toUInt(&ok, 10);
         if (!ok || code == 0 || code > 0x10FFFF)
             return std::nullopt;
         const char32_t character = code;
@@ -81,27 +86,30 @@ std::optional<QString> ReadReference(const QString& text, qsizetype& at) {
     return std::nullopt;
 }
 
-QColor ReadColour(const QString& value) {
+QColor ReadColour(QStringView value) {
     // Old pages write "FF0000" without its "#".
-    static const auto hexDigits = [](const QString& text) {
-        return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
-                   return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
-               });
-    };
-    return QColor::fromString(hexDigits(value) ? QLatin1Char('#') + value : value);
+    const bool bare =
+        value.size() == 6 && std::all_of(value.begin(), value.end(), [](QChar c) {
+            return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+        });
+    return bare ? QColor::fromString(QLatin1Char('#') + value.toString()) : QColor::fromString(value);
 }
 
 // A uniform line: a link at its start, then text with colours, bold and italics,
 // ended by one break. Anything else, and the line is not one of the run.
-std::optional<TPageLine> ReadLine(const QString& source) {
+std::optional<TPageLine> ReadLine(QStringView source) {
     struct TState {
         QColor Colour;
         bool Bold = false;
         bool Italic = false;
-        QString Closer; // the tag that ends this state
+        const char* Closer = ""; // the tag that ends this state
     };
     TPageLine line;
-    std::vector<TState> states{TState{}};
+    line.Text.reserve(source.size());
+    line.Spans.reserve(8);
+    // The open colours and styles; a line nests them only a few deep.
+    std::array<TState, 8> states{};
+    size_t depth = 0;
     QString href;
     bool linkSeen = false;
     bool inLink = false;
@@ -110,38 +118,33 @@ std::optional<TPageLine> ReadLine(const QString& source) {
     qsizetype at = 0;
     while (at < source.size() && IsSpace(source[at]))
         ++at;
-    if (!source.mid(at, 2).startsWith(QLatin1String("<a"), Qt::CaseInsensitive))
+    if (!source.sliced(at).startsWith(QLatin1String("<a"), Qt::CaseInsensitive))
         return std::nullopt;
 
-    const auto addText = [&](const QString& text) {
+    const auto addText = [&](QStringView text) {
         if (text.isEmpty())
             return;
         if (space && !line.Text.isEmpty())
             line.Text += QLatin1Char(' ');
         space = false;
-        const TState& state = states.back();
+        const TState& state = states[depth];
         if (inLink || state.Colour.isValid() || state.Bold || state.Italic) {
-            TLineSpan span{static_cast<int>(line.Text.size()),
-                           static_cast<int>(text.size()),
-                           inLink ? href : QString(),
-                           state.Colour,
-                           state.Bold,
-                           state.Italic};
-            if (!line.Spans.empty()) {
-                TLineSpan& last = line.Spans.back();
-                if (last.Start + last.Length == span.Start && last.Href == span.Href &&
-                    last.Colour == span.Colour && last.Bold == span.Bold && last.Italic == span.Italic) {
-                    last.Length += span.Length;
-                    line.Text += text;
-                    return;
-                }
-            }
-            line.Spans.push_back(span);
+            const int start = static_cast<int>(line.Text.size());
+            const int length = static_cast<int>(text.size());
+            TLineSpan* last = line.Spans.empty() ? nullptr : &line.Spans.back();
+            if (last != nullptr && last->Start + last->Length == start && last->Href.isEmpty() == !inLink &&
+                last->Colour == state.Colour && last->Bold == state.Bold && last->Italic == state.Italic)
+                last->Length += length;
+            else
+                line.Spans.push_back(TLineSpan{start, length, inLink ? href : QString(), state.Colour,
+                                               state.Bold, state.Italic});
         }
         line.Text += text;
     };
 
-    QString word;
+    QColor lastColour;
+    QStringView lastColourText;
+    qsizetype word = at; // start of the text not yet added
     while (at < source.size()) {
         const QChar c = source[at];
         if (broken) {
@@ -150,48 +153,54 @@ std::optional<TPageLine> ReadLine(const QString& source) {
             ++at;
             continue;
         }
+        if (c != QLatin1Char('<') && c != QLatin1Char('&') && !IsSpace(c)) {
+            ++at;
+            continue;
+        }
+        addText(source.sliced(word, at - word));
         if (c == QLatin1Char('<')) {
-            addText(word);
-            word.clear();
-            const std::optional<TTag> tag = ReadTag(source, at);
-            if (!tag)
+            TTag tag;
+            if (!ReadTag(source, at, tag))
                 return std::nullopt;
-            const QString& name = tag->Name;
-            const bool plain = tag->Attribute.isEmpty();
-            if (name == QLatin1String("a") && tag->Attribute == QLatin1String("href") && !linkSeen) {
+            const bool plain = tag.Attribute.isEmpty();
+            if (Is(tag.Name, "a") && Is(tag.Attribute, "href") && !linkSeen) {
                 linkSeen = inLink = true;
-                href = tag->Value;
+                href.clear();
                 qsizetype in = 0;
-                QString resolved;
-                while (in < href.size()) { // the link text as the page means it
-                    if (href[in] != QLatin1Char('&')) {
-                        resolved += href[in++];
-                        continue;
-                    }
-                    const std::optional<QString> reference = ReadReference(href, in);
+                while (in < tag.Value.size()) { // the link text as the page means it
+                    const qsizetype amp = tag.Value.indexOf(QLatin1Char('&'), in);
+                    href += tag.Value.sliced(in, (amp < 0 ? tag.Value.size() : amp) - in);
+                    if (amp < 0)
+                        break;
+                    in = amp;
+                    const std::optional<QString> reference = ReadReference(tag.Value, in);
                     if (!reference)
                         return std::nullopt;
-                    resolved += *reference;
+                    href += *reference;
                 }
-                href = resolved;
-            } else if (name == QLatin1String("/a") && plain && inLink) {
+            } else if (Is(tag.Name, "/a") && plain && inLink) {
                 inLink = false;
-            } else if (name == QLatin1String("br") && plain && !inLink && states.size() == 1) {
+            } else if (Is(tag.Name, "br") && plain && !inLink && depth == 0) {
                 broken = true;
-            } else if ((name == QLatin1String("b") || name == QLatin1String("i")) && plain) {
-                TState state = states.back();
-                (name == QLatin1String("b") ? state.Bold : state.Italic) = true;
-                state.Closer = QLatin1Char('/') + name;
-                states.push_back(state);
-            } else if (name == QLatin1String("font") && tag->Attribute == QLatin1String("color")) {
-                TState state = states.back();
-                state.Colour = ReadColour(tag->Value);
+            } else if ((Is(tag.Name, "b") || Is(tag.Name, "i")) && plain && depth + 1 < states.size()) {
+                TState state = states[depth];
+                const bool bold = Is(tag.Name, "b");
+                (bold ? state.Bold : state.Italic) = true;
+                state.Closer = bold ? "/b" : "/i";
+                states[++depth] = state;
+            } else if (Is(tag.Name, "font") && Is(tag.Attribute, "color") && depth + 1 < states.size()) {
+                TState state = states[depth];
+                if (tag.Value != lastColourText) { // a page marks in one colour: read it once
+                    lastColour = ReadColour(tag.Value);
+                    lastColourText = tag.Value;
+                }
+                state.Colour = lastColour;
                 if (!state.Colour.isValid())
                     return std::nullopt;
-                state.Closer = QStringLiteral("/font");
-                states.push_back(state);
-            } else if (plain && states.size() > 1 && name == states.back().Closer) {
-                states.pop_back();
+                state.Closer = "/font";
+                states[++depth] = state;
+            } else if (plain && depth > 0 && Is(tag.Name, states[depth].Closer)) {
+                --depth;
             } else {
                 return std::nullopt;
             }
@@ -199,20 +208,44 @@ std::optional<TPageLine> ReadLine(const QString& source) {
             const std::optional<QString> reference = ReadReference(source, at);
             if (!reference)
                 return std::nullopt;
-            word += *reference;
-        } else if (IsSpace(c)) {
-            addText(word);
-            word.clear();
+            addText(*reference);
+        } else {
             space = true;
             ++at;
-        } else {
-            word += c;
-            ++at;
         }
+        word = at;
     }
+    // What follows the break is white space only: the line is complete.
     if (!broken || !linkSeen || inLink)
         return std::nullopt;
     return line;
+}
+
+// Decodes single-byte text through a table of the code page's 256 characters, built once:
+// a page of megabytes then decodes in a few milliseconds. A code page of several bytes
+// a character goes through the full conversion.
+QString DecodePage(const std::string& page, int charset) {
+    static std::map<int, std::optional<std::array<char16_t, 256>>> tables;
+    auto [it, added] = tables.try_emplace(charset);
+    if (added) {
+        std::array<char16_t, 256> table{};
+        bool single = true;
+        for (int byte = 0; byte < 256 && single; ++byte) {
+            const QString character = CharsetToQ(std::string(1, static_cast<char>(byte)), charset);
+            single = byte == 0 ? character.size() <= 1 : character.size() == 1;
+            table[static_cast<size_t>(byte)] = character.isEmpty() ? u'\0' : character[0].unicode();
+        }
+        if (single)
+            it->second = table;
+    }
+    if (!it->second)
+        return CharsetToQ(page, charset);
+    const std::array<char16_t, 256>& table = *it->second;
+    QString text(static_cast<qsizetype>(page.size()), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : page)
+        *out++ = table[static_cast<unsigned char>(byte)];
+    return text;
 }
 
 } // namespace
@@ -228,6 +261,23 @@ std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int chars
     if (lineCount < MinPageLines)
         return nullptr;
 
+    const auto startsWithLink = [&page](size_t start) {
+        return page.compare(start, 2, "<a") == 0 || page.compare(start, 2, "<A") == 0;
+    };
+    if (std::count_if(starts.begin(), starts.end(), startsWithLink) < MinPageLines)
+        return nullptr;
+    // The page is decoded at once: a conversion per line would cost more than the reading.
+    // A single-byte code page keeps the line ends where they were.
+    const QString text = DecodePage(page, charset);
+    std::vector<qsizetype> textStarts{0};
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
+         at = text.indexOf(QLatin1Char('\n'), at + 1))
+        textStarts.push_back(at + 1);
+    if (textStarts.back() == text.size())
+        textStarts.pop_back();
+    if (textStarts.size() != starts.size())
+        return nullptr;
+
     auto result = std::make_shared<TLinePage>();
     std::vector<TPageLine> run;
     int runStart = 0;
@@ -240,17 +290,18 @@ std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int chars
         run.clear();
     };
     for (int index = 0; index < lineCount; ++index) {
-        const size_t start = starts[static_cast<size_t>(index)];
-        const size_t end = index + 1 < lineCount ? starts[static_cast<size_t>(index) + 1] : page.size();
+        const auto at = static_cast<size_t>(index);
         std::optional<TPageLine> line;
-        if (page.compare(start, 2, "<a") == 0 || page.compare(start, 2, "<A") == 0)
-            line = ReadLine(CharsetToQ(page.substr(start, end - start), charset));
+        if (startsWithLink(starts[at])) {
+            const qsizetype end = at + 1 < textStarts.size() ? textStarts[at + 1] : text.size();
+            line = ReadLine(QStringView(text).sliced(textStarts[at], end - textStarts[at]));
+        }
         if (!line) {
             keepLonger();
             runStart = index + 1;
             continue;
         }
-        line->SourceStart = static_cast<int>(start);
+        line->SourceStart = static_cast<int>(starts[at]);
         run.push_back(std::move(*line));
     }
     keepLonger();
