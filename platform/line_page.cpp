@@ -1,5 +1,6 @@
 #include "platform/line_page.h"
 
+#include "platform/legacy_markup.h"
 #include "platform/text_convert.h"
 
 #include <algorithm>
@@ -248,72 +249,88 @@ QString DecodePage(const std::string& page, int charset) {
     return text;
 }
 
+// A line of the run as its bytes show it: a link first, a break last.
+bool LooksUniform(const std::string& page, size_t start, size_t end) {
+    static const std::string link = "<a href";
+    if (end - start > 30000 || end - start < link.size())
+        return false;
+    for (size_t i = 0; i < link.size(); ++i)
+        if ((page[start + i] | 0x20) != (link[i] | 0x20)) // a named anchor starts no line of the run
+            return false;
+    while (end > start && (page[end - 1] == '\n' || page[end - 1] == '\r' || page[end - 1] == ' '))
+        --end;
+    if (end - start < 4)
+        return false;
+    static const std::string lineBreak = "<br>";
+    for (size_t i = 0; i < lineBreak.size(); ++i)
+        if ((page[end - 4 + i] | 0x20) != (lineBreak[i] | 0x20))
+            return false;
+    return true;
+}
+
 } // namespace
+
+const TPageLine* TLinePage::Line(int index) const {
+    const auto at = static_cast<size_t>(index);
+    if (!Tried[at]) {
+        Tried[at] = 1;
+        const std::string bytes =
+            Run.substr(static_cast<size_t>(Starts[at]), static_cast<size_t>(Starts[at + 1] - Starts[at]));
+        if (std::optional<TPageLine> line = ReadLine(DecodePage(bytes, Charset)))
+            Read[at] = std::make_unique<TPageLine>(std::move(*line));
+    }
+    return Read[at].get();
+}
+
+QString TLinePage::LineHtml(int index) const {
+    const auto at = static_cast<size_t>(index);
+    return DecodePage(TranslateLegacyMarkup(Run.substr(static_cast<size_t>(Starts[at]),
+                                                       static_cast<size_t>(Starts[at + 1] - Starts[at])))
+                          .Html,
+                      Charset);
+}
 
 std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int charset) {
     // Where each line starts; a line ends in LF or CR LF.
     std::vector<size_t> starts{0};
     for (size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1))
         starts.push_back(at + 1);
-    if (starts.back() == page.size())
-        starts.pop_back();
-    const int lineCount = static_cast<int>(starts.size());
+    if (starts.back() != page.size())
+        starts.push_back(page.size());
+    const int lineCount = static_cast<int>(starts.size()) - 1;
     if (lineCount < MinPageLines)
         return nullptr;
 
-    const auto startsWithLink = [&page](size_t start) {
-        return page.compare(start, 2, "<a") == 0 || page.compare(start, 2, "<A") == 0;
-    };
-    if (std::count_if(starts.begin(), starts.end(), startsWithLink) < MinPageLines)
-        return nullptr;
-    // The page is decoded at once: a conversion per line would cost more than the reading.
-    // A single-byte code page keeps the line ends where they were.
-    const QString text = DecodePage(page, charset);
-    std::vector<qsizetype> textStarts{0};
-    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
-         at = text.indexOf(QLatin1Char('\n'), at + 1))
-        textStarts.push_back(at + 1);
-    if (textStarts.back() == text.size())
-        textStarts.pop_back();
-    if (textStarts.size() != starts.size())
+    int bestStart = 0;
+    int bestCount = 0;
+    for (int index = 0, runStart = 0; index <= lineCount; ++index) {
+        const auto at = static_cast<size_t>(index);
+        if (index < lineCount && LooksUniform(page, starts[at], starts[at + 1]))
+            continue;
+        if (index - runStart > bestCount) {
+            bestStart = runStart;
+            bestCount = index - runStart;
+        }
+        runStart = index + 1;
+    }
+    const size_t headEnd = starts[static_cast<size_t>(bestStart)];
+    const size_t tailStart = starts[static_cast<size_t>(bestStart + bestCount)];
+    if (bestCount < MinPageLines || bestStart > MaxOuterLines ||
+        lineCount - bestStart - bestCount > MaxOuterLines || headEnd > 30000 ||
+        page.size() - tailStart > 30000)
         return nullptr;
 
     auto result = std::make_shared<TLinePage>();
-    std::vector<TPageLine> run;
-    int runStart = 0;
-    int bestStart = 0;
-    const auto keepLonger = [&] {
-        if (run.size() > result->Lines.size()) {
-            result->Lines = std::move(run);
-            bestStart = runStart;
-        }
-        run.clear();
-    };
-    for (int index = 0; index < lineCount; ++index) {
-        const auto at = static_cast<size_t>(index);
-        std::optional<TPageLine> line;
-        if (startsWithLink(starts[at])) {
-            const qsizetype end = at + 1 < textStarts.size() ? textStarts[at + 1] : text.size();
-            line = ReadLine(QStringView(text).sliced(textStarts[at], end - textStarts[at]));
-        }
-        if (!line) {
-            keepLonger();
-            runStart = index + 1;
-            continue;
-        }
-        line->SourceStart = static_cast<int>(starts[at]);
-        run.push_back(std::move(*line));
-    }
-    keepLonger();
-
-    const int count = static_cast<int>(result->Lines.size());
-    if (count < MinPageLines || bestStart > MaxOuterLines || lineCount - bestStart - count > MaxOuterLines)
-        return nullptr;
-    const size_t headEnd = starts[static_cast<size_t>(bestStart)];
-    const size_t tailStart =
-        bestStart + count < lineCount ? starts[static_cast<size_t>(bestStart + count)] : page.size();
     result->Head = page.substr(0, headEnd);
     result->Tail = page.substr(tailStart);
+    result->Run = page.substr(headEnd, tailStart - headEnd);
+    result->RunStart = static_cast<int>(headEnd);
+    result->Charset = charset;
+    result->Starts.reserve(static_cast<size_t>(bestCount) + 1);
+    for (int index = bestStart; index <= bestStart + bestCount; ++index)
+        result->Starts.push_back(static_cast<int>(starts[static_cast<size_t>(index)] - headEnd));
+    result->Read.resize(static_cast<size_t>(bestCount));
+    result->Tried.resize(static_cast<size_t>(bestCount));
     return result;
 }
 

@@ -61,8 +61,9 @@ void TLineView::Clear() {
     TailHtml.clear();
     Head.reset();
     Tail.reset();
-    Starts.clear();
+    Items = 0;
     Layouts.clear();
+    LineDocuments.clear();
     Anchor = Caret = Pressed = 0;
 }
 
@@ -83,28 +84,18 @@ std::unique_ptr<QTextDocument> TLineView::MakeDocument(const QString& html) cons
 // the display positions; the lines are laid out again as they are drawn.
 void TLineView::Relayout() {
     Layouts.clear();
+    LineDocuments.clear();
     Width = viewport()->width();
     Head = MakeDocument(HeadHtml);
     Tail = MakeDocument(TailHtml);
-    Starts.clear();
-    if (!Page)
-        return;
-    Starts.reserve(Page->Lines.size() + 3);
-    int position = 0;
-    if (Head) {
-        Starts.push_back(position);
-        position += Head->characterCount();
-    }
-    for (const TPageLine& line : Page->Lines) {
-        Starts.push_back(position);
-        position += static_cast<int>(line.Text.size()) + 1;
-    }
-    if (Tail) {
-        Starts.push_back(position);
-        position += Tail->characterCount();
-    }
-    Starts.push_back(position);
+    Items = Page ? Page->Count() + (Head ? 1 : 0) + (Tail ? 1 : 0) : 0;
     UpdateScrollRange();
+}
+
+int TLineView::ItemLength(int item) const {
+    if (const QTextDocument* document = DocumentOf(item))
+        return document->characterCount() - 1;
+    return static_cast<int>(Page->Line(LineIndex(item))->Text.size());
 }
 
 QString TLineView::Title() const {
@@ -113,7 +104,7 @@ QString TLineView::Title() const {
 
 int TLineView::LineIndex(int item) const {
     const int index = item - (Head ? 1 : 0);
-    return Page && index >= 0 && index < static_cast<int>(Page->Lines.size()) ? index : -1;
+    return Page && index >= 0 && index < Page->Count() ? index : -1;
 }
 
 QTextDocument* TLineView::DocumentOf(int item) const {
@@ -121,19 +112,34 @@ QTextDocument* TLineView::DocumentOf(int item) const {
         return Head.get();
     if (item == ItemCount() - 1 && Tail)
         return Tail.get();
-    return nullptr;
+    const int index = LineIndex(item);
+    if (index < 0 || Page->Line(index) != nullptr)
+        return nullptr;
+    // A line with more markup than a uniform one is shown as the document would show it.
+    auto& kept = LineDocuments[item];
+    if (!kept) {
+        if (LineDocuments.size() > KeptLayouts)
+            LineDocuments.clear(); // the others go; this one is made again below
+        auto& made = LineDocuments[item];
+        made = MakeDocument(Page->LineHtml(index));
+        if (!made)
+            made = MakeDocument(QStringLiteral("&nbsp;"));
+        made->setDocumentMargin(0);
+        made->setTextWidth(std::max(1, Width - 2 * Margin));
+        return made.get();
+    }
+    return kept.get();
 }
 
 int TLineView::ItemOf(int position) const {
-    const auto after = std::upper_bound(Starts.begin(), Starts.end(), position);
-    return std::clamp(static_cast<int>(after - Starts.begin()) - 1, 0, std::max(0, ItemCount() - 1));
+    return std::clamp(position / ItemSpan, 0, std::max(0, ItemCount() - 1));
 }
 
 QTextLayout& TLineView::LayoutOf(int item) const {
     auto& kept = Layouts[item];
     if (kept)
         return *kept;
-    const TPageLine& line = Page->Lines[static_cast<size_t>(LineIndex(item))];
+    const TPageLine& line = *Page->Line(LineIndex(item));
     kept = std::make_unique<QTextLayout>(line.Text, Look.Font);
     QList<QTextLayout::FormatRange> formats;
     for (const TLineSpan& span : line.Spans) {
@@ -225,10 +231,9 @@ void TLineView::paintEvent(QPaintEvent*) {
     const QPalette colours = palette();
     int y = 0;
     for (int item = verticalScrollBar()->value(); item < ItemCount() && y < viewport()->height(); ++item) {
-        const int start = Starts[static_cast<size_t>(item)];
-        const int end = Starts[static_cast<size_t>(item) + 1];
+        const int start = item * ItemSpan;
         const int selFrom = std::max(from, start) - start;
-        const int selTo = std::min(to, end) - start;
+        const int selTo = std::min(to, start + ItemSpan) - start;
         if (QTextDocument* document = DocumentOf(item)) {
             QAbstractTextDocumentLayout::PaintContext context;
             context.palette.setColor(QPalette::Text, Look.Text);
@@ -244,7 +249,7 @@ void TLineView::paintEvent(QPaintEvent*) {
                 context.selections.push_back(selection);
             }
             painter.save();
-            painter.translate(0, y);
+            painter.translate(IsLineDocument(item) ? Margin : 0, y);
             document->documentLayout()->draw(&painter, context);
             painter.restore();
         } else {
@@ -278,15 +283,17 @@ int TLineView::PositionAt(const QPoint& point, QString* link) const {
             break;
         y += height;
     }
-    const int start = Starts[static_cast<size_t>(item)];
-    const QPointF local(point.x(), point.y() - y);
+    const int start = item * ItemSpan;
+    QPointF local(point.x(), point.y() - y);
     if (QTextDocument* document = DocumentOf(item)) {
+        if (IsLineDocument(item))
+            local.rx() -= Margin;
         QAbstractTextDocumentLayout* layout = document->documentLayout();
         if (link)
             *link = layout->anchorAt(local);
         return start + std::max(0, layout->hitTest(local, Qt::FuzzyHit));
     }
-    const TPageLine& line = Page->Lines[static_cast<size_t>(LineIndex(item))];
+    const TPageLine& line = *Page->Line(LineIndex(item));
     const QTextLayout& layout = LayoutOf(item);
     if (local.y() >= layout.boundingRect().height())
         return start + static_cast<int>(line.Text.size()); // below the text: the line's end
@@ -311,17 +318,17 @@ QString TLineView::LinkAt(const QPoint& point) const {
 }
 
 int TLineView::Position() const {
-    return ItemCount() > 0 ? Starts[static_cast<size_t>(verticalScrollBar()->value())] : 0;
+    return ItemCount() > 0 ? verticalScrollBar()->value() * ItemSpan : 0;
 }
 
 void TLineView::SetPosition(int position) {
-    if (position < 0 || Starts.empty() || position >= Starts.back())
+    if (position < 0 || position / ItemSpan >= ItemCount())
         return;
     verticalScrollBar()->setValue(ItemOf(position));
 }
 
 void TLineView::ShowPosition(int position) {
-    if (position < 0 || Starts.empty() || position >= Starts.back())
+    if (position < 0 || position / ItemSpan >= ItemCount())
         return;
     const int item = ItemOf(position);
     const int top = ItemTop(item);
@@ -330,21 +337,22 @@ void TLineView::ShowPosition(int position) {
 }
 
 QRect TLineView::CharacterRect(int position) const {
-    if (position < 0 || Starts.empty() || position >= Starts.back())
+    if (position < 0 || position / ItemSpan >= ItemCount())
         return {};
     const int item = ItemOf(position);
-    const int top = ItemTop(item);
+    int top = ItemTop(item);
     if (top < 0)
         return {};
-    const int offset = position - Starts[static_cast<size_t>(item)];
+    const int offset = position - item * ItemSpan;
     if (QTextDocument* document = DocumentOf(item)) {
+        const int left = IsLineDocument(item) ? Margin : 0;
         const QTextBlock block = document->findBlock(offset);
         const QRectF box = document->documentLayout()->blockBoundingRect(block);
         const QTextLine row = block.layout()->lineForTextPosition(offset - block.position());
         if (!row.isValid())
             return {};
-        const qreal x = box.left() + row.cursorToX(offset - block.position());
-        const qreal next = box.left() + row.cursorToX(offset - block.position() + 1);
+        const qreal x = left + box.left() + row.cursorToX(offset - block.position());
+        const qreal next = left + box.left() + row.cursorToX(offset - block.position() + 1);
         return QRectF(x, top + box.top() + row.y(), std::max<qreal>(1, next - x), row.height()).toRect();
     }
     const QTextLayout& layout = LayoutOf(item);
@@ -358,19 +366,19 @@ QRect TLineView::CharacterRect(int position) const {
 
 int TLineView::LineOfSource(int displayPosition) const {
     const int index = LineIndex(ItemOf(displayPosition));
-    return index < 0 ? -1 : Page->Lines[static_cast<size_t>(index)].SourceStart;
+    return index < 0 ? -1 : Page->SourceStart(index);
 }
 
 QString TLineView::SelectedText() const {
     const int from = std::min(Anchor, Caret);
     const int to = std::max(Anchor, Caret);
     QString text;
-    if (from >= to || Starts.empty())
+    if (from >= to || ItemCount() == 0)
         return text;
-    for (int item = ItemOf(from); item < ItemCount() && Starts[static_cast<size_t>(item)] < to; ++item) {
-        const int start = Starts[static_cast<size_t>(item)];
-        const int length = Starts[static_cast<size_t>(item) + 1] - start - 1; // without its end
-        const int a = std::max(from, start) - start;
+    for (int item = ItemOf(from); item < ItemCount() && item * ItemSpan < to; ++item) {
+        const int start = item * ItemSpan;
+        const int length = ItemLength(item);
+        const int a = std::min(std::max(from, start) - start, length + 1);
         const int b = std::min(to, start + length + 1) - start;
         if (QTextDocument* document = DocumentOf(item)) {
             QTextCursor part(document);
@@ -378,7 +386,7 @@ QString TLineView::SelectedText() const {
             part.setPosition(std::min(b, length), QTextCursor::KeepAnchor);
             text += part.selection().toPlainText();
         } else {
-            text += Page->Lines[static_cast<size_t>(LineIndex(item))].Text.mid(a, std::min(b, length) - a);
+            text += Page->Line(LineIndex(item))->Text.mid(a, std::min(b, length) - a);
         }
         if (b > length)
             text += QLatin1Char('\n');
@@ -387,8 +395,6 @@ QString TLineView::SelectedText() const {
 }
 
 QString TLineView::PlainText() const {
-    if (Starts.empty())
-        return {};
     QString text;
     for (int item = 0; item < ItemCount(); ++item) {
         if (item > 0)
@@ -396,7 +402,7 @@ QString TLineView::PlainText() const {
         if (const QTextDocument* document = DocumentOf(item))
             text += document->toPlainText();
         else
-            text += Page->Lines[static_cast<size_t>(LineIndex(item))].Text;
+            text += Page->Line(LineIndex(item))->Text;
     }
     return text;
 }
@@ -408,10 +414,10 @@ int TLineView::Find(const QString& text) const {
             const QTextCursor found = document->find(text);
             at = found.isNull() ? -1 : found.selectionStart();
         } else {
-            at = Page->Lines[static_cast<size_t>(LineIndex(item))].Text.indexOf(text);
+            at = Page->Line(LineIndex(item))->Text.indexOf(text);
         }
         if (at >= 0)
-            return Starts[static_cast<size_t>(item)] + static_cast<int>(at);
+            return item * ItemSpan + static_cast<int>(at);
     }
     return -1;
 }
@@ -460,7 +466,7 @@ void TLineView::keyPressEvent(QKeyEvent* event) {
             CopyAsked();
     } else if (event->matches(QKeySequence::SelectAll)) {
         Anchor = 0;
-        Caret = Starts.empty() ? 0 : Starts.back() - 1;
+        Caret = ItemCount() == 0 ? 0 : (ItemCount() - 1) * ItemSpan + ItemLength(ItemCount() - 1);
         viewport()->update();
     } else if (event->key() == Qt::Key_Home || event->matches(QKeySequence::MoveToStartOfDocument)) {
         bar->setValue(bar->minimum());

@@ -29,12 +29,13 @@ struct TLineLook {
 // Only the lines on screen are laid out and painted, so that a page of tens of thousands
 // of lines shows at once and takes little memory. It scrolls a whole item at a time.
 //
-// Display positions count as in the document the page would make: the characters of
-// the HTML before the run, then each line's characters and one for its end.
+// A display position is an item and a character in it: item * ItemSpan + offset. Items
+// are the HTML before the run, each line, the HTML after it; none is ItemSpan long.
 class TLineView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit TLineView(QWidget* parent);
+    static constexpr int ItemSpan = 1 << 15;
 
     // The HTML around the run comes translated and decoded; its pictures are found from baseUrl.
     void SetPage(std::shared_ptr<const TLinePage> page, const QString& head, const QString& tail,
@@ -80,9 +81,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int ItemCount() const { return static_cast<int>(Starts.size()) - 1; }
-    int LineIndex(int item) const; // -1 for the HTML around the lines
+    int ItemCount() const { return Items; }
+    int ItemLength(int item) const; // characters, without the item's end
+    int LineIndex(int item) const;  // -1 for the HTML around the lines
     QTextDocument* DocumentOf(int item) const;
+    bool IsLineDocument(int item) const { return LineIndex(item) >= 0; } // with DocumentOf
     int ItemOf(int position) const;
     int ItemHeight(int item) const;
     QTextLayout& LayoutOf(int item) const;
@@ -97,7 +100,8 @@ private:
     QString HeadHtml, TailHtml;
     QString BaseUrl;
     std::unique_ptr<QTextDocument> Head, Tail; // null when empty
-    std::vector<int> Starts;                   // display position of each item, and the end
+    int Items = 0;
+    mutable std::map<int, std::unique_ptr<QTextDocument>> LineDocuments; // lines shown from HTML
     TLineLook Look;
     int Width = 0;
     mutable std::map<int, std::unique_ptr<QTextLayout>> Layouts; // the items drawn lately

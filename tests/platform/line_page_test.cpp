@@ -43,11 +43,13 @@ TEST(LinePage, UniformLinesAndTheLinesThatBreakTheRun) {
         {"<a href=\"go\" class=\"x\">G</a> text<BR>", false, ""},
     };
     for (const auto& row : rows) {
+        // A line that only looks uniform from its ends is shown from its HTML.
         const auto page = ReadLinePage(PageOf(row.Line), 1252);
-        ASSERT_EQ(page != nullptr, row.Uniform) << row.Line;
-        if (page) {
-            ASSERT_EQ(page->Lines.size(), static_cast<size_t>(MinPageLines)) << row.Line;
-            EXPECT_EQ(page->Lines[0].Text, QString::fromUtf8(row.Shown)) << row.Line;
+        const TPageLine* line = page ? page->Line(0) : nullptr;
+        ASSERT_EQ(line != nullptr, row.Uniform) << row.Line;
+        if (line) {
+            EXPECT_EQ(page->Count(), MinPageLines) << row.Line;
+            EXPECT_EQ(line->Text, QString::fromUtf8(row.Shown)) << row.Line;
         }
     }
 }
@@ -58,8 +60,8 @@ TEST(LinePage, SpansCarryTheLinkTextColoursAndStyles) {
             "<a href=\"go kjv 1 2 3 &amp; x\">Gen2:3</a> a <font color=\"#00FF00\">green <b>bold</b></font> "
             "<i>it</i><BR>"),
         1252);
-    ASSERT_TRUE(page);
-    const TPageLine& line = page->Lines[0];
+    ASSERT_TRUE(page && page->Line(0));
+    const TPageLine& line = *page->Line(0);
     ASSERT_EQ(line.Text, "Gen2:3 a green bold it");
     ASSERT_EQ(line.Spans.size(), 4u);
     EXPECT_EQ(line.Spans[0].Start, 0);
@@ -83,9 +85,19 @@ TEST(LinePage, HeadTailAndSourcePlacesOfTheRun) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Head, "<title>T<h1>T</h1>\r\nFound: 1<br><br>\r\n");
     EXPECT_EQ(read->Tail, "<BR><BR>\r\n");
-    EXPECT_EQ(read->Lines[0].Text, QString::fromUtf8("G \u0430"));
-    EXPECT_EQ(read->Lines[0].SourceStart, static_cast<int>(read->Head.size()));
-    EXPECT_EQ(read->Lines[1].SourceStart, static_cast<int>(read->Head.size() + line.size() + 2));
+    ASSERT_TRUE(read->Line(0));
+    EXPECT_EQ(read->Line(0)->Text, QString::fromUtf8("G \u0430"));
+    EXPECT_EQ(read->SourceStart(0), static_cast<int>(read->Head.size()));
+    EXPECT_EQ(read->SourceStart(1), static_cast<int>(read->Head.size() + line.size() + 2));
+    // A line with other markup keeps its HTML for the document that shows it.
+    std::string odd = page;
+    odd.insert(odd.find("<BR>", read->Head.size()), "<sup>1</sup>");
+    const auto withOdd = ReadLinePage(odd, 204);
+    ASSERT_TRUE(withOdd);
+    EXPECT_EQ(withOdd->Line(0), nullptr);
+    EXPECT_TRUE(withOdd->LineHtml(0).contains(QString::fromUtf8("<sup>1</sup>")))
+        << withOdd->LineHtml(0).toStdString();
+    EXPECT_TRUE(withOdd->Line(1));
 }
 
 TEST(LinePage, ShortRunsAndLongSurroundingsAreNoPageOfLines) {

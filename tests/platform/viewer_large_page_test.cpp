@@ -100,7 +100,7 @@ TEST(ViewerLargePage, SelectionCopiesThePlainTextOfTheLinesItCovers) {
     QApplication::clipboard()->clear();
     QTest::keyClick(viewer->ShownViewport(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, viewer->ShownText().mid(from, to - from));
+    EXPECT_EQ(copied, "hit 20\n" + ShownLine(*viewer, "hit 21") + "\n" + ShownLine(*viewer, "hit 22"));
     EXPECT_TRUE(copied.startsWith("hit 20\nGen")) << copied.toStdString();
     EXPECT_EQ(copied.count('\n'), 2) << copied.toStdString();
 }
