@@ -3,6 +3,7 @@
 #include "engine/engine_error.h"
 #include "engine/file_names.h"
 #include "engine/string_procs.h"
+#include "platform/line_page.h"
 #include "platform/line_view.h"
 #include "platform/text_convert.h"
 
@@ -206,6 +207,8 @@ bool THtmlViewer::LinesShown() const {
 // history) is not read again.
 std::shared_ptr<const TLinePage> THtmlViewer::LinePageOf(const std::string& page) {
     constexpr std::size_t kept = 4;
+    if (std::count(page.begin(), page.end(), '\n') + 1 < MinPageLines)
+        return nullptr; // a short page is no page of lines: it goes the usual way untouched
     const std::size_t hash = std::hash<std::string>{}(page);
     for (auto it = ReadPages.begin(); it != ReadPages.end(); ++it)
         if (it->Hash == hash && it->Size == page.size() && it->Charset == Charset) {
