@@ -2,6 +2,7 @@
 #include "viewer_fixture.h"
 
 #include "platform/legacy_markup.h"
+#include "platform/line_page.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -87,6 +88,36 @@ void TranslateResultsPage(benchmark::State& state) {
         benchmark::DoNotOptimize(TranslateLegacyMarkup(page));
 }
 BENCHMARK(TranslateResultsPage)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A results page read as lines for the light view, the first time it is shown.
+void ReadResultsPageAsLines(benchmark::State& state) {
+    const std::string page = test::ResultsPage(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadLinePage(page, 1252));
+}
+BENCHMARK(ReadResultsPageAsLines)->Arg(1000)->Arg(24000)->Unit(benchmark::kMillisecond);
+
+// The viewer given a results page it has not shown before, to its first screen drawn.
+void ViewerShowsNewResultsPage(benchmark::State& state) {
+    const int hits = static_cast<int>(state.range(0));
+    std::string pages[2] = {test::ResultsPage(hits), test::ResultsPage(hits)};
+    pages[1].replace(pages[1].find("light"), 5, "LIGHT"); // another page, the same size
+    THtmlViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    int round = 0;
+    for (auto _ : state) {
+        // Each round shows a page the viewer has not read yet: a third page in between
+        // pushes the other out of what the viewer keeps.
+        state.PauseTiming();
+        for (int other = 0; other < 5; ++other)
+            viewer.LoadText(test::ResultsPage(MinPageLines + other));
+        state.ResumeTiming();
+        viewer.LoadText(pages[round++ % 2]);
+        viewer.ShownViewport()->repaint();
+    }
+}
+BENCHMARK(ViewerShowsNewResultsPage)->Arg(100)->Arg(24000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "engine/engine_error.h"
 #include "engine/file_names.h"
 #include "engine/string_procs.h"
+#include "platform/line_page.h"
+#include "platform/line_view.h"
 #include "platform/text_convert.h"
 
 #include <QFile>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace versaro {
 namespace {
@@ -100,6 +103,8 @@ void THtmlViewer::SetBaseFolder(const std::string& folder) {
 }
 
 QString THtmlViewer::DocumentTitle() const {
+    if (LinesShown())
+        return Lines->Title();
     return document()->metaInformation(QTextDocument::DocumentTitle).trimmed();
 }
 
@@ -111,7 +116,14 @@ void THtmlViewer::ApplyDefaults() {
         SetDocumentHtml(LoadedHtml);
         SetPosition(position);
     }
+    if (LinesShown())
+        ApplyLook();
     viewport()->update();
+}
+
+void THtmlViewer::ApplyLook() {
+    Lines->SetLook(TLineLook{QFont(DefFontName, std::max(1, DefFontSize)), DefFontColor, DefBackground,
+                             DefHotSpotColor, !NoLinkUnderline, StyleSheet()});
 }
 
 void THtmlViewer::ApplyColoursAndFont() {
@@ -123,6 +135,9 @@ void THtmlViewer::ApplyColoursAndFont() {
 }
 
 void THtmlViewer::ShowPage() {
+    if (ShowLines())
+        return;
+    HideLines();
     TViewerPage page = TranslateLegacyMarkup(Page);
     SourceAnchors.clear();
     for (const auto& anchor : page.Anchors)
@@ -135,6 +150,107 @@ void THtmlViewer::ShowPage() {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     Scrolling = false;
+}
+
+// A page of many uniform lines goes to the light view; false for any other page.
+bool THtmlViewer::ShowLines() {
+    std::shared_ptr<const TLinePage> lines = LinePageOf(Page);
+    if (!lines)
+        return false;
+    SourceAnchors.clear();
+    DocumentAnchors.clear();
+    LoadedHtml.clear();
+    document()->clear(); // the document of the page before gives its memory back
+    AnchorsIndexed = false;
+    TopPosition = -1;
+    if (Lines == nullptr) {
+        Lines = new TLineView(this);
+        Lines->LinkClicked = [this](const QString& src) {
+            bool handled = false;
+            emit HotSpotClick(src, handled);
+            if (!handled)
+                FollowLink(src);
+        };
+        Lines->CopyAsked = [this] { CopySelection(); };
+    }
+    const bool focused = hasFocus();
+    ApplyColoursAndFont();
+    ApplyLook();
+    Lines->setGeometry(rect());
+    const QString base = QUrl::fromLocalFile(QFile::decodeName(Base.c_str())).toString();
+    Lines->SetPage(lines, Decode(TranslateLegacyMarkup(lines->Head).Html),
+                   Decode(TranslateLegacyMarkup(lines->Tail).Html), base);
+    Lines->show();
+    Lines->raise();
+    setFocusProxy(Lines);
+    if (focused)
+        Lines->setFocus();
+    return true;
+}
+
+void THtmlViewer::HideLines() {
+    if (!LinesShown())
+        return;
+    const bool focused = Lines->hasFocus();
+    setFocusProxy(nullptr);
+    Lines->hide();
+    Lines->Clear();
+    if (focused)
+        setFocus();
+}
+
+bool THtmlViewer::LinesShown() const {
+    return Lines != nullptr && !Lines->isHidden();
+}
+
+// Pages read as lines are kept by their bytes: a results page shown again (a tab, the
+// history) is not read again.
+std::shared_ptr<const TLinePage> THtmlViewer::LinePageOf(const std::string& page) {
+    constexpr std::size_t kept = 4;
+    if (std::count(page.begin(), page.end(), '\n') + 1 < MinPageLines)
+        return nullptr; // a short page is no page of lines: it goes the usual way untouched
+    const std::size_t hash = std::hash<std::string>{}(page);
+    for (auto it = ReadPages.begin(); it != ReadPages.end(); ++it)
+        if (it->Hash == hash && it->Size == page.size() && it->Charset == Charset) {
+            std::rotate(ReadPages.begin(), it, it + 1); // the newest first
+            return ReadPages.front().Lines;
+        }
+    std::shared_ptr<const TLinePage> lines = ReadLinePage(page, Charset);
+    if (lines) {
+        ReadPages.insert(ReadPages.begin(), TReadPage{hash, page.size(), Charset, lines});
+        if (ReadPages.size() > kept)
+            ReadPages.pop_back();
+    }
+    return lines;
+}
+
+QString THtmlViewer::ShownText() const {
+    return LinesShown() ? Lines->PlainText() : toPlainText();
+}
+
+int THtmlViewer::FindShown(const QString& text) const {
+    if (LinesShown())
+        return Lines->Find(text);
+    const QTextCursor found = document()->find(text);
+    return found.isNull() ? -1 : found.selectionStart();
+}
+
+QWidget* THtmlViewer::ShownViewport() const {
+    return LinesShown() ? Lines->viewport() : viewport();
+}
+
+std::unique_ptr<QTextDocument> THtmlViewer::DocumentForPaper() const {
+    auto* owner = const_cast<THtmlViewer*>(this); // finds the page's pictures as the viewer does
+    if (!LinesShown())
+        return std::unique_ptr<QTextDocument>(document()->clone(owner));
+    auto paper = std::make_unique<QTextDocument>(owner);
+    paper->setUndoRedoEnabled(false);
+    paper->setMetaInformation(QTextDocument::DocumentUrl,
+                              QUrl::fromLocalFile(QFile::decodeName(Base.c_str())).toString());
+    paper->setDefaultFont(document()->defaultFont());
+    paper->setDefaultStyleSheet(StyleSheet());
+    paper->setHtml(Decode(TranslateLegacyMarkup(Page).Html));
+    return paper;
 }
 
 void THtmlViewer::SetDocumentHtml(const QString& html) {

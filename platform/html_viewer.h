@@ -6,14 +6,23 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace versaro {
 
+class TLineView;
+struct TLinePage;
+
 // The HTML viewer `Browser`: a QTextBrowser that loads pages given as single-byte
 // text in a code page, renders the old-style markup the pages use, reports the raw
 // text of a clicked link and keeps an opaque scroll position.
+//
+// A page that is a long run of uniform lines (a results page: a link and a short text
+// on each line) is shown through a light view that lays out only the lines on screen;
+// every function below works the same on it. The QTextDocument then stays empty: use
+// ShownText() rather than toPlainText(), and ShownViewport() for the surface drawn.
 class THtmlViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -56,10 +65,27 @@ public:
     // Copies the selection to the clipboard as plain text.
     void CopySelection();
     // Display position under the mouse at the last button press.
-    int LastPressPosition() const { return PressPosition; }
+    int LastPressPosition() const;
     // 1-based position in PageText() that corresponds to a display position, precise
     // enough that the last verse anchor before it is the verse shown there.
     int SourcePosition(int displayPosition) const;
+
+    // The page as the reader sees it, as plain text.
+    QString ShownText() const;
+    // The display position of the first character of text in the page, or -1.
+    int FindShown(const QString& text) const;
+    // The rectangle of the character at a display position on ShownViewport(), after
+    // scrolling it into view when it is not.
+    QRect ShowCharacter(int position);
+    // The link under a point of ShownViewport(), as the page writes it; empty for none.
+    QString LinkAt(const QPoint& point) const;
+    // The widget that draws the page and takes the mouse.
+    QWidget* ShownViewport() const;
+    // True while the page is shown through the light view of lines.
+    bool LinesShown() const;
+    // A document of the whole page for paper, owned by the caller: a copy of the one shown,
+    // or, for a page shown as lines, one built now.
+    std::unique_ptr<QTextDocument> DocumentForPaper() const;
 
     // Defaults the page falls back on.
     QString DefFontName = QStringLiteral("Times New Roman");
@@ -94,6 +120,10 @@ private:
 
     // Loading (html_viewer.cpp)
     void ShowPage();
+    bool ShowLines();
+    void HideLines();
+    std::shared_ptr<const TLinePage> LinePageOf(const std::string& page);
+    void ApplyLook();
     void ApplyColoursAndFont();
     void SetDocumentHtml(const QString& html);
     QString StyleSheet() const;
@@ -128,6 +158,17 @@ private:
 
     QString PressAnchor; // link under the mouse at the last press
     bool InMouseRelease = false;
+
+    // The light view of a page of lines, made when first needed, and the pages read as
+    // lines lately (by their bytes), so that coming back to one does not read it again.
+    TLineView* Lines = nullptr;
+    struct TReadPage {
+        std::size_t Hash;
+        std::size_t Size;
+        int Charset;
+        std::shared_ptr<const TLinePage> Lines; // null: not a page of lines
+    };
+    std::vector<TReadPage> ReadPages;
 };
 
 } // namespace versaro

@@ -2,6 +2,7 @@
 // displayed character to the page's source.
 #include "platform/html_viewer.h"
 
+#include "platform/line_view.h"
 #include "platform/system_services.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,12 +18,18 @@
 namespace versaro {
 
 int THtmlViewer::Position() const {
+    if (LinesShown())
+        return Lines->Position();
     if (TopPosition >= 0)
         return TopPosition;
     return cursorForPosition(QPoint(0, 0)).position();
 }
 
 void THtmlViewer::SetPosition(int position) {
+    if (LinesShown()) {
+        Lines->SetPosition(position);
+        return;
+    }
     if (position < 0 || position >= document()->characterCount())
         return;
     TopPosition = position;
@@ -30,6 +37,8 @@ void THtmlViewer::SetPosition(int position) {
 }
 
 bool THtmlViewer::ScrollToAnchor(const std::string& name) {
+    if (LinesShown())
+        return false; // a page of lines has no named anchors
     const int position = AnchorPosition(DecodeName(name));
     if (position < 0)
         return false;
@@ -69,6 +78,8 @@ void THtmlViewer::showEvent(QShowEvent* event) {
 }
 
 void THtmlViewer::resizeEvent(QResizeEvent* event) {
+    if (Lines != nullptr)
+        Lines->setGeometry(rect());
     // Keep the line at the top when the width changes the layout.
     if (TopPosition < 0 && verticalScrollBar()->value() > 0)
         TopPosition = Position();
@@ -105,15 +116,45 @@ int THtmlViewer::AnchorPosition(const QString& name) const {
 }
 
 int THtmlViewer::SelStart() const {
+    if (LinesShown())
+        return Lines->SelStart();
     return textCursor().position();
 }
 
 int THtmlViewer::SelLength() const {
+    if (LinesShown())
+        return Lines->SelLength();
     return textCursor().anchor() - textCursor().position();
 }
 
+int THtmlViewer::LastPressPosition() const {
+    return LinesShown() ? Lines->PressPosition() : PressPosition;
+}
+
+QRect THtmlViewer::ShowCharacter(int position) {
+    if (LinesShown()) {
+        Lines->ShowPosition(position);
+        return Lines->CharacterRect(position);
+    }
+    if (position < 0 || position >= document()->characterCount())
+        return {};
+    QTextCursor at(document());
+    at.setPosition(position);
+    QRect caret = cursorRect(at);
+    if (!viewport()->rect().contains(caret.center())) {
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + caret.center().y() - viewport()->height() / 2);
+        caret = cursorRect(at);
+    }
+    return caret;
+}
+
+QString THtmlViewer::LinkAt(const QPoint& point) const {
+    return LinesShown() ? Lines->LinkAt(point) : anchorAt(point);
+}
+
 void THtmlViewer::CopySelection() {
-    const QString text = textCursor().selection().toPlainText();
+    const QString text = LinesShown() ? Lines->SelectedText() : textCursor().selection().toPlainText();
     if (!text.isEmpty())
         SetClipboardText(text);
 }
@@ -135,6 +176,11 @@ int THtmlViewer::SourceAnchorEnd(int index) const {
 // Its place in the source, plus one character so that the anchor lies wholly before
 // the position, is what a search for the last anchor before a place needs.
 int THtmlViewer::SourcePosition(int displayPosition) const {
+    if (LinesShown()) {
+        // The start of the line shown there; the HTML before the lines counts as the page's start.
+        const int line = Lines->LineOfSource(displayPosition);
+        return line < 0 ? 1 : line + 1;
+    }
     IndexAnchors();
     auto after = std::upper_bound(DocumentAnchors.begin(), DocumentAnchors.end(), displayPosition,
                                   [](int position, const auto& a) { return position < a.Position; });

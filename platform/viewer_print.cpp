@@ -23,8 +23,7 @@ TViewerPrint::TViewerPrint(const THtmlViewer& viewer, const QPrinter& printer, d
                   std::max(1.0, paper.height() / ScaleY - 2 * Margin));
     TextColour = viewer.palette().color(QPalette::Text);
 
-    // A copy owned by the viewer finds the page's pictures as the viewer does.
-    Document.reset(viewer.document()->clone(const_cast<THtmlViewer*>(&viewer)));
+    Document = viewer.DocumentForPaper();
     Document->setPageSize(Body);
 }
 

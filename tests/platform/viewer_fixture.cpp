@@ -51,8 +51,7 @@ std::unique_ptr<THtmlViewer> ShownViewer(int width, int height) {
 }
 
 int TextPosition(const THtmlViewer& viewer, const QString& text) {
-    const QTextCursor found = viewer.document()->find(text);
-    return found.isNull() ? -1 : found.selectionStart();
+    return viewer.FindShown(text);
 }
 
 QPoint PointAt(const THtmlViewer& viewer, int position) {

@@ -30,6 +30,15 @@ inline QString CurrentTabText(const TMainForm& window) {
 inline bool ClickLink(TMainForm& window, const QString& text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     THtmlViewer* viewer = window.Browser;
+    if (viewer->LinesShown()) {
+        // A page of lines: the first place the text is shown, when a link is there.
+        const int at = viewer->FindShown(text);
+        const QPoint point = viewer->ShowCharacter(at + 1).center();
+        if (at < 0 || viewer->LinkAt(point).isEmpty())
+            return false;
+        QTest::mouseClick(viewer->ShownViewport(), Qt::LeftButton, modifiers, point);
+        return true;
+    }
     for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();

@@ -155,7 +155,7 @@ void TWindowFixture::Trigger(const char* actionName) const {
 }
 
 QString TWindowFixture::ViewerText() const {
-    return Form->Browser->toPlainText();
+    return Form->Browser->ShownText();
 }
 
 void TWindowFixture::AnswerModalDialog() {

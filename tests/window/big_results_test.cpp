@@ -1,0 +1,226 @@
+// A results page of a thousand hits as a reader meets it: shown at once with its links
+// and marks, scrolled to its end, a link deep in it opening its verse, a selection
+// copied, the page kept through a tab switch and the history, and saved and printed
+// with the bytes and text it always had.
+#include "reading_helpers.h"
+#include "window_fixture.h"
+
+#include "engine/file_names.h"
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
+#include "platform/viewer_print.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace versaro {
+namespace {
+
+constexpr int Chapters = 5;
+constexpr int Verses = 200; // "grace" in each: a thousand hits
+
+std::string GraceIni() {
+    return "BibleName=Grace Verses\r\nBibleShortName=Grace\r\nBible=n\r\nChapterSign=<h4>\r\n"
+           "VerseSign=<p>\r\nDesiredFontCharset=0\r\nBookQty=1\r\n\r\n"
+           "PathName=book.htm\r\nFullName=Book\r\nShortName=Bk Book\r\nChapterQty=" +
+           std::to_string(Chapters) + "\r\n";
+}
+
+std::string GraceBook() {
+    std::string text;
+    for (int chapter = 1; chapter <= Chapters; ++chapter) {
+        text += "<h4>Chapter " + std::to_string(chapter) + "\r\n";
+        for (int verse = 1; verse <= Verses; ++verse)
+            text += "<p>" + std::to_string(verse) + " the grace of verse " + std::to_string(verse) +
+                    (verse % 10 == 0 ? " with Grace again and more words that make the line long enough to "
+                                       "wrap in a narrow window"
+                                     : "") +
+                    "\r\n";
+    }
+    return text;
+}
+
+class BigResultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fixture.WriteProgramFile("grace/versaro.ini", GraceIni());
+        Fixture.WriteProgramFile("grace/book.htm", GraceBook());
+        Window = &Fixture.Open();
+        Window->ProcessCommand("go grace 1 1");
+        // Types the query with no hit limit and presses Enter.
+        QTest::keyClick(Window, Qt::Key_F3);
+        auto* limits = Fixture.Find<QComboBox>("MaxCB");
+        limits->setCurrentIndex(limits->count() - 1);
+        QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
+        QTest::keyClicks(query, QStringLiteral("grace"));
+        QTest::keyClick(query, Qt::Key_Return);
+        Viewer = Window->Browser;
+        Results = Window->History.FromNewest(0);
+    }
+
+    // The links a reader sees on screen, top to bottom.
+    QStringList LinksOnScreen() const {
+        QStringList links;
+        QWidget* surface = Viewer->ShownViewport();
+        for (int y = 0; y < surface->height(); y += 2) {
+            const QString link = Viewer->LinkAt(QPoint(12, y));
+            if (!link.isEmpty() && (links.isEmpty() || links.back() != link))
+                links << link;
+        }
+        return links;
+    }
+
+    void Drag(int from, int to) const {
+        QWidget* surface = Viewer->ShownViewport();
+        const QPoint start = Viewer->ShowCharacter(from).topLeft() + QPoint(0, 2);
+        const QPoint end = Viewer->ShowCharacter(to).topLeft() + QPoint(0, 2);
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, end, surface->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+    THtmlViewer* Viewer = nullptr;
+    std::string Results; // the results page's command
+};
+
+TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColour) {
+    ASSERT_EQ(Window->MainBook.VersesFound(), Chapters * Verses);
+    EXPECT_TRUE(Viewer->LinesShown());
+    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_TRUE(Viewer->hasFocus());
+    const QString shown = Fixture.ViewerText();
+    EXPECT_EQ(shown.count(QStringLiteral(" the grace of verse ")), Chapters * Verses);
+    EXPECT_TRUE(shown.contains(QStringLiteral("\nBk1:1 the grace of verse 1\n")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\nBk5:200 the grace of verse 200 with Grace again")));
+    EXPECT_EQ(CurrentTabText(*Window), Viewer->DocumentTitle());
+    EXPECT_TRUE(Viewer->DocumentTitle().contains(QStringLiteral("grace")));
+
+    const QStringList links = LinksOnScreen();
+    ASSERT_GE(links.size(), 3);
+    EXPECT_EQ(links[0], QStringLiteral("go grace 1 1 1"));
+    EXPECT_EQ(links[1], QStringLiteral("go grace 1 1 2"));
+
+    // The found words in the found-text colour, the links in the link colour.
+    const QColor found = QColor::fromString(QString::fromStdString(Window->SelTextColor));
+    const QColor link = Viewer->DefHotSpotColor;
+    const QImage shot = Viewer->ShownViewport()->grab().toImage();
+    int foundPixels = 0;
+    int linkPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            foundPixels += pixel == found;
+            linkPixels += pixel == link;
+        }
+    EXPECT_GT(foundPixels, 20);
+    EXPECT_GT(linkPixels, 20);
+}
+
+TEST_F(BigResultsTest, TheEndOfThePageIsReachedAndItsLastLinkOpensItsVerse) {
+    QTest::keyClick(Viewer->ShownViewport(), Qt::Key_End);
+    QStringList links = LinksOnScreen();
+    ASSERT_FALSE(links.isEmpty());
+    EXPECT_EQ(links.back(), QStringLiteral("go grace 1 5 200"));
+    // Page Down from the top comes to the same end.
+    QTest::keyClick(Viewer->ShownViewport(), Qt::Key_Home);
+    EXPECT_EQ(LinksOnScreen().front(), QStringLiteral("go grace 1 1 1"));
+    for (int page = 0; page < Chapters * Verses; ++page)
+        QTest::keyClick(Viewer->ShownViewport(), Qt::Key_PageDown);
+    EXPECT_EQ(LinksOnScreen().back(), QStringLiteral("go grace 1 5 200"));
+
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
+    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_FALSE(Viewer->LinesShown());
+    EXPECT_EQ(Window->History.FromNewest(0).rfind("go grace 1 5 200 0 ", 0), 0u)
+        << Window->History.FromNewest(0);
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("the grace of verse 200")));
+}
+
+TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePage) {
+    const QString page = Fixture.ViewerText();
+    const QStringList top = LinksOnScreen();
+    Viewer->SetPosition(Viewer->FindShown(QStringLiteral("Bk3:100 ")));
+    const QStringList before = LinksOnScreen();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(before.front(), QStringLiteral("go grace 1 3 100"));
+
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk3:101")));
+    EXPECT_EQ(Window->History.FromNewest(0).rfind("go grace 1 3 101 0 ", 0), 0u);
+    Window->miGoBackClick();
+    EXPECT_EQ(Window->History.FromNewest(0), Results);
+    EXPECT_TRUE(Viewer->LinesShown());
+    EXPECT_EQ(Fixture.ViewerText(), page);
+    // The history names pages, not places: the page shows from its top, as every page does.
+    EXPECT_EQ(LinksOnScreen(), top);
+}
+
+TEST_F(BigResultsTest, TheSameLinesComeBackAfterATabSwitch) {
+    const QString page = Fixture.ViewerText();
+    Viewer->SetPosition(Viewer->FindShown(QStringLiteral("Bk4:7 ")));
+    const int place = Viewer->Position();
+
+    QTest::keyClick(Window, Qt::Key_F4); // a new tab
+    Window->ProcessCommand("go grace 1 2");
+    EXPECT_FALSE(Viewer->LinesShown());
+    Window->MainTabs->setCurrentIndex(0);
+    Window->MainTabsChange();
+    EXPECT_TRUE(Viewer->LinesShown());
+    EXPECT_EQ(Fixture.ViewerText(), page);
+    EXPECT_EQ(Viewer->Position(), place);
+    EXPECT_EQ(LinksOnScreen().front(), QStringLiteral("go grace 1 4 7"));
+}
+
+TEST_F(BigResultsTest, ASelectionIsCopiedAsTheTextShown) {
+    const int from = Viewer->FindShown(QStringLiteral("of verse 2")) + 9;
+    const int to = Viewer->FindShown(QStringLiteral("Bk1:4 ")) + 3;
+    Drag(from, to);
+    QApplication::clipboard()->clear();
+    Window->CopyButtonClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\nBk1:3 the grace of verse 3\nBk1"));
+    // Ctrl+C in the page copies the same.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(Viewer->ShownViewport(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\nBk1:3 the grace of verse 3\nBk1"));
+}
+
+TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
+    // The page handed to the viewer is the file with its marks in the found-text colour.
+    std::string file = ReadTextFile(TFileCommand::Parse(Results).Path);
+    ReplaceText(file, "<*>", "<font color=\"" + Window->SelTextColor + "\">", true);
+    ReplaceText(file, "</*>", "</font>", true);
+    EXPECT_EQ(Viewer->PageText(), file);
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.htm"));
+    Window->AskSaveFileName = [&](QWidget*, const QString&, const QString&) { return saved; };
+    Window->SaveButtonClick();
+    EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), file);
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+    const TViewerPrint print(*Viewer, printer, 2.0);
+    EXPECT_GT(print.PageCount(), Chapters * Verses / 60); // every line, not only those on screen
+    EXPECT_TRUE(Viewer->LinesShown());
+}
+
+} // namespace
+} // namespace versaro
