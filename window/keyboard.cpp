@@ -151,8 +151,10 @@ void TMainForm::BuildKeyboard() {
 }
 
 void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed) {
+    // The preview takes every key while it is shown.
     if (PreviewShown()) {
         PreviewKeyDown(key, shift);
+        key = 0;
         return;
     }
     LastShiftState = shift & ModifierKeys;

@@ -352,7 +352,6 @@ public:
     bool SearchReading = false; // the engine is inside a search, stopped or not
     TSearchRequest SearchRequest;
     std::chrono::steady_clock::time_point SearchEventsProcessed;
-    QObject* SearchEscapeHook = nullptr; // Esc anywhere in the window while a search runs
     std::string SavedSearchLabel;
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;

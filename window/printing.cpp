@@ -100,24 +100,6 @@ void TMainForm::BuildPreviewBox() {
         return false;
     });
     resizeHook->Watch(PreviewBox);
-    // The preview takes the keys while it has the focus.
-    auto* keyHook = new TEventHook(this, [this](QObject*, QEvent* event) {
-        if (event->type() != QEvent::KeyPress || !PreviewShown())
-            return false;
-        const auto* press = static_cast<QKeyEvent*>(event);
-        RunHandler([this, press] {
-            int key = press->key();
-            PreviewKeyDown(key, press->modifiers());
-            const QString text = press->text();
-            // The character follows its key, as long as the preview is still there.
-            if (PreviewShown() && text.size() == 1 && text[0].unicode() < 128) {
-                char character = static_cast<char>(text[0].unicode());
-                PreviewKeyPress(character);
-            }
-        });
-        return true;
-    });
-    keyHook->Watch(PreviewBox);
     PreviewBox->setFocusPolicy(Qt::StrongFocus);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, PreviewBox, 1);
 }

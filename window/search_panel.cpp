@@ -130,45 +130,6 @@ void TMainForm::BuildSearchPanel() {
 
     // Ctrl+F opens the panel as F3 does.
     miSearch->setShortcuts({miSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
-
-    // Enter in the panel finds; Esc hides it and stops a running search.
-    auto* keys = new TEventHook(this, [this](QObject*, QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const char key = KeyChar(static_cast<QKeyEvent*>(event));
-        if (key == '\r') {
-            RunHandler([this] { FindButtonClick(); });
-            return true;
-        }
-        if (key == '\x1b') {
-            RunHandler([this] {
-                HidePanels();
-                if (Searching)
-                    FindButtonClick();
-            });
-            return true;
-        }
-        return false;
-    });
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{SearchCB, SearchCB->lineEdit(), FindButton, CBList, MaxCB, CBAll,
-                                         CBPhrase, CBParts, CBCase, CBDisplayOptions})
-        keys->Watch(control);
-
-    // While the engine reads, Esc stops the search wherever the focus is.
-    SearchEscapeHook = new TEventHook(this, [this](QObject* watched, QEvent* event) {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
-            return false;
-        const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != this)
-            return false;
-        RunHandler([this] {
-            HidePanels();
-            if (Searching)
-                FindButtonClick();
-        });
-        return true;
-    });
 }
 
 void TMainForm::SearchButtonClick() {
@@ -235,12 +196,8 @@ void TMainForm::FindButtonClick() {
     // Whatever ends the search, the next Find starts a new one.
     struct TReading {
         TMainForm& Form;
-        explicit TReading(TMainForm& form) : Form(form) {
-            Form.SearchReading = true;
-            qApp->installEventFilter(Form.SearchEscapeHook);
-        }
+        explicit TReading(TMainForm& form) : Form(form) { Form.SearchReading = true; }
         ~TReading() {
-            qApp->removeEventFilter(Form.SearchEscapeHook);
             Form.SearchReading = false;
             Form.Searching = false;
         }

@@ -120,7 +120,7 @@ inline std::unique_ptr<TMainForm> OpenChildWindow() {
     if (folders.size() != 3)
         return nullptr;
     auto window = std::make_unique<TMainForm>(TProgramPaths{
-        folders[0].toStdString(), folders[1].toStdString(), folders[2].toStdString(), "tester"});
+        folders[0].toStdString(), folders[1].toStdString(), folders[2].toStdString(), "tester", ""});
     window->Start();
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
