@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -148,6 +149,24 @@ void TMainForm::BuildKeyboard() {
     viewerKeys->Watch(Browser);
 
     BindAction(miOptions->menuAction(), [this] { miOptionsClick(); });
+    BindCtrlLetterShortcuts();
+}
+
+// The Ctrl+letters are also short-cuts of the window: Qt matches a short-cut in the Latin
+// layout when a Cyrillic one is active, where the key filter sees only Cyrillic keys. An
+// edit that takes Ctrl+C or Ctrl+V itself still leaves the key to the filter.
+void TMainForm::BindCtrlLetterShortcuts() {
+    for (const TCtrlLetter& letter : CtrlLetters) {
+        if (letter.Key == Qt::Key_F)
+            continue; // the search menu item holds Ctrl+F
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | letter.Key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, key = letter.Key] {
+            RunHandler([this, key] {
+                int pressed = key;
+                FormKeyDown(pressed, Qt::ControlModifier, QString());
+            });
+        });
+    }
 }
 
 void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed) {

@@ -282,6 +282,7 @@ public:
 
     // --- Keyboard (keyboard.cpp): the window sees the keys of its controls before they do
     void BuildKeyboard();
+    void BindCtrlLetterShortcuts();
     // A consumed key or character is set to 0. typed: the text of the key, which a letter
     // that opens the address panel hands on to the address field.
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed);
