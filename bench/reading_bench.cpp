@@ -1,10 +1,8 @@
 // How long the reader waits for the longest chapter of the KJV: "Ps 119" typed into the
 // address panel and Enter, through the command, the page and the viewer's layout.
 // Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
-#include "kjv_folder.h"
-#include "window_fixture.h"
+#include "kjv_window_bench.h"
 
-#include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -52,30 +50,14 @@ BENCHMARK(GoCommandOfPsalm119)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using namespace versaro;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuardedApplication app(argc, argv);
-    const std::string modules = KjvModulesFolder();
-    if (modules.empty()) {
-        std::puts(
-            "reading_bench: no kjv module beside the program (run scripts/make-modules); nothing measured");
-        return 0;
-    }
-    Fixture = std::make_unique<TWindowFixture>();
-    Fixture->WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
-    TMainForm& window = Fixture->Open();
-    window.ProcessCommand("go kjv 1 1");
-    window.GoEdit->setText(QStringLiteral("Ps 119"));
-    QTest::keyClick(window.GoEdit, Qt::Key_Return);
-    if (window.MainBook.ShortPath != "kjv" || window.PageLastVerse != 176) {
-        std::fprintf(stderr, "reading_bench: \"Ps 119\" did not show Psalm 119 of the kjv (last verse %d)\n",
-                     window.PageLastVerse);
-        return 1;
-    }
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Fixture.reset();
-    return 0;
+    return RunOnKjvWindow(
+        argc, argv, "reading_bench", Fixture, [](TWindowFixture&) {},
+        [](TMainForm& window) {
+            window.GoEdit->setText(QStringLiteral("Ps 119"));
+            QTest::keyClick(window.GoEdit, Qt::Key_Return);
+            if (window.MainBook.ShortPath == "kjv" && window.PageLastVerse == 176)
+                return std::string();
+            return "\"Ps 119\" did not show Psalm 119 of the kjv (last verse " +
+                   std::to_string(window.PageLastVerse) + ")";
+        });
 }

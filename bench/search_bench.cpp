@@ -3,10 +3,8 @@
 // drawn and to the whole page scrollable to its end, with the memory the page takes, the
 // longest time the window did not answer, and the way back to the page.
 // Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
-#include "kjv_folder.h"
-#include "window_fixture.h"
+#include "kjv_window_bench.h"
 
-#include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -205,27 +203,10 @@ BENCHMARK(TabToTheResults)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     using namespace versaro;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuardedApplication app(argc, argv);
-    const std::string modules = KjvModulesFolder();
-    if (modules.empty()) {
-        std::puts(
-            "search_bench: no kjv module beside the program (run scripts/make-modules); nothing measured");
-        return 0;
-    }
-    Fixture = std::make_unique<TWindowFixture>();
-    Fixture->WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
-    TMainForm& window = Fixture->Open();
-    window.ProcessCommand("go kjv 1 1");
-    if (window.MainBook.ShortPath != "kjv") {
-        std::fputs("search_bench: the kjv module did not open\n", stderr);
-        return 1;
-    }
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Fixture.reset();
-    return 0;
+    return RunOnKjvWindow(
+        argc, argv, "search_bench", Fixture, [](TWindowFixture&) {},
+        [](TMainForm& window) {
+            return window.MainBook.ShortPath == "kjv" ? std::string()
+                                                      : std::string("the kjv module did not open");
+        });
 }

@@ -2,10 +2,8 @@
 // table of 300,000 records (ten times the size of the usual one), and for the same page
 // without them. Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
 // Run with --benchmark_out=FILE to keep the figures.
-#include "kjv_folder.h"
-#include "window_fixture.h"
+#include "kjv_window_bench.h"
 
-#include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -73,30 +71,16 @@ BENCHMARK(Psalm119WithoutCrossReferences)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using namespace versaro;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TGuardedApplication app(argc, argv);
-    const std::string modules = KjvModulesFolder();
-    if (modules.empty()) {
-        std::puts(
-            "xref_bench: no kjv module beside the program (run scripts/make-modules); nothing measured");
-        return 0;
-    }
-    Fixture = std::make_unique<TWindowFixture>();
-    Fixture->WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
-    Fixture->WriteProgramFile("xref.dat", LargeTable());
-    TMainForm& window = Fixture->Open();
-    window.ProcessCommand("go kjv 19 119");
-    Fixture->Trigger("miXref");
-    if (!window.ShowXrefs || window.Xrefs.Count() != TableRecords || window.PageLastVerse != 176 ||
-        window.Browser->PageText().find("<a name=\"176\">") == std::string::npos ||
-        window.Browser->PageText().find("<a href=\"go kjv 43 2 2\">") == std::string::npos) {
-        std::fprintf(stderr, "xref_bench: Psalm 119 with %d cross-references was not shown\n", TableRecords);
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Fixture.reset();
-    return 0;
+    return RunOnKjvWindow(
+        argc, argv, "xref_bench", Fixture,
+        [](TWindowFixture& fixture) { fixture.WriteProgramFile("xref.dat", LargeTable()); },
+        [](TMainForm& window) {
+            window.ProcessCommand("go kjv 19 119");
+            Fixture->Trigger("miXref");
+            if (window.ShowXrefs && window.Xrefs.Count() == TableRecords && window.PageLastVerse == 176 &&
+                window.Browser->PageText().find("<a name=\"176\">") != std::string::npos &&
+                window.Browser->PageText().find("<a href=\"go kjv 43 2 2\">") != std::string::npos)
+                return std::string();
+            return "Psalm 119 with " + std::to_string(TableRecords) + " cross-references was not shown";
+        });
 }

@@ -22,6 +22,17 @@ struct TParseCase {
     int Book, Chapter, Verse, EndVerse;
 };
 
+void ExpectParses(const TBible& bible, const std::vector<TParseCase>& cases) {
+    for (const auto& c : cases) {
+        int book = -9, chapter = -9, verse = -9, endVerse = -9;
+        EXPECT_EQ(bible.ParseReference(c.Text, book, chapter, verse, endVerse), c.Ok) << c.Name;
+        EXPECT_EQ(book, c.Book) << c.Name;
+        EXPECT_EQ(chapter, c.Chapter) << c.Name;
+        EXPECT_EQ(verse, c.Verse) << c.Name;
+        EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
+    }
+}
+
 class ParseReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,14 +67,7 @@ TEST_F(ParseReferenceTest, Table) {
         {"book beyond BookQty", "Hidden 1", false, 1, 1, 0, 0},
         {"empty name matches empty list", "3:16", true, 4, 3, 16, 0},
     };
-    for (const auto& c : cases) {
-        int book = -9, chapter = -9, verse = -9, endVerse = -9;
-        EXPECT_EQ(Bible.ParseReference(c.Text, book, chapter, verse, endVerse), c.Ok) << c.Name;
-        EXPECT_EQ(book, c.Book) << c.Name;
-        EXPECT_EQ(chapter, c.Chapter) << c.Name;
-        EXPECT_EQ(verse, c.Verse) << c.Name;
-        EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
-    }
+    ExpectParses(Bible, cases);
 }
 
 // Names with a blank are tried at the last blank before the chapter when the name up to the
@@ -94,14 +98,7 @@ TEST(ParseReferenceNamesWithBlanks, Table) {
         {"cyrillic without blank", Ansi("1Кор 13"), true, 6, 13, 0, 0},
         {"cyrillic with a blank the list lacks", Ansi("1 Кор 13"), false, 1, 1, 0, 0},
     };
-    for (const auto& c : cases) {
-        int book = -9, chapter = -9, verse = -9, endVerse = -9;
-        EXPECT_EQ(bible.ParseReference(c.Text, book, chapter, verse, endVerse), c.Ok) << c.Name;
-        EXPECT_EQ(book, c.Book) << c.Name;
-        EXPECT_EQ(chapter, c.Chapter) << c.Name;
-        EXPECT_EQ(verse, c.Verse) << c.Name;
-        EXPECT_EQ(endVerse, c.EndVerse) << c.Name;
-    }
+    ExpectParses(bible, cases);
 }
 
 // Every name the test modules list, typed with a chapter, finds the lowest book listing it

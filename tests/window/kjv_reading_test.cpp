@@ -14,25 +14,34 @@
 namespace versaro {
 namespace {
 
-TEST(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
-    const std::string modules = KjvModulesFolder();
-    if (modules.empty())
-        GTEST_SKIP() << "no kjv module beside the program; run scripts/make-modules";
-    TWindowFixture fixture;
-    fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
-    TMainForm& window = fixture.Open();
-    window.ProcessCommand("go kjv 1 1");
+// The window on the imported KJV at Genesis 1.
+class KjvReadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string modules = KjvModulesFolder();
+        if (modules.empty())
+            GTEST_SKIP() << "no kjv module beside the program; run scripts/make-modules";
+        Fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
+        Window = &Fixture.Open();
+        Window->ProcessCommand("go kjv 1 1");
+    }
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
+    TMainForm& window = *Window;
     const TBible& kjv = window.MainBook;
     ASSERT_EQ(kjv.ShortPath, "kjv");
     ASSERT_EQ(kjv.BookQty, 66);
-    auto* next = fixture.Find<QToolButton>("NextChapterButton");
+    auto* next = Fixture.Find<QToolButton>("NextChapterButton");
 
     int steps = 0;
     while (next->isEnabled() && steps < 2000) {
         const int book =
             kjv.CurrentChapter < kjv.ChapterQty[kjv.CurrentBook] ? kjv.CurrentBook : kjv.CurrentBook + 1;
         const int chapter = book == kjv.CurrentBook ? kjv.CurrentChapter + 1 : 1;
-        fixture.Trigger("miNextChapter");
+        Fixture.Trigger("miNextChapter");
         ++steps;
         ASSERT_EQ(kjv.CurrentBook, book) << "step " << steps;
         ASSERT_EQ(kjv.CurrentChapter, chapter) << "step " << steps;
@@ -51,14 +60,8 @@ TEST(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
 }
 
 // Book names with a blank, as the imported module lists them, typed into the address panel.
-TEST(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
-    const std::string modules = KjvModulesFolder();
-    if (modules.empty())
-        GTEST_SKIP() << "no kjv module beside the program; run scripts/make-modules";
-    TWindowFixture fixture;
-    fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
-    TMainForm& window = fixture.Open();
-    window.ProcessCommand("go kjv 1 1");
+TEST_F(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
+    TMainForm& window = *Window;
     const struct {
         const char* Typed;
         int Book, Chapter, Verse;
@@ -66,9 +69,9 @@ TEST(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         {"1 Cor 13", 46, 13, 1},    {"1 Jn 4:8", 62, 4, 8}, {"2 Ki 3", 12, 3, 1},
         {"1 Cor. 13:4", 46, 13, 4}, {"1Co 13", 46, 13, 1},  {"Song 2:1", 22, 2, 1},
     };
-    auto* edit = fixture.Find<QLineEdit>("GoEdit");
+    auto* edit = Fixture.Find<QLineEdit>("GoEdit");
     for (const auto& row : rows) {
-        fixture.Trigger("miOpenPassage");
+        Fixture.Trigger("miOpenPassage");
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(row.Typed));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -76,7 +79,7 @@ TEST(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
-    EXPECT_TRUE(fixture.MessagesSeen.isEmpty());
+    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
 
 } // namespace

@@ -23,6 +23,16 @@ const std::string SharedOne = "Shared one $$$ go other66 19 23 1 0";
 const std::string SharedTwo = "Shared two $$$ go other66 43 3 7 0";
 const std::string SharedThree = "Shared three $$$ go other66 43 3 16 18";
 
+void CloseBoth(TWindowFixture& fixture, bool firstClosesFirst) {
+    if (firstClosesFirst) {
+        fixture.Close();
+        fixture.CloseSecond();
+    } else {
+        fixture.CloseSecond();
+        fixture.Close();
+    }
+}
+
 // Bookmarks the page shown with Ctrl+F6, with the description typed.
 void BookmarkPage(TMainForm& window, const char* description) {
     window.miAddPassageBookmark->trigger();
@@ -114,13 +124,7 @@ TEST(TwoWindows, EachKeepsTheOthersAdditionsAndNoDeletionComesBackInEitherClosin
         EXPECT_TRUE(second.Browser->toPlainText().contains(QStringLiteral("first's memo")));
         EXPECT_FALSE(second.Browser->toPlainText().contains(QStringLiteral("shared memo")));
 
-        if (firstClosesFirst) {
-            fixture.Close();
-            fixture.CloseSecond();
-        } else {
-            fixture.CloseSecond();
-            fixture.Close();
-        }
+        CloseBoth(fixture, firstClosesFirst);
         EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
             << fixture.MessagesSeen.join(QStringLiteral("\n")).toStdString();
         EXPECT_EQ(fixture.ReadConfigFile(BookmarksFile),
@@ -155,13 +159,7 @@ TEST(TwoWindows, TheSameVersesMemoEditedInBothKeepsTheLaterWriteForThatVerseOnly
         WriteMemo(first, "gate was opened", "first's one");
         EXPECT_TRUE(first.Browser->toPlainText().contains(QStringLiteral("first's ten")));
 
-        if (firstClosesFirst) {
-            fixture.Close();
-            fixture.CloseSecond();
-        } else {
-            fixture.CloseSecond();
-            fixture.Close();
-        }
+        CloseBoth(fixture, firstClosesFirst);
         EXPECT_EQ(fixture.ReadConfigFile(MemosFile),
                   ListFile({"TBO John3:1 $$$first's one", "TBO John3:10 $$$first's ten"}));
     }
