@@ -266,7 +266,7 @@ void TMainForm::BrowserKeyDown(int& key, Qt::KeyboardModifiers shift) {
     }
 }
 
-// The size is kept for this run only; the font option saves it.
+// The new size is saved with the settings at shut-down, as the font option's is.
 void TMainForm::BrowserKeyPress(char& key) {
     if (key != '+' && key != '-')
         return;
