@@ -50,6 +50,7 @@ class THtmlViewer;
 class TPaintBox;
 struct TPassage;
 struct TListVersions;
+struct TPrintBands;
 
 // The folders and the user the window works with; app/main.cpp passes the real ones,
 // tests their own.
@@ -458,6 +459,7 @@ public:
     void ShowPreviewPage(int n);
     void PB1Paint(QPainter& painter);
     void PB1MouseDown(Qt::MouseButtons buttons, int x, int y);
+    TPrintBands PageBands();
     void BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
     void BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
     bool PreviewShown() const; // PreviewBox is visible

@@ -141,13 +141,8 @@ void TMainForm::RestorePageAfterPaper() {
     Browser->SetPosition(PaperPosition);
 }
 
-void TMainForm::PrintButtonClick() {
-    const TPaperPage paper(*this);
-    QPrinter& printer = PagePrinter();
-    const bool confirmed = AskPrint ? AskPrint(this, printer) : AskPrintSettings(this, printer);
-    if (!confirmed)
-        return;
-    const TViewerPrint print(*Browser, printer, PrintMarginCentimetres);
+// The header and footer printed and previewed on every page.
+TPrintBands TMainForm::PageBands() {
     TPrintBands bands;
     bands.Header = [this](QPainter& canvas, int page, int width, int margin) {
         BrowserPrintHeader(canvas, page, width, margin);
@@ -155,6 +150,17 @@ void TMainForm::PrintButtonClick() {
     bands.Footer = [this](QPainter& canvas, int page, int width, int margin) {
         BrowserPrintFooter(canvas, page, width, margin);
     };
+    return bands;
+}
+
+void TMainForm::PrintButtonClick() {
+    const TPaperPage paper(*this);
+    QPrinter& printer = PagePrinter();
+    const bool confirmed = AskPrint ? AskPrint(this, printer) : AskPrintSettings(this, printer);
+    if (!confirmed)
+        return;
+    const TViewerPrint print(*Browser, printer, PrintMarginCentimetres);
+    const TPrintBands bands = PageBands();
     if (!PrintViewerPages(print, printer, bands))
         QMessageBox::warning(this, ApplicationTitle, AnsiToQ(Lang.GetValue("PrinterNotAvailable")));
 }
@@ -163,13 +169,7 @@ bool TMainForm::FillPreviewPages() {
     QPrinter& printer = PagePrinter();
     auto pages = std::make_unique<TPreviewPages>();
     const TViewerPrint print(*Browser, printer, PrintMarginCentimetres);
-    TPrintBands bands;
-    bands.Header = [this](QPainter& canvas, int page, int width, int margin) {
-        BrowserPrintHeader(canvas, page, width, margin);
-    };
-    bands.Footer = [this](QPainter& canvas, int page, int width, int margin) {
-        BrowserPrintFooter(canvas, page, width, margin);
-    };
+    const TPrintBands bands = PageBands();
     for (int index = 0; index < print.PageCount(); ++index) {
         QPicture picture;
         QPainter painter(&picture);
