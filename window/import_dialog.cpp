@@ -125,6 +125,7 @@ void TImportDialog::BuildLayout() {
     ModuleProgress->setObjectName(QStringLiteral("ModuleProgress"));
     OverallProgress = new QProgressBar(this);
     OverallProgress->setObjectName(QStringLiteral("OverallProgress"));
+    OverallProgress->setFormat(Setup.Text("ImportOverall")); // "All ticked books: %p%"
     Errors = new QListWidget(this);
     Errors->setObjectName(QStringLiteral("ImportErrors"));
     Errors->setMaximumHeight(90);
@@ -288,7 +289,10 @@ void TImportDialog::ImporterOutput() {
 }
 
 void TImportDialog::ShowProgress() {
-    ModuleProgress->setValue(Run->Current().empty() ? 0 : Run->ModulePercent());
+    if (Run->Current().empty())
+        ModuleProgress->reset(); // between modules the bar is empty, not at 0 %
+    else
+        ModuleProgress->setValue(Run->ModulePercent());
     OverallProgress->setValue(Run->OverallPercent());
     ModuleLabel->setText(Run->Current().empty() ? QString()
                                                 : Format("ImportRunning", {FromUtf8(Run->Current())}));
@@ -312,7 +316,7 @@ void TImportDialog::ImportFinished() {
 }
 
 void TImportDialog::RestoreButtons() {
-    ModuleProgress->setValue(0);
+    ModuleProgress->reset();
     ModuleLabel->clear();
     ImportButton->setEnabled(true);
     CancelButton->setEnabled(false);

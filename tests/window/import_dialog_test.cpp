@@ -199,6 +199,7 @@ TEST_F(ImportDialogTest, ImportsTheTickedModulesIntoTheMenusWithoutARestart) {
         std::any_of(moduleValues.begin(), moduleValues.end(), [](int v) { return v > 0 && v < 100; }));
     EXPECT_TRUE(std::is_sorted(overallValues.begin(), overallValues.end()));
     EXPECT_EQ(overallValues.back(), 100);
+    EXPECT_EQ(overallBar->text(), QStringLiteral("All ticked books: 100%"));
     EXPECT_EQ(Part<QLabel>("ImportStatus")->text(), QStringLiteral("Imported: 2 of 3."));
     EXPECT_EQ(ErrorsShown(), QStringList{QStringLiteral("Blank holds no text.")});
     EXPECT_EQ(Row("LittleBible")->text(4), QStringLiteral("Imported"));
