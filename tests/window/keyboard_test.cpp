@@ -1,6 +1,7 @@
 // The keyboard: the menu's function keys, the window's Ctrl+letter keys (taken before the
-// focused control), tabs by Ctrl+Tab, letters typed over the page, the viewer's own keys,
-// the preview's keys and the modifiers kept for mouse clicks.
+// focused control; an edit's own editing keys are in editing_keys_test.cpp), tabs by
+// Ctrl+Tab, letters typed over the page, the viewer's own keys, the preview's keys and the
+// modifiers kept for mouse clicks.
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -202,25 +203,6 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
     Press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(Visible(Window->AddressPanel));
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("Jn 3:16"));
-}
-
-TEST_F(KeyboardTest, WindowTakesCtrlCAndCtrlVEvenWhileAnEditHasTheFocus) {
-    Show("go canon66 43 3");
-    Press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Window->GoEdit->hasFocus());
-    Window->GoEdit->setText(QStringLiteral("typed"));
-    Window->GoEdit->selectAll();
-
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(Copied());
-    EXPECT_NE(Clipboard(), QStringLiteral("typed"));
-
-    Press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Window->GoEdit->hasFocus());
-    QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(Window->PreviewShown());
-    EXPECT_EQ(Window->GoEdit->text().indexOf(QStringLiteral("pasted")), -1);
 }
 
 TEST_F(KeyboardTest, CtrlAOpensTheAddressPanelOverThePageAndSelectsAllInAnEdit) {
