@@ -310,6 +310,8 @@ void TMainForm::FormKeyPress(char& key) {
     }
     if (key == '\x1b') {
         key = 0;
+        if (!MemoPanel->isHidden())
+            MemoCancelButtonClick(); // what was typed there is dropped
         HidePanels();
         if (Searching)
             FindButtonClick(); // asks the running search to stop

@@ -1,4 +1,6 @@
-// The window's feature state without widgets: the history list and the tab list.
+// The window's feature state without widgets: the history list, the tab list and the
+// drafts of the memo editor.
+#include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/tab_list.h"
 
@@ -89,6 +91,46 @@ TEST(TabList, ClosingShowsTheTabThatTakesItsPlaceAndNeverTheLastOne) {
         EXPECT_EQ(tabs.Remove(test.Closed), test.WantShown) << test.Name;
         EXPECT_EQ(tabs.Count(), test.WantCount) << test.Name;
     }
+}
+
+TEST(EditorDrafts, TextLeftBehindComesBackForItsOwnTargetOnly) {
+    TEditorDrafts drafts;
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:16", QStringLiteral("stored")), QStringLiteral("stored"));
+    drafts.Leave(QStringLiteral("stored and more"));
+    EXPECT_FALSE(drafts.IsOpen());
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:17", QString()), QString());
+    drafts.Leave(QString());
+    EXPECT_FALSE(drafts.HasDraft("memo KJV Jn3:17")) << "nothing typed, nothing kept";
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:16", QStringLiteral("stored")), QStringLiteral("stored and more"));
+    // Left again unchanged: the draft stays.
+    drafts.Leave(QStringLiteral("stored and more"));
+    EXPECT_TRUE(drafts.HasDraft("memo KJV Jn3:16"));
+}
+
+TEST(EditorDrafts, StoringCancellingOrTypingTheOriginalBackLeavesNoDraft) {
+    struct {
+        const char* Name;
+        void (*End)(TEditorDrafts&);
+    } const rows[] = {
+        {"stored or cancelled", [](TEditorDrafts& drafts) { drafts.Close(); }},
+        {"the original typed back", [](TEditorDrafts& drafts) { drafts.Leave(QStringLiteral("stored")); }},
+    };
+    for (const auto& row : rows) {
+        TEditorDrafts drafts;
+        drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored"));
+        drafts.Leave(QStringLiteral("typed"));
+        ASSERT_EQ(drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored")),
+                  QStringLiteral("typed"));
+        row.End(drafts);
+        EXPECT_FALSE(drafts.HasDraft("bookmark go kjv 43 3 16 0")) << row.Name;
+        EXPECT_EQ(drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored")),
+                  QStringLiteral("stored"))
+            << row.Name;
+    }
+    // Leaving with no editor open keeps nothing.
+    TEditorDrafts drafts;
+    drafts.Leave(QStringLiteral("typed"));
+    EXPECT_FALSE(drafts.IsOpen());
 }
 
 } // namespace
