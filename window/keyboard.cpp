@@ -83,6 +83,12 @@ bool IsLetterKey(int key, const QString& typed) {
     return (key >= Qt::Key_A && key <= Qt::Key_Z) || (typed.size() == 1 && typed[0].isLetter());
 }
 
+// A digit typed without Ctrl or Alt: "1Jn 4:8" and "2 Ki 5" begin with one.
+bool TypesDigit(const QString& typed, Qt::KeyboardModifiers held) {
+    return typed.size() == 1 && typed[0].isDigit() &&
+           (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+}
+
 // A control the reader types in; the viewer, read-only, is none.
 bool IsEdit(const QWidget* widget) {
     if (const auto* line = qobject_cast<const QLineEdit*>(widget))
@@ -285,16 +291,16 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
     // A click on the page leaves the focus on the viewer's inner area.
     const QWidget* focused = focusWidget();
     const bool viewerFocused = focused != nullptr && (focused == Browser || Browser->isAncestorOf(focused));
-    if (viewerFocused && IsLetterKey(key, typed)) {
+    if (viewerFocused && (IsLetterKey(key, typed) || TypesDigit(typed, held))) {
         key = 0;
         if (AddressPanel->isHidden())
             GoButtonClick();
         else
             GoEdit->setFocus();
-        // The letter typed is the first of the reference: it replaces the field's old text.
-        const bool typesLetter = typed.size() == 1 && typed[0].isLetter() &&
-                                 (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
-        if (typesLetter && !AddressPanel->isHidden())
+        // The character typed is the first of the reference: it replaces the field's old text.
+        const bool typesCharacter = typed.size() == 1 && (typed[0].isLetter() || typed[0].isDigit()) &&
+                                    (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+        if (typesCharacter && !AddressPanel->isHidden())
             GoEdit->insert(typed);
     }
 }

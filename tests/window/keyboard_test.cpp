@@ -284,9 +284,28 @@ TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
     EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 43 3 16")) << Window->LastAddress;
 }
 
-TEST_F(KeyboardTest, OnlyLettersOverThePageOpenTheAddressPanel) {
+TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) {
+    const struct {
+        const char* Typed;
+        const char* Shown; // the start of the command shown
+    } rows[] = {
+        {"1Jn 1:2", "go other66 62 1 2"},
+        {"2Co 1:2", "go other66 47 1 2"},
+        {"2Ki 2", "go other66 12 2 "},
+    };
+    for (const auto& row : rows) {
+        Show("go other66 43 3");
+        Type(QString::fromLatin1(row.Typed));
+        ASSERT_TRUE(Visible(Window->AddressPanel)) << row.Typed;
+        EXPECT_EQ(Window->GoEdit->text().toStdString(), row.Typed);
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(StartsWith(Window->LastAddress, row.Shown)) << row.Typed << ": " << Window->LastAddress;
+    }
+}
+
+TEST_F(KeyboardTest, OnlyLettersAndDigitsOverThePageOpenTheAddressPanel) {
     Show("go canon66 43 3");
-    for (const int key : {int(Qt::Key_1), int(Qt::Key_Space), int(Qt::Key_Down), int(Qt::Key_F13)}) {
+    for (const int key : {int(Qt::Key_Exclam), int(Qt::Key_Space), int(Qt::Key_Down), int(Qt::Key_F13)}) {
         Press(key);
         EXPECT_TRUE(Window->AddressPanel->isHidden()) << key;
     }
