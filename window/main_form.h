@@ -275,6 +275,7 @@ public:
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
+    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
     QAction* miHistory = nullptr;
     QToolButton* HistoryButton = nullptr;
     QFrame* HistoryPanel = nullptr; // also lists the bookmarks
@@ -530,6 +531,8 @@ private:
     void FillHistoryList();
     void OpenChosenHistoryEntry();
     void GoBackInHistory(bool rebuildSingle);
+    // Shows a history entry again where the reader left its page.
+    void ReopenHistoryEntry(const std::string& entry);
 
     // Building the window: each feature builds its own controls (in its own file)
     void BuildMenus();

@@ -63,6 +63,28 @@ TEST(HistoryList, SearchResultPagesAreNotSaved) {
     EXPECT_EQ(history.Count(), 3) << "the run itself still lists the results page";
 }
 
+TEST(HistoryList, EachEntryKeepsWhereItsPageWasLeftWhenItMovesOrOthersGo) {
+    THistoryList history;
+    const std::vector<std::string> full = Numbered(THistoryList::MaxEntries);
+    history.Assign(full);
+    EXPECT_EQ(history.PositionFromNewest(0), -1) << "a history read from its file knows no places";
+    history.KeepPosition(990); // the reader leaves the newest, full[198]
+    history.Add(full[1]);
+    history.KeepPosition(101);
+    history.Add("go kjv 40 1 1 0 $$$KJV, Matthew 1"); // full[0] gives way
+    ASSERT_EQ(history.Count(), THistoryList::MaxEntries);
+    EXPECT_EQ(history.PositionFromNewest(0), -1);
+    EXPECT_EQ(history.FromNewest(1), full[1]);
+    EXPECT_EQ(history.PositionFromNewest(1), 101);
+    EXPECT_EQ(history.FromNewest(2), full[198]);
+    EXPECT_EQ(history.PositionFromNewest(2), 990);
+    // Shown again, in another letter case: the place moves with it.
+    history.Add("GO KJV 1 199 1 0 $$$KJV, Genesis 199");
+    EXPECT_EQ(history.PositionFromNewest(0), 990);
+    // The lines stay the commands alone.
+    EXPECT_EQ(history.Lines().back(), "GO KJV 1 199 1 0 $$$KJV, Genesis 199");
+}
+
 TEST(TabList, NewTabCopiesTheShownTabAndIsShown) {
     TTabList tabs;
     tabs[0] = {"go kjv 1 1 1 0 $$$a", 40};
