@@ -95,7 +95,14 @@ void TMainForm::miAddBookmarkClick() {
     if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
         return;
     MemoPanel->move(BelowButton(BookmarkButton, 8));
-    Memo1->setPlainText(ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1])));
+    int first = 0;
+    int last = 0;
+    PagePassage(first, last);
+    const std::string target =
+        "bookmark " + GoRange(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
+    Memo1->setPlainText(
+        MemoDrafts.Open(target, ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1]))));
+    Memo1->moveCursor(QTextCursor::End);
     MemoPanelLabel->setText(miAddBookmark->text());
     MemoPanelMode = TPanelMode::BookmarkEditor;
     MemoPanel->show();
@@ -139,6 +146,7 @@ void TMainForm::StoreBookmark() {
         ModuleText(MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, first, last)));
     const std::string entry = title + " " + StoredText(description) + " $$$ " +
                               GoRange(MainBook.ShortPath, book, chapter, first, last);
+    MemoDrafts.Close();
     HidePanels();
     if (BookmarkList.Add(entry))
         WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList, MergeBookmarks);

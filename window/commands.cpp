@@ -76,6 +76,9 @@ bool TMainForm::ProcessCommand(const std::string& command) {
     const TBusyCursor busy;
     // No position to keep while the viewer is still empty (the place reopened at start-up).
     const int startPosition = Browser->PageText().empty() ? -1 : Browser->Position();
+    // Where the reader leaves the page on screen, for the way back to it.
+    if (NewestEntryShown && startPosition >= 0)
+        History.KeepPosition(startPosition);
     // The page kind changes only where a page is loaded: it always describes the page on
     // screen, whether a command showed one or failed.
     switch (CommandVerb(command)) {
@@ -211,6 +214,7 @@ bool TMainForm::RunBareFileName(const std::string& command) {
         return false; // a file that cannot be loaded changes nothing
     }
     PageKind = TPageKind::File;
+    NewestEntryShown = false;
     return true;
 }
 
@@ -248,6 +252,9 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
     } else if (StartsWith(src, "mailto:")) {
         handled = true;
         OpenInShell(AnsiToQ(src));
+    } else if (!StartsWith(src, "#") && src.find(':') == std::string::npos) {
+        // The viewer opens a page of its folder itself: the history's newest page is left.
+        NewestEntryShown = false;
     }
 }
 

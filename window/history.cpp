@@ -4,6 +4,7 @@
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/code_page.h"
+#include "platform/html_viewer.h"
 #include "window/event_hook.h"
 #include "window/panel_controls.h"
 
@@ -51,6 +52,7 @@ void TMainForm::BuildHistoryPanel() {
 
 void TMainForm::AddToHistory(const std::string& command) {
     History.Add(command);
+    NewestEntryShown = true;
 }
 
 void TMainForm::HistoryButtonClick() {
@@ -116,15 +118,24 @@ void TMainForm::OpenChosenHistoryEntry() {
     const int chosen = HistoryLB->currentRow();
     if (chosen < 0 || chosen >= History.Count())
         return;
-    ProcessCommand(std::string(History.FromNewest(chosen)));
+    ReopenHistoryEntry(History.FromNewest(chosen));
 }
 
 void TMainForm::GoBackInHistory(bool rebuildSingle) {
     // Executing entry n-2 moves it to the end, so going back again returns.
     if (History.Count() >= 2)
-        ProcessCommand(std::string(History.FromNewest(1)));
+        ReopenHistoryEntry(History.FromNewest(1));
     else if (History.Count() == 1 && rebuildSingle)
-        ProcessCommand(std::string(History.FromNewest(0)));
+        ReopenHistoryEntry(History.FromNewest(0));
+}
+
+void TMainForm::ReopenHistoryEntry(const std::string& entry) {
+    // A copy: showing the entry moves it within the list.
+    if (!ProcessCommand(std::string(entry)))
+        return;
+    const int left = History.PositionFromNewest(0);
+    if (NewestEntryShown && left >= 0)
+        Browser->SetPosition(left);
 }
 
 } // namespace versaro

@@ -4,6 +4,7 @@
 #include "engine/cross_references.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
+#include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
 #include "window/search_page.h"
@@ -274,6 +275,7 @@ public:
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
+    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
     QAction* miHistory = nullptr;
     QToolButton* HistoryButton = nullptr;
     QFrame* HistoryPanel = nullptr; // also lists the bookmarks
@@ -392,6 +394,10 @@ public:
     void miMemoClick();
     void miAddMemoClick();
     void StoreMemo();
+    // Esc and Cancel in the memo panel: nothing is stored, and what was typed is dropped.
+    void MemoCancelButtonClick();
+    // The memo panel closes unstored (HidePanels): what was typed waits for its reopening.
+    void KeepMemoDraft();
     std::string MemoKey(int verse) const; // "SHORTNAME Gen1:3" of a verse of the open chapter
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
@@ -404,6 +410,7 @@ public:
     QPushButton* MemoOKButton = nullptr;
     QPushButton* MemoCancelButton = nullptr;
     TPanelMode MemoPanelMode = TPanelMode::None;
+    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
 
     // --- Cross-references (xrefs.cpp)
     void miXrefClick();
@@ -524,6 +531,8 @@ private:
     void FillHistoryList();
     void OpenChosenHistoryEntry();
     void GoBackInHistory(bool rebuildSingle);
+    // Shows a history entry again where the reader left its page.
+    void ReopenHistoryEntry(const std::string& entry);
 
     // Building the window: each feature builds its own controls (in its own file)
     void BuildMenus();

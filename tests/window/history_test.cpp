@@ -8,11 +8,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace versaro {
 namespace {
@@ -189,6 +192,94 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
     EXPECT_EQ(window.LastAddress, John);
     EXPECT_EQ(window.History.Lines().back(), John);
     EXPECT_EQ(window.Tabs[0].Command, John);
+}
+
+// A module whose chapters are longer than the window: "line C:V" on each verse.
+void WriteLongModule(const TWindowFixture& fixture) {
+    std::string book;
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        book += "<h4>Chapter " + std::to_string(chapter) + "\r\n";
+        for (int verse = 1; verse <= 120; ++verse)
+            book += "<p>" + std::to_string(verse) + " line " + std::to_string(chapter) + ":" +
+                    std::to_string(verse) + "\r\n";
+    }
+    fixture.WriteProgramFile("long/book.htm", book);
+    fixture.WriteProgramFile("long/versaro.ini",
+                             "BibleName=Long\r\nBibleShortName=Long\r\nBible=n\r\nChapterSign=<h4>\r\n"
+                             "VerseSign=<p>\r\nDesiredFontCharset=0\r\nBookQty=1\r\n\r\nPathName=book.htm\r\n"
+                             "FullName=Book\r\nShortName=Bk\r\nChapterQty=3\r\n");
+}
+
+TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
+    WriteLongModule(Fixture);
+    THtmlViewer* viewer = Window->Browser;
+    const struct {
+        const char* Name;
+        std::function<void()> Back;
+    } ways[] = {
+        {"Backspace", [&] { QTest::keyClick(viewer, Qt::Key_Backspace); }},
+        {"Alt+Left", [&] { QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier); }},
+        {"Back in the context menu", [&] { Fixture.Trigger("miGoBack"); }},
+        {"the history panel",
+         [&] {
+             ClickHistoryButton();
+             Window->HistoryLB->setCurrentRow(1);
+             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Show("go long 1 1");
+        // The reader scrolls down to the middle of the chapter and goes on to the next.
+        viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum() / 2);
+        const int left = viewer->Position();
+        ASSERT_GT(left, 0);
+        Show("go long 1 2");
+        ASSERT_EQ(viewer->Position(), 0);
+
+        way.Back();
+        ASSERT_EQ(Window->MainBook.CurrentChapter, 1);
+        EXPECT_EQ(viewer->Position(), left);
+        // And forth: chapter 2 where it was left, at its top.
+        QTest::keyClick(viewer, Qt::Key_Backspace);
+        EXPECT_EQ(Window->MainBook.CurrentChapter, 2);
+        EXPECT_EQ(viewer->Position(), 0);
+    }
+    // The places are kept in memory only: the history file holds the commands as they were.
+    const std::vector<std::string> commands = Window->History.Lines();
+    Fixture.Close();
+    std::string expected;
+    for (const std::string& command : commands)
+        expected += command + "\r\n";
+    EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_tester.ini"), expected);
+}
+
+TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
+    WriteLongModule(Fixture);
+    THtmlViewer* viewer = Window->Browser;
+    // A page that links to another page of its folder, which the history does not list.
+    const auto longPage = [](const std::string& title, const std::string& head, int lines) {
+        std::string page = "<title>" + title + "</title>" + head;
+        for (int line = 1; line <= lines; ++line)
+            page += "<p>" + title + " paragraph " + std::to_string(line);
+        return page;
+    };
+    Fixture.WriteProgramFile("pages/linked.htm", longPage("Linked", "", 300));
+    Fixture.WriteProgramFile("pages/start.htm", longPage("Start", "<p><a href=\"linked.htm\">on</a>", 600));
+    Show("go long 1 1");
+    Show("file " + Fixture.ProgramFolder() + "pages/start.htm $$$Start");
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("on")));
+    ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Linked paragraph 300")));
+    viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum());
+    ASSERT_GT(viewer->Position(), 0);
+
+    QTest::keyClick(viewer, Qt::Key_Backspace);
+    EXPECT_EQ(Window->MainBook.CurrentChapter, 1);
+    EXPECT_EQ(viewer->Position(), 0);
+    // The start page comes back where it was left, at its top.
+    QTest::keyClick(viewer, Qt::Key_Backspace);
+    ASSERT_EQ(viewer->DocumentTitle(), QStringLiteral("Start"));
+    EXPECT_EQ(viewer->Position(), 0);
 }
 
 } // namespace
