@@ -308,7 +308,8 @@ void TMainForm::SaveSettings() {
         {ListFileName("versaro_bookmarks_"), &BookmarkList}, {ListFileName("versaro_memos_"), &MemoList}};
     const TListMerger merges[] = {MergeBookmarks, MergeMemos};
     for (std::size_t i = 0; i < std::size(lists); ++i) {
-        const auto& [fileName, list] = lists[i];
+        const std::string& fileName = lists[i].first;
+        TSortedTextList* list = lists[i].second;
         writes.push_back({fileName, [this, &fileName, list, merge = merges[i]] {
                               MergeAndWriteList(fileName, list->Lines(),
                                                 [list, merge](const TListVersions& versions) {
