@@ -55,6 +55,8 @@ const char* const CodeKeys[] = {
     "ViewNextPage",
     "SoundNotFound",
     "PrinterNotAvailable",
+    "FileNotRegular",
+    "FileTooLarge",
 };
 
 // Components whose caption the window shows and a language must be able to change.
