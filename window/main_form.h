@@ -567,6 +567,8 @@ private:
     void ReadUserLists();
     // Puts a list file with damaged lines aside as ".bad" and writes the lines read in its place.
     void RepairListFile(const std::string& fileName, const std::vector<std::string>& lines);
+    // Removes the temporary files and lock files that writes killed half-way left.
+    void RemoveLeftoverWrites();
     bool WasUnread(const std::string& fileName) const;
     // One message for the settings replaced by defaults and the files not read.
     void ReportLoadProblems();

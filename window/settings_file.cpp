@@ -110,6 +110,12 @@ std::string ReasonOf(const std::exception& error) {
     return refused != nullptr ? refused->Reason : error.what();
 }
 
+// The files of the configuration folder the program writes: the settings and the lists.
+std::vector<std::string> WrittenFiles(const TMainForm& form) {
+    return {form.SettingsFileName(), form.ListFileName("versaro_bookmarks_"),
+            form.ListFileName("versaro_memos_"), form.ListFileName("versaro_history_")};
+}
+
 } // namespace
 
 std::string TMainForm::SettingsFileName() const {
@@ -124,6 +130,7 @@ void TMainForm::LoadSettings() {
     TMultiLanguage settings;
     UnreadFiles.clear();
     ReplacedSettings.clear();
+    RemoveLeftoverWrites();
     try {
         settings.LoadIniFile(SettingsFileName());
     } catch (const std::exception& error) {
@@ -182,6 +189,25 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     if (text(".LargeToolbarButtons", "1") == "1")
         miLargeButtonsClick();
     Browser->ApplyDefaults();
+}
+
+void TMainForm::RemoveLeftoverWrites() {
+    for (const std::string& fileName : WrittenFiles(*this)) {
+        std::error_code error;
+        if (LeftoverTempFiles(fileName).empty() &&
+            !std::filesystem::exists(TFileLock::LockFileName(fileName), error))
+            continue;
+        try {
+            // A write of another running copy holds the lock: its file is no leftover. Taking
+            // the lock also ends a lock file left by a copy that was killed.
+            const TFileLock lock(fileName);
+            for (const std::string& leftover : LeftoverTempFiles(fileName))
+                std::filesystem::remove(leftover, error);
+        } catch (const std::exception&) {
+            // The folder cannot be written: what is left there harms nothing, and the writes
+            // at shut-down will say what fails.
+        }
+    }
 }
 
 bool TMainForm::IsHeld(const std::string& fileName) const {
