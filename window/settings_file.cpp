@@ -441,8 +441,9 @@ void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {
             }
         }
         // Memos and bookmarks must not be lost silently: the user decides, once for all.
-        if (failed.empty() ||
-            !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n"))))
+        if (failed.empty() || !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n")),
+                                                 AnsiToQ(Lang.GetValue("RetryButton")),
+                                                 AnsiToQ(Lang.GetValue("DiscardButton"))))
             return;
         writes = std::move(failed);
     }

@@ -57,6 +57,8 @@ const char* const CodeKeys[] = {
     "PrinterNotAvailable",
     "FileNotRegular",
     "FileTooLarge",
+    "RetryButton",
+    "DiscardButton",
 };
 
 // Components whose caption the window shows and a language must be able to change.
