@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chapter_index.h"
 #include "engine/engine_error.h"
 
 #include <algorithm>
@@ -125,6 +126,8 @@ private:
     void SearchBook(int book, TSearchState& state);
 
     std::string FilterText;
+    // Where the chapters of the book files start; a cache, hence written by const reads too.
+    mutable TChapterIndex ChapterStarts;
     // PathName lines of the last descriptor read; tables filled without one count in full.
     int PathNameLines = MaxBooks;
     int FoundCount = 0;

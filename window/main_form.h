@@ -2,6 +2,7 @@
 
 #include "engine/bible.h"
 #include "engine/cross_references.h"
+#include "engine/file_names.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
 #include "window/editor_drafts.h"
@@ -135,13 +136,24 @@ public:
     std::vector<std::string> MergeAndWriteList(const std::string& fileName,
                                                const std::vector<std::string>& mine, const TMergeStep& merge);
     std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
-    // Tells the reader once of list files that could not be read and were put aside.
+    // Tells the reader once of list files that could not be read, or only in part, and were put aside.
     void ReportBadListFiles();
-    std::vector<std::string> BadListFiles;  // put aside as ".bad" at start-up
-    std::vector<std::string> HeldListFiles; // unreadable and not put aside: never written
-    std::string ExePath;                    // ends in "/"
-    std::string ConfigPath;                 // the configuration folder, ends in "/"
-    std::string TempPath;                   // ends in "/"
+    struct TFileProblem {
+        std::string FileName;
+        TReadRefusal Refusal = TReadRefusal::Unreadable;
+        std::string Reason; // the system's words
+    };
+    struct TRepairedList {
+        std::string FileName;
+        std::size_t Kept = 0; // lines that could be read
+    };
+    std::vector<TFileProblem> BadListFiles;       // put aside as ".bad" at start-up
+    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
+    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
+    bool IsHeld(const std::string& fileName) const;
+    std::string ExePath;    // ends in "/"
+    std::string ConfigPath; // the configuration folder, ends in "/"
+    std::string TempPath;   // ends in "/"
     std::string LoginName;
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
@@ -151,10 +163,6 @@ public:
     std::string SelTextColor = "#FF0000";
     int DefaultCharset = 204;
     bool PrintFootNote = true;
-    struct TFileProblem {
-        std::string FileName;
-        std::string Reason;
-    };
     bool SettingsLoaded = false;               // the settings and lists have been read
     std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
     std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
@@ -566,6 +574,10 @@ private:
     void ShowStartPlace();
     void ReadSettingsKeys(const TMultiLanguage& settings);
     void ReadUserLists();
+    // Puts a list file with damaged lines aside as ".bad" and writes the lines read in its place.
+    void RepairListFile(const std::string& fileName, const std::vector<std::string>& lines);
+    // Removes the temporary files and lock files that writes killed half-way left.
+    void RemoveLeftoverWrites();
     bool WasUnread(const std::string& fileName) const;
     // One message for the settings replaced by defaults and the files not read.
     void ReportLoadProblems();
