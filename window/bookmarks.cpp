@@ -23,14 +23,16 @@ namespace versaro {
 
 namespace {
 
-// The verse's first seven words and " ...": tags removed, the verse number cut off.
+// The verse's first seven words and " ...": the verse number cut off, then the tags
+// removed, so that a line starting with a number behind an empty element keeps it.
 std::string DefaultDescription(const std::string& verseLine) {
-    std::string text = FilterTags(verseLine, "");
+    std::string text = verseLine;
+    std::string digits;
+    CutLeadingDigits(text, digits);
+    text = FilterTags(text, "");
     ReplaceText(text, "\r\n", " ", true);
     for (int pass = 0; pass < 3; ++pass)
         ReplaceText(text, "  ", " ", true);
-    std::string digits;
-    CutLeadingDigits(text, digits);
     text = Trim(text);
     std::string description;
     int words = 0;

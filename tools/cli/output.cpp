@@ -1,5 +1,6 @@
 #include "tools/cli/output.h"
 
+#include "engine/ansi_case.h"
 #include "engine/string_procs.h"
 #include "engine/tag_filter.h"
 #include "platform/code_page.h"
@@ -99,21 +100,27 @@ std::string TTerminalText::Decode(const std::string& text) const {
     return out;
 }
 
-std::string TTerminalText::PlainVerse(const std::string& verse) const {
+std::string TTerminalText::PlainVerse(const std::string& verse, const std::string& verseSign) const {
+    // The verse number is the one right after the verse sign, and it is cut before the other
+    // tags go, as the page cuts it: a line of an other book that starts with a number behind
+    // an empty element ("<b></b>1. Father of James") keeps it.
+    std::string numbered = Trim(verse);
+    if (!verseSign.empty() && numbered.size() >= verseSign.size() &&
+        AnsiLowerCase(numbered.substr(0, verseSign.size())) == AnsiLowerCase(verseSign))
+        numbered.erase(0, verseSign.size());
+    std::string digits;
+    CutLeadingDigits(numbered, digits);
     // A line break inside a verse (in other books) reads as a blank.
     std::string spaced;
-    spaced.reserve(verse.size());
-    for (std::size_t at = 0; at < verse.size(); ++at) {
-        if (verse[at] == '<' && at + 3 < verse.size() && (verse[at + 1] | 0x20) == 'b' &&
-            (verse[at + 2] | 0x20) == 'r' &&
-            (verse[at + 3] == '>' || verse[at + 3] == ' ' || verse[at + 3] == '/'))
+    spaced.reserve(numbered.size());
+    for (std::size_t at = 0; at < numbered.size(); ++at) {
+        if (numbered[at] == '<' && at + 3 < numbered.size() && (numbered[at + 1] | 0x20) == 'b' &&
+            (numbered[at + 2] | 0x20) == 'r' &&
+            (numbered[at + 3] == '>' || numbered[at + 3] == ' ' || numbered[at + 3] == '/'))
             spaced += ' ';
-        spaced += verse[at];
+        spaced += numbered[at];
     }
-    std::string text = Trim(FilterTags(spaced, ""));
-    std::string digits;
-    CutLeadingDigits(text, digits);
-    return Decode(text);
+    return Decode(Trim(FilterTags(spaced, "")));
 }
 
 std::string OneLine(const std::string& text) {

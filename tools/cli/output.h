@@ -11,9 +11,9 @@ public:
     explicit TTerminalText(int charset);
     // The text in UTF-8, with the entities &lt; &gt; &amp; &quot; and &#NNN; decoded.
     std::string Decode(const std::string& text) const;
-    // A verse as the terminal shows it: line breaks as blanks, every tag removed, the leading verse number
-    // cut off, then decoded.
-    std::string PlainVerse(const std::string& verse) const;
+    // A verse as the terminal shows it: a leading verse sign and the verse number after it
+    // cut off, line breaks as blanks, every tag removed, then decoded.
+    std::string PlainVerse(const std::string& verse, const std::string& verseSign) const;
 
 private:
     // The code pages are single-byte: one table lookup per byte instead of a conversion

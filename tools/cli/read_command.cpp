@@ -27,7 +27,7 @@ int ReadCommand(const TCliArguments& args, std::ostream& out) {
         throw TCliError(ExitFailed, args.Reference + ": " + OneLine(e.what()));
     }
     for (int v = passage.FirstVerse; v <= passage.LastVerse; ++v)
-        out << v << '\t' << terminal.PlainVerse(bible.Verses[v - 1]) << '\n';
+        out << v << '\t' << terminal.PlainVerse(bible.Verses[v - 1], bible.VerseSign) << '\n';
     out << terminal.Decode(
                bible.FullReference(passage.Book, passage.Chapter, passage.StartVerse, passage.ToVerse))
         << '\n';

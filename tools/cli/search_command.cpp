@@ -50,7 +50,7 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
         if (chapter == 0 || args.CountOnly)
             return; // a progress report, or hits not wanted
         lines += std::to_string(book) + '\t' + std::to_string(chapter) + '\t' + std::to_string(verse) + '\t';
-        lines += terminal.PlainVerse(s);
+        lines += terminal.PlainVerse(s, bible.VerseSign);
         lines += '\n';
         if (lines.size() > 1 << 16) {
             out << lines;

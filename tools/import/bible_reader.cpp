@@ -2,6 +2,7 @@
 
 #include "tools/import/book_names.h"
 #include "tools/import/import_error.h"
+#include "tools/import/import_progress.h"
 #include "tools/import/osis_text.h"
 #include "tools/import/sword_library.h"
 
@@ -101,7 +102,7 @@ std::vector<std::string> BookAbbreviations(const sword::VerseKey& key, const std
     return joined == osis ? std::vector<std::string>{osis} : std::vector<std::string>{joined, osis};
 }
 
-TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& warnings) {
+TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& warnings, TProgress& progress) {
     auto* key = dynamic_cast<sword::VerseKey*>(module.getKey());
     if (!key)
         throw TImportError(std::string(module.getName()) + " is not a Bible");
@@ -115,12 +116,16 @@ TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& war
         bible.Abbreviation = ToUtf8(bible.Abbreviation, 0);
     }
     bible.Language = ModuleLanguage(module);
+    bible.Source = module.getName();
 
     std::map<std::string, std::size_t> bookIndex;
     std::map<std::pair<std::size_t, int>, std::string> chapterTitles;
     key->setIntros(true); // canonical titles may stand in a chapter's heading entry
     module.setSkipConsecutiveLinks(true);
+    module.setPosition(sword::BOTTOM);
+    const long last = key->getIndex();
     for (module.setPosition(sword::TOP); !module.popError(); module.increment()) {
+        progress.Step(key->getIndex(), last + 1);
         int chapter = key->getChapter(), verse = key->getVerse();
         if (key->getBook() == 0 || chapter == 0)
             continue; // module, testament and book introductions

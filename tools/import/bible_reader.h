@@ -22,8 +22,10 @@ std::string LocalBookName(const sword::VerseKey& key, const std::string& languag
 // one and the OSIS name.
 std::vector<std::string> BookAbbreviations(const sword::VerseKey& key, const std::string& language);
 
+class TProgress;
+
 // Reads every verse of a SWORD Bible module. Warnings (absurdly long verses) are added to
 // warnings as whole lines.
-TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& warnings);
+TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& warnings, TProgress& progress);
 
 } // namespace versaro

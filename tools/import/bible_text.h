@@ -21,6 +21,7 @@ struct TBibleText {
     std::string Description;      // the module's full title
     std::string Abbreviation;     // its short title
     std::string Language;         // "en", "es"
+    std::string Source;           // the SWORD module it was made from
     std::vector<TBookText> Books; // in the source's order
 };
 

@@ -3,6 +3,7 @@
 #include "tools/import/book_names.h"
 #include "tools/import/file_output.h"
 #include "tools/import/import_error.h"
+#include "tools/import/imported_modules.h"
 
 #include "platform/code_page.h"
 
@@ -123,10 +124,10 @@ std::string Descriptor(const TBibleText& bible, const std::vector<const TBookTex
     }
     auto line = [](const std::string& key, const std::string& value) { return key + "=" + value + LineEnd; };
     std::string ini = line("BibleName", bible.Description) + line("BibleShortName", bible.Abbreviation) +
-                      line("Bible", "y") + line("OldTestament", Flag(oldTestament)) +
-                      line("NewTestament", Flag(newTestament)) + line("Apocrypha", Flag(apocrypha)) +
-                      line("ChapterSign", ChapterMark) + line("VerseSign", VerseMark) +
-                      line("BookQty", std::to_string(books.size())) +
+                      line(SourceModuleKey, bible.Source) + line("Bible", "y") +
+                      line("OldTestament", Flag(oldTestament)) + line("NewTestament", Flag(newTestament)) +
+                      line("Apocrypha", Flag(apocrypha)) + line("ChapterSign", ChapterMark) +
+                      line("VerseSign", VerseMark) + line("BookQty", std::to_string(books.size())) +
                       line("DesiredFontCharset", std::to_string(charset));
     // Names the code page cannot hold get "?": an entity would be shown as it is.
     std::string result = FromUtf8(ini, charset) + line("Alphabet", AlphabetOf(charset));
@@ -197,7 +198,7 @@ int ChooseCharset(const TBibleText& bible) {
 TModuleSummary WriteVersaroModule(const TBibleText& bible, const std::string& folder, bool synodalOrder) {
     std::vector<const TBookText*> order = ModuleBookOrder(bible, synodalOrder);
     if (order.empty())
-        throw TImportError("the module holds no verse text");
+        throw TImportError("the module holds no verse text", TFailure::Empty);
     std::vector<TBookText> books;
     books.reserve(order.size());
     for (const TBookText* book : order)

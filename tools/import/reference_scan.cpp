@@ -29,11 +29,9 @@ public:
         found.IsOsisRef = !found.Target.empty();
         found.AnnotateRef = CurrentAnnotateRef();
         found.InCrossReferenceNote = InCrossReferenceNote;
-        if (found.IsOsisRef || tag.SelfClosing) {
+        if (tag.SelfClosing) {
             if (found.IsOsisRef)
                 Found.push_back(found);
-            if (!tag.SelfClosing)
-                Skipping = true; // the element's text is for people
             return;
         }
         Open = true;
@@ -41,7 +39,10 @@ public:
     }
 
     void Text(const std::string& text) {
-        if (Open && !Skipping)
+        if (!Open || Skipping)
+            return;
+        Pending.Text += text;
+        if (!Pending.IsOsisRef)
             Pending.Target += text;
     }
 

@@ -9,6 +9,7 @@ namespace versaro {
 struct TFoundReference {
     std::string Target;      // the osisRef (or ThML passage) attribute, else the element's text
     bool IsOsisRef = false;  // Target is an attribute value, not text meant for people
+    std::string Text;        // the element's text for people, read where the attribute fails
     std::string AnnotateRef; // the osisRef of the enclosing commentary section, if any
     bool InCrossReferenceNote = false;
 };

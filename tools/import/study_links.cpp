@@ -4,7 +4,6 @@
 #include "tools/import/book_names.h"
 
 #include <cctype>
-#include <vector>
 
 namespace versaro {
 namespace {
@@ -15,29 +14,6 @@ bool AllDigits(const std::string& text) {
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return false;
-    return true;
-}
-
-// "Gen.4.25" as its book and numbers; false when it is not of that shape.
-bool SplitOsisId(const std::string& id, std::string& book, std::vector<int>& numbers) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    while (true) {
-        std::size_t dot = id.find('.', at);
-        parts.push_back(id.substr(at, dot == std::string::npos ? std::string::npos : dot - at));
-        if (dot == std::string::npos)
-            break;
-        at = dot + 1;
-    }
-    if (parts.size() < 2 || parts.size() > 3)
-        return false;
-    book = parts[0];
-    numbers.clear();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (!AllDigits(parts[i]) || std::stoi(parts[i]) < 1)
-            return false;
-        numbers.push_back(std::stoi(parts[i]));
-    }
     return true;
 }
 
@@ -54,27 +30,22 @@ int KjvBookNumber(const std::string& osisName) {
     return 66;
 }
 
+std::string BibleCommand(const TPlace& place, const std::string& bibleToken) {
+    int book = KjvBookNumber(place.Book);
+    if (book == 0 || place.Chapter < 1)
+        return {};
+    if (place.WholeChapters || place.Verse < 1)
+        return GoChapter(bibleToken, book, place.Chapter);
+    if (place.EndVerse > place.Verse)
+        return GoRange(bibleToken, book, place.Chapter, place.Verse, place.EndVerse);
+    return GoVerse(bibleToken, book, place.Chapter, place.Verse);
+}
+
 std::string OsisRefCommand(const std::string& osisRef, const std::string& bibleToken) {
-    std::string ref = osisRef.substr(0, osisRef.find(' '));
-    std::size_t colon = ref.find(':');
-    if (colon != std::string::npos)
-        ref = ref.substr(colon + 1); // a work prefix, "Bible:"
-    std::size_t dash = ref.find('-');
-    std::string book;
-    std::vector<int> first;
-    if (!SplitOsisId(ref.substr(0, dash), book, first))
+    TPlace place;
+    if (!ParseOsisId(osisRef.substr(0, osisRef.find(' ')), place))
         return {};
-    int number = KjvBookNumber(book);
-    if (number == 0)
-        return {};
-    TGoCommand command{bibleToken, {number}, false, {}};
-    command.Numbers.insert(command.Numbers.end(), first.begin(), first.end());
-    std::string endBook;
-    std::vector<int> last;
-    if (dash != std::string::npos && first.size() == 2 && SplitOsisId(ref.substr(dash + 1), endBook, last) &&
-        endBook == book && last.size() == 2 && last[0] == first[0] && last[1] > first[1])
-        command.Numbers.push_back(last[1]);
-    return command.Text();
+    return BibleCommand(place, bibleToken);
 }
 
 std::string StrongsCommand(const std::string& text, const std::string& greekToken,

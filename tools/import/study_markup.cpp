@@ -16,10 +16,10 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) 
     return false;
 }
 
+// The beta-code spelling of a Greek word ("writing") stays: SWORD's own rendering shows it
+// beside the word, and the pages keep every word that rendering has.
 bool IsDropped(const TMarkupTag& tag) {
-    // "writing" is the beta-code spelling of a Greek word printed beside the word itself.
-    return IsOneOf(tag.Name, {"note", "figure", "index", "head"}) ||
-           (tag.Name == "orth" && tag.Attribute("type") == "writing");
+    return IsOneOf(tag.Name, {"note", "figure", "index", "head"});
 }
 
 TBreak BreakOf(const TMarkupTag& tag) {

@@ -24,8 +24,8 @@ struct TStudyMarkupOptions {
 };
 
 // The entry's text, HTML-escaped, with <b>, <i>, <br> and <a href="..."> as its only tags,
-// all closed. Notes, Strong's numbers and beta-code spellings are dropped; runs of blanks are
-// one blank and runs of breaks one break; no break starts or ends the text.
+// all closed. Notes and Strong's numbers are dropped; runs of blanks are one blank and runs
+// of breaks one break; no break starts or ends the text.
 std::string ReduceStudyMarkup(const std::string& raw, const TStudyMarkupOptions& options);
 
 // Escapes the HTML special characters of plain text.

@@ -11,6 +11,8 @@ class SWModule;
 
 namespace versaro {
 
+class TProgress;
+
 // The module tokens (folder names) that links of an other book lead to.
 struct TStudyLinks {
     std::string Bible = "kjv";
@@ -24,11 +26,9 @@ enum class TStudyKind { Unknown, Commentary, StrongsGreek, StrongsHebrew, Topica
 
 TStudyKind StudyKindOf(const sword::SWModule& module);
 
-// Reads a commentary (a book per Bible book with notes, a chapter per chapter, a line per
-// note headed by a link to its verse), a Strong's dictionary (one book, a chapter per entry
-// number) or a topical index (a book per initial letter, a chapter per topic in alphabetical
-// order). Warnings go to warnings as whole lines.
+// Reads a commentary (commentary_reader.h), a Strong's dictionary or any other dictionary
+// (lexicon_reader.h). Warnings go to warnings as whole lines.
 TStudyModule ReadSwordStudyModule(sword::SWModule& module, const TStudyLinks& links,
-                                  std::vector<std::string>& warnings);
+                                  std::vector<std::string>& warnings, TProgress& progress);
 
 } // namespace versaro

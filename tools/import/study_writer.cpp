@@ -3,6 +3,7 @@
 #include "tools/import/book_names.h"
 #include "tools/import/file_output.h"
 #include "tools/import/import_error.h"
+#include "tools/import/imported_modules.h"
 
 #include "platform/code_page.h"
 
@@ -46,8 +47,10 @@ std::string BookFile(const TBookText& book, int charset) {
 
 std::string Descriptor(const TStudyModule& module, int charset) {
     auto line = [](const std::string& key, const std::string& value) { return key + "=" + value + LineEnd; };
+    const char* testaments = module.BibleLayout ? "y" : "n";
     std::string ini = line("BibleName", module.Description) + line("BibleShortName", module.Abbreviation) +
-                      line("Bible", "n") + line("OldTestament", "n") + line("NewTestament", "n") +
+                      line(SourceModuleKey, module.Source) + line("Bible", "n") +
+                      line("OldTestament", testaments) + line("NewTestament", testaments) +
                       line("Apocrypha", "n") + line("ChapterSign", ChapterMark) +
                       line("VerseSign", VerseMark) + line("HTMLFilter", StudyHtmlFilter) +
                       line("BookQty", std::to_string(module.Books.size())) +
@@ -107,7 +110,7 @@ int ChooseStudyCharset(const TStudyModule& module) {
 
 TModuleSummary WriteStudyModule(const TStudyModule& module, const std::string& folder) {
     if (module.Books.empty())
-        throw TImportError("the module holds no text");
+        throw TImportError("the module holds no text", TFailure::Empty);
     int charset = ChooseStudyCharset(module);
     std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     MakeFolder(folder);

@@ -14,6 +14,8 @@ namespace versaro {
 struct TStudyModule {
     std::string Description;  // the module's full title
     std::string Abbreviation; // its short title
+    std::string Source;       // the SWORD module it was made from
+    bool BibleLayout = false; // its books and chapters are those of a Bible of both testaments
     std::vector<TBookText> Books;
 };
 
@@ -26,8 +28,8 @@ constexpr const char* StudyHtmlFilter = "<a></a><br>";
 int ChooseStudyCharset(const TStudyModule& module);
 
 // Writes the module folder: a book file per book (one "verse" line per line of a chapter),
-// then a descriptor with "Bible=n". Throws TImportError when the module is empty or the
-// folder cannot be written.
+// then a descriptor with "Bible=n" (and the testament flags of a Bible layout). Throws
+// TImportError when the module is empty or the folder cannot be written.
 TModuleSummary WriteStudyModule(const TStudyModule& module, const std::string& folder);
 
 } // namespace versaro

@@ -1,13 +1,19 @@
 #include "tools/import/sword_library.h"
 
+#include "tools/import/checked_manager.h"
+
 #include "platform/code_page.h"
 
-#include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace versaro {
 namespace {
@@ -21,12 +27,20 @@ bool HasVerseKey(const sword::SWModule& module) {
     return dynamic_cast<const sword::VerseKey*>(module.getKey()) != nullptr;
 }
 
+bool IsType(const sword::SWModule& module, const char* type) {
+    return std::string(module.getType()) == type;
+}
+
+bool FileReadable(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return in.good();
+}
+
 } // namespace
 
 TSwordLibrary::TSwordLibrary(const std::string& swordPath)
-    : Manager(swordPath.empty()
-                  ? std::make_unique<sword::SWMgr>()
-                  : std::make_unique<sword::SWMgr>(swordPath.c_str(), true, nullptr, false, false)) {}
+    : Manager(swordPath.empty() ? std::make_unique<TCheckedManager>()
+                                : std::make_unique<TCheckedManager>(swordPath)) {}
 
 TSwordLibrary::~TSwordLibrary() = default;
 
@@ -49,11 +63,50 @@ std::vector<sword::SWModule*> TSwordLibrary::Modules() const {
 }
 
 bool IsBible(const sword::SWModule& module) {
-    return std::string(module.getType()) == sword::SWMgr::MODTYPE_BIBLES && HasVerseKey(module);
+    return IsType(module, sword::SWMgr::MODTYPE_BIBLES) && HasVerseKey(module);
 }
 
 bool IsCommentary(const sword::SWModule& module) {
-    return std::string(module.getType()) == sword::SWMgr::MODTYPE_COMMENTARIES && HasVerseKey(module);
+    return IsType(module, sword::SWMgr::MODTYPE_COMMENTARIES) && HasVerseKey(module);
+}
+
+TModuleKind KindOf(const sword::SWModule& module) {
+    if (IsBible(module))
+        return TModuleKind::Bible;
+    if (IsCommentary(module))
+        return TModuleKind::Commentary;
+    if (IsType(module, sword::SWMgr::MODTYPE_LEXDICTS) || IsType(module, sword::SWMgr::MODTYPE_DAILYDEVOS) ||
+        IsType(module, "Glossaries"))
+        return TModuleKind::Dictionary;
+    return TModuleKind::Book;
+}
+
+bool IsLocked(const sword::SWModule& module) {
+    const sword::ConfigEntMap& config = module.getConfig();
+    auto key = config.find("CipherKey");
+    return key != config.end() &&
+           std::string(key->second.c_str()).find_first_not_of(' ') == std::string::npos;
+}
+
+bool DataReadable(const sword::SWModule& module, std::uintmax_t& size) {
+    size = 0;
+    // The data path names the module's folder, or (for dictionaries) the stem of its files.
+    fs::path data = ConfigEntry(module, "AbsoluteDataPath");
+    std::error_code error;
+    const bool folder = fs::is_directory(data, error);
+    const fs::path root = folder ? data : data.parent_path();
+    const std::string stem = folder ? std::string() : data.filename().string();
+    bool any = false;
+    for (fs::directory_iterator entry(root, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error) || entry->path().filename().string().rfind(stem, 0) != 0)
+            continue;
+        if (!FileReadable(entry->path()))
+            return false;
+        size += entry->file_size(error);
+        any = true;
+    }
+    return any && !error;
 }
 
 bool IsPublicDomain(const sword::SWModule& module) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/import/module_listing.h"
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +14,8 @@ class SWModule;
 
 namespace versaro {
 
-// The installed SWORD modules: libsword's own places (SWORD_PATH, ~/.sword, /usr/share/sword)
-// or, when a folder is given, only the library in that folder.
+// The installed SWORD modules: libsword's own places (SWORD_PATH, else its system folder,
+// and ~/.sword) or, when a folder is given, only the library in that folder.
 class TSwordLibrary {
 public:
     explicit TSwordLibrary(const std::string& swordPath = {});
@@ -34,6 +37,13 @@ private:
 bool IsBible(const sword::SWModule& module);
 // The module is a commentary keyed by verse.
 bool IsCommentary(const sword::SWModule& module);
+// What the module is: Bible, commentary, dictionary (lexicons, glossaries and daily
+// devotionals, all keyed by entry), or a book of any other kind.
+TModuleKind KindOf(const sword::SWModule& module);
+// The module is enciphered and its configuration gives no key to read it with.
+bool IsLocked(const sword::SWModule& module);
+// The files of the module's data, present and readable; their total size goes to size.
+bool DataReadable(const sword::SWModule& module, std::uintmax_t& size);
 // The module's licence or copyright entry declares it public domain.
 bool IsPublicDomain(const sword::SWModule& module);
 // The module marks scripture references (its configuration names a Scripref filter).

@@ -47,15 +47,8 @@ bool TXrefTable::Add(const TCanonicalVerse& source, const TCanonicalVerse& targe
     return true;
 }
 
-std::vector<TXrefRecord> TXrefTable::Records(std::size_t limit) const {
-    std::vector<TXrefRecord> records = SortedDistinct(Found);
-    if (records.size() > limit)
-        records.resize(limit);
-    return records;
-}
-
-std::size_t TXrefTable::DistinctCount() const {
-    return SortedDistinct(Found).size();
+std::vector<TXrefRecord> TXrefTable::Records() const {
+    return SortedDistinct(Found);
 }
 
 std::string XrefFileBytes(const std::vector<TXrefRecord>& records) {

@@ -24,9 +24,6 @@ struct TXrefRecord {
     std::uint32_t SourceKey() const { return Bytes[0] << 16 | Bytes[1] << 8 | Bytes[2]; }
 };
 
-// The room of the reader's table.
-constexpr std::size_t MaxXrefRecords = 30000;
-
 // Cross-references gathered from several sources, in the order they were found.
 class TXrefTable {
 public:
@@ -34,10 +31,8 @@ public:
     // chapters and verses 1 to 255) are left out. Answers whether it was kept.
     bool Add(const TCanonicalVerse& source, const TCanonicalVerse& target);
     // The records sorted by source, each source's targets in the order found, duplicates
-    // dropped, at most limit of them (the first ones by source).
-    std::vector<TXrefRecord> Records(std::size_t limit = MaxXrefRecords) const;
-    // Records that Records() would give before the limit.
-    std::size_t DistinctCount() const;
+    // dropped. The reader's table takes any number of them.
+    std::vector<TXrefRecord> Records() const;
 
 private:
     std::vector<TXrefRecord> Found;

@@ -91,15 +91,22 @@ std::string Ref(const std::string& osisRef) {
 }
 
 std::string CommentaryBooks() {
-    return Book("Gen", Chapter("Gen.1",
-                               Section("Gen.1.1", Ref("Rom.1.1") + Ref("Matt.1.1-Matt.1.2") + Ref("Gen.1.1") +
-                                                      Ref("Rom.1.1") + Ref("Jas.1.1") + Ref("Matt.99.1") +
-                                                      Ref("Ps.3") + Ref("Luke.17.26-Luke.17.29 Luke.17.32") +
-                                                      Ref("TinyNotes:Rev.1.1") +
-                                                      "<reference>John 3:16</reference>.")) +
-                           Chapter("Gen.2", Section("Gen.2", "About the whole chapter: " + Ref("Ps.8.3")))) +
+    return Book("Gen",
+                Chapter("Gen.1",
+                        Section("Gen.1.1", Ref("Rom.1.1") + Ref("Matt.1.1-Matt.1.2") + Ref("Gen.1.1") +
+                                               Ref("Rom.1.1") + Ref("Jas.1.1") + Ref("Matt.99.1") +
+                                               Ref("Ps.3") + Ref("Luke.17.26-Luke.17.29 Luke.17.32") +
+                                               Ref("TinyNotes:Rev.1.1") +
+                                               "<reference osisRef=\"jud 6:24\">Judges 6:24</reference>, "
+                                               "<reference>John 3:16</reference>.")) +
+                    Chapter("Gen.2", Section("Gen.2", "About the whole chapter: " + Ref("Ps.8.3")))) +
            Book("Ps", Chapter("Ps.3", Section("Ps.3.1", Ref("Rev.1.1")))) +
            Book("Matt", Chapter("Matt.1", Section("Matt.1.1", Ref("Gen.1.1") + Ref("Rom.1.1"))));
+}
+
+// A public-domain commentary whose configuration names no Scripref filter.
+std::string PlainCommentaryBooks() {
+    return Book("Ps", Chapter("Ps.3", Section("Ps.3.2", Ref("Jas.1.1"))));
 }
 
 const char* const PublicDomain = "DistributionLicense=Public Domain\nGlobalOptionFilter=OSISScripref\n";
@@ -121,6 +128,8 @@ const std::string& FixtureLibrary() {
          "Lang=en\nDescription=New Testament Fixture\n"},
         {"TinyNotes", OsisDocument("TinyNotes", "en", CommentaryBooks()),
          std::string("Lang=en\nDescription=Tiny Notes\n") + PublicDomain, "KJV", true},
+        {"PlainNotes", OsisDocument("PlainNotes", "en", PlainCommentaryBooks()),
+         "Lang=en\nDescription=Plain Notes\nDistributionLicense=Public Domain\n", "KJV", true},
     });
     return folder;
 }
@@ -143,9 +152,24 @@ std::string ScatteredNotes() {
            StudySection("Gen.1.5",
                         "A note on the day, compare <reference osisRef=\"Rom.8.28\">Ro 8:28</reference>.") +
            "</chapter><chapter osisID=\"Gen.3\">" + StudySection("Gen.3.15", "A note on the seed.") +
+           "</chapter></div>\n<div type=\"book\" osisID=\"Judg\"><chapter osisID=\"Judg.1\">" +
+           // "jud" is Jude to libsword: the text names the book meant.
+           StudySection("Judg.1.1", "<reference osisRef=\"jud 1\">Read first chapter of Judges</reference>, "
+                                    "<reference osisRef=\"jud 6:24\">Judges 6:24</reference>, "
+                                    "<reference osisRef=\"jud 1:3\">Jude 1:3</reference>.") +
+           "</chapter><chapter osisID=\"Judg.16\">" +
+           StudySection("Judg.16.1", "Compare <reference osisRef=\"jud 16:28\"> 16:28</reference>, not "
+                                     "<reference osisRef=\"Is 4:23\">Is 4:23</reference>.") +
            "</chapter></div>\n<div type=\"book\" osisID=\"Rom\"><chapter osisID=\"Rom.8\">" +
            StudySection("Rom.8.28",
-                        "A note on good, see <reference osisRef=\"Gen.1.1-Gen.1.5\">Ge 1:1-5</reference>.") +
+                        "A note on good, see <reference osisRef=\"Gen.1.1-Gen.1.5\">Ge 1:1-5</reference>. "
+                        // Notes of this commentary, named as Scofield names its own; a no-break space
+                        // stands between book and chapter.
+                        "See ScatterNotes \"<reference osisRef=\"ScatterNotes:Ge "
+                        "1:5\">Genesis\u00a01:5</reference>\", "
+                        "<reference osisRef=\"ScatterNotes:Ge 1:3\">Genesis\u00a01:3</reference>, "
+                        "<reference osisRef=\"ScatterNotes:Ge 2:1\">Genesis\u00a02:1</reference>, "
+                        "<reference osisRef=\"SN:Ge 3:15\">Genesis\u00a03:15</reference>.") +
            "</chapter></div>\n";
 }
 
@@ -162,7 +186,8 @@ std::string GreekEntries() {
 std::string HebrewEntries() {
     return "$$$00001\n<entryFree n=\"1\"><orth>אָב</orth><lb/><def>father; see <ref target=\"TinyHebrew:2\">H2"
            "</ref>.</def></entryFree>\n"
-           "$$$00002\n<entryFree n=\"2\"><orth>אֱלֹהִים</orth><lb/><def>God.</def></entryFree>\n";
+           "$$$00002\n<entryFree n=\"2\"><orth>אֱלֹהִים</orth><lb/><def>God (see <ref "
+           "osisRef=\"Gen.1.1\">Gen 1:1</ref>).</def></entryFree>\n";
 }
 
 std::string TopicEntries() {
@@ -172,7 +197,12 @@ std::string TopicEntries() {
            "8:28-30"
            "</ref><lb/>→ See <ref target=\"TinyTopics:BETA\">BETA</ref></def></entryFree>\n"
            "$$$ALMS\n<entryFree n=\"ALMS\"><def><lb/>→ Giving <ref osisRef=\"Matt.6.1\">Mt 6:1</ref>"
-           "<lb/>→ See <ref target=\"TinyTopics:ALPHA\">ALPHA</ref></def></entryFree>\n";
+           "<lb/>→ See <ref target=\"TinyTopics:ALPHA\">ALPHA</ref>"
+           "<lb/>→ See <ref target=\"TinyTopics:SIN\">SIN</ref></def></entryFree>\n"
+           // Two entries of one key, as Nave's has them: a place, then the doctrine.
+           "$$$SIN\n<entryFree n=\"SIN\"><def><lb/>1. Desert of, a wilderness</def></entryFree>\n"
+           "$$$SIN\n<entryFree n=\"SIN\"><def><lb/>→ Its nature and its cure, at length "
+           "<ref osisRef=\"Rom.6.23\">Ro 6:23</ref></def></entryFree>\n";
 }
 
 } // namespace
@@ -188,6 +218,86 @@ const std::string& StudyLibrary() {
          "KJV", false, true},
         {"TinyTopics", TopicEntries(), "Lang=en\nDescription=Tiny Topics\n", "KJV", false, true},
     });
+    return folder;
+}
+
+} // namespace versaro
+
+namespace versaro {
+namespace {
+
+std::string LittleBibleEntries() {
+    return "$$$Gen 1:1\nAt the start the sky was made.\n$$$Gen 1:2\nThe sea lay still.\n"
+           "$$$John 3:16\nFor the maker cared for the world.\n";
+}
+
+std::string MixedUpNotesEntries() {
+    return "$$$Gen 1:1\nA note on the start, see <reference osisRef=\"John.3.16\">John 3:16</reference>.\n"
+           "$$$Ps 23:1\nA note on the shepherd.\n";
+}
+
+std::string LittleDictionaryEntries() {
+    return "$$$ALPHA\n<entryFree n=\"ALPHA\"><def>The first letter.</def></entryFree>\n"
+           "$$$OMEGA\n<entryFree n=\"OMEGA\"><def>The last letter, see <ref "
+           "target=\"LittleDictionary:ALPHA\">"
+           "ALPHA</ref>.</def></entryFree>\n";
+}
+
+std::string OneVerse(const std::string& work, const std::string& text) {
+    return OsisDocument(
+        work, "en",
+        "<div type=\"book\" osisID=\"Gen\"><chapter osisID=\"Gen.1\"><verse osisID=\"Gen.1.1\">" + text +
+            "</verse></chapter></div>");
+}
+
+} // namespace
+
+const std::string& EveryKindLibrary() {
+    static const std::string folder = CachedSwordLibrary({
+        {.Name = "LittleBible",
+         .Osis = LittleBibleEntries(),
+         .ConfLines = "Lang=en\nDescription=Little Bible\n",
+         .ImpDriver = "zText"},
+        {.Name = "MixedUpNotes",
+         .Osis = MixedUpNotesEntries(),
+         .ConfLines = "Lang=en\nDescription=Notes under a wrong driver\n",
+         .ImpDriver = "zCom4"},
+        {.Name = "LittleDictionary",
+         .Osis = LittleDictionaryEntries(),
+         .ConfLines = "Lang=grc\nDescription=Little Dictionary\n",
+         .Lexicon = true},
+        {.Name = "Locked",
+         .Osis = OneVerse("Locked", "A text under a key."),
+         .ConfLines = "Lang=en\nDescription=Locked Bible\n",
+         .CipherKey = "secret"},
+        {.Name = "LostFiles",
+         .Osis = OneVerse("LostFiles", "Never written."),
+         .ConfLines = "Lang=en\nDescription=Lost Files\n",
+         .DataMissing = true},
+        {.Name = "Blank", .Osis = OneVerse("Blank", ""), .ConfLines = "Lang=en\nDescription=Blank Bible\n"},
+        {.Name = "Stories",
+         .Osis = "$$$/Preface\nA preface.\n$$$/Chapter One\nThe first story.\n",
+         .ConfLines = "Lang=en\nDescription=Stories\n",
+         .GeneralBook = true},
+    });
+    return folder;
+}
+
+const std::string& SlowLibrary() {
+    static const std::string folder = [] {
+        std::string entries;
+        std::string words;
+        for (int i = 0; i < 14; ++i)
+            words += "many words of a long entry that takes a while to read ";
+        for (int i = 1; i <= 3000; ++i) {
+            std::string key = std::to_string(100000 + i).substr(1);
+            entries += "$$$W" + key + "\n<entryFree><def>" + words + key + "</def></entryFree>\n";
+        }
+        return CachedSwordLibrary({{.Name = "ManyEntries",
+                                    .Osis = entries,
+                                    .ConfLines = "Lang=en\nDescription=Many Entries\n",
+                                    .Lexicon = true}});
+    }();
     return folder;
 }
 

@@ -54,7 +54,8 @@ TEST(ImportFailures, BadCommandLineShowsUsage) {
                                                          {"bible"},
                                                          {"bible", "KJV", "out", "more"},
                                                          {"xrefs"},
-                                                         {"psalms", "x"},
+                                                         {"--all", "psalms"},
+                                                         {"list", "psalms"},
                                                          {"bible", "KJV", "out", "--sideways"},
                                                          {"--sword-path"}};
     for (const auto& args : cases) {

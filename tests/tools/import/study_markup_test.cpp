@@ -15,7 +15,7 @@ TEST(StudyMarkup, KeepsEmphasisBreaksAndEscapesText) {
         {"<hi type=\"bold\">without form</hi> and <hi rend=\"italic\">void</hi>",
          "<b>without form</b> and <i>void</i>"},
         {"<orth>ἀγάπη</orth> <orth type=\"writing\">A)GA/PH</orth> <pron rend=\"italic\">ag-ah'-pay</pron>",
-         "<b>ἀγάπη</b> <i>ag-ah'-pay</i>"},
+         "<b>ἀγάπη</b> A)GA/PH <i>ag-ah'-pay</i>"}, // the beta-code spelling, as SWORD shows it
         {"one<lb/>two", "one<br>two"},
         {"<div type=\"x-p\" sID=\"a\"/>first<div type=\"x-p\" eID=\"a\"/> <div type=\"x-p\" "
          "sID=\"b\"/>second",

@@ -36,36 +36,73 @@ std::string LowerCase(std::string s) {
 
 namespace {
 
+void Run(const std::string& program, const std::vector<std::string>& args, const TModuleSource& module) {
+    TToolRun run = RunTool(program, args);
+    if (run.ExitCode != 0)
+        throw std::runtime_error(program + " failed on " + module.Name + ":\n" + run.Out + run.Err);
+}
+
 void BuildLexicon(const std::string& library, const TModuleSource& module) {
     std::string dataPath = "modules/lexdict/rawld4/" + LowerCase(module.Name) + "/";
     std::filesystem::create_directories(library + dataPath);
     std::string source = library + LowerCase(module.Name) + ".imp";
     WriteText(source, module.Osis);
-    TToolRun run = RunTool(IMP2LD, {source, "-o", library + dataPath + LowerCase(module.Name), "-4"});
-    if (run.ExitCode != 0)
-        throw std::runtime_error("imp2ld failed on " + module.Name + ":\n" + run.Out + run.Err);
+    Run(IMP2LD, {source, "-o", library + dataPath + LowerCase(module.Name), "-4"}, module);
     WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
               "[" + module.Name + "]\nDataPath=./" + dataPath + LowerCase(module.Name) +
                   "\nModDrv=RawLD4\nSourceType=TEI\nEncoding=UTF-8\n" + module.ConfLines);
 }
 
+// Verse-keyed data written by imp2vs, compressed, under a configuration naming ImpDriver.
+void BuildWithImp2vs(const std::string& library, const TModuleSource& module) {
+    const bool commentary = module.ImpDriver.find("Com") != std::string::npos;
+    std::string dataPath = std::string(commentary ? "modules/comments/zcom/" : "modules/texts/ztext/") +
+                           LowerCase(module.Name) + "/";
+    std::filesystem::create_directories(library + dataPath);
+    std::string source = library + LowerCase(module.Name) + ".imp";
+    WriteText(source, module.Osis);
+    Run(IMP2VS, {source, "-z", "z", "-o", library + dataPath, "-v", module.Versification}, module);
+    WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
+              "[" + module.Name + "]\nDataPath=./" + dataPath + "\nModDrv=" + module.ImpDriver +
+                  "\nCompressType=ZIP\nBlockType=BOOK\nSourceType=OSIS\nEncoding=UTF-8\nVersification=" +
+                  module.Versification + "\n" + module.ConfLines);
+}
+
+void BuildGeneralBook(const std::string& library, const TModuleSource& module) {
+    std::string dataPath = "modules/genbook/rawgenbook/" + LowerCase(module.Name) + "/";
+    std::filesystem::create_directories(library + dataPath);
+    std::string source = library + LowerCase(module.Name) + ".imp";
+    WriteText(source, module.Osis);
+    Run(IMP2GBS, {source, "-o", library + dataPath + LowerCase(module.Name)}, module);
+    WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
+              "[" + module.Name + "]\nDataPath=./" + dataPath + LowerCase(module.Name) +
+                  "\nModDrv=RawGenBook\nSourceType=OSIS\nEncoding=UTF-8\n" + module.ConfLines);
+}
+
 void BuildModule(const std::string& library, const TModuleSource& module) {
     if (module.Lexicon)
         return BuildLexicon(library, module);
+    if (!module.ImpDriver.empty())
+        return BuildWithImp2vs(library, module);
+    if (module.GeneralBook)
+        return BuildGeneralBook(library, module);
     std::string dataPath =
         std::string(module.Commentary ? "modules/comments/rawcom/" : "modules/texts/rawtext/") +
         LowerCase(module.Name) + "/";
-    std::filesystem::create_directories(library + dataPath);
-    std::string source = library + LowerCase(module.Name) + ".osis.xml";
-    WriteText(source, module.Osis);
-    TToolRun run = RunTool(OSIS2MOD, {library + dataPath, source, "-v", module.Versification});
-    if (run.ExitCode != 0)
-        throw std::runtime_error("osis2mod failed on " + module.Name + ":\n" + run.Out + run.Err);
+    if (!module.DataMissing) {
+        std::filesystem::create_directories(library + dataPath);
+        std::string source = library + LowerCase(module.Name) + ".osis.xml";
+        WriteText(source, module.Osis);
+        std::vector<std::string> args = {library + dataPath, source, "-v", module.Versification};
+        if (!module.CipherKey.empty())
+            args.insert(args.end(), {"-c", module.CipherKey});
+        Run(OSIS2MOD, args, module);
+    }
     WriteText(library + "mods.d/" + LowerCase(module.Name) + ".conf",
               "[" + module.Name + "]\nDataPath=./" + dataPath +
                   "\nModDrv=" + (module.Commentary ? "RawCom" : "RawText") +
                   "\nSourceType=OSIS\nEncoding=UTF-8\nVersification=" + module.Versification + "\n" +
-                  module.ConfLines);
+                  (module.CipherKey.empty() ? "" : "CipherKey=\n") + module.ConfLines);
 }
 
 // FNV-1a: the same sources give the same folder name in every test process.
@@ -81,6 +118,10 @@ std::string SourceKey(const std::vector<TModuleSource>& modules) {
         add(m.ConfLines);
         add(m.Versification);
         add(m.Commentary ? "c" : m.Lexicon ? "l" : "b");
+        add(m.ImpDriver);
+        add(m.GeneralBook ? "g" : "");
+        add(m.CipherKey);
+        add(m.DataMissing ? "m" : "");
     }
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

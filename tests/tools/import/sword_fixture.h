@@ -14,14 +14,20 @@ using test::TTempFolder;
 // The source of one module of a test library.
 struct TModuleSource {
     std::string Name;
-    std::string Osis;      // the OSIS document; for a lexicon its entries in imp format ("$$$key" lines)
+    std::string Osis;      // the OSIS document; for the imp tools the entries ("$$$key" lines)
     std::string ConfLines; // added to its mods.d entry
     std::string Versification = "KJV";
     bool Commentary = false;
-    bool Lexicon = false; // a dictionary, built with imp2ld
+    bool Lexicon = false;     // a dictionary, built with imp2ld
+    std::string ImpDriver{};  // a Bible or commentary built with imp2vs (zipped), and the
+                              // driver its configuration names: "zText", or "zCom4" for a wrong one
+    bool GeneralBook = false; // a general book, built with imp2gbs
+    std::string CipherKey{};  // enciphered with this key by osis2mod; the configuration gives none
+    bool DataMissing = false; // a configuration without any data
 };
 
-// The folder (ending in "/") of a SWORD library holding these modules, built with osis2mod.
+// The folder (ending in "/") of a SWORD library holding these modules, built with Debian's
+// SWORD tools (osis2mod, imp2vs, imp2ld, imp2gbs).
 // It is built once per build tree and set of sources, so the test processes share it.
 std::string CachedSwordLibrary(const std::vector<TModuleSource>& modules);
 

@@ -63,16 +63,15 @@ TEST(XrefTable, RefusesSelfReferencesAndNumbersARecordCannotHold) {
     EXPECT_EQ(table.Records().size(), 1u);
 }
 
-TEST(XrefTable, KeepsAtMostTheLimitTakingTheFirstSources) {
+TEST(XrefTable, KeepsEveryRecordBeyondTheOldThirtyThousand) {
     TXrefTable table;
     for (int chapter = 150; chapter >= 1; --chapter)
         for (int verse = 1; verse <= 201; ++verse)
             table.Add({19, chapter, verse}, {1, 1, 1});
-    EXPECT_EQ(table.DistinctCount(), 150u * 201);
     auto records = table.Records();
-    ASSERT_EQ(records.size(), MaxXrefRecords);
+    ASSERT_EQ(records.size(), 150u * 201);
     EXPECT_EQ(records.front().SourceKey(), 19u * 65536 + 1 * 256 + 1);
-    EXPECT_EQ(records.back().SourceKey(), 19u * 65536 + 150 * 256 + 51); // 149 × 201 + 51 = 30,000
+    EXPECT_EQ(records.back().SourceKey(), 19u * 65536 + 150 * 256 + 201);
 }
 
 TEST(XrefFileBytes, SixBytesPerRecordWithoutHeader) {
