@@ -39,16 +39,14 @@ std::string FindEntryNoCase(const std::string& folder, const std::string& name) 
     return best;
 }
 
-// Reads the whole file into buffer, which only ever grows (so refilling it costs no zeroing);
-// gives the file's size, or false with the reason in reason. Only a regular file of at most
-// MaxFileSize bytes is read: a FIFO, a device or a file that keeps growing would never end.
-bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::size_t& size,
-                      std::string& reason) {
+// Opens a regular file of at most MaxFileSize bytes for reading; -1 with the reason in reason
+// otherwise: a FIFO, a device or a file that keeps growing would never end.
+int OpenRegularFile(const std::string& path, std::size_t& size, std::string& reason) {
     // Opening a FIFO for reading waits for a writer unless told not to.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return false;
+        return -1;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0)
@@ -61,10 +59,21 @@ bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::s
         reason = std::strerror(EFBIG);
     if (!reason.empty()) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    return fd;
+}
+
+// Reads the whole file into buffer, which only ever grows (so refilling it costs no zeroing);
+// gives the file's size, or false with the reason in reason.
+bool TryReadWholeFile(const std::string& path, std::vector<char>& buffer, std::size_t& size,
+                      std::string& reason) {
+    std::size_t expected = 0;
+    const int fd = OpenRegularFile(path, expected, reason);
+    if (fd < 0)
+        return false;
     // One byte more than the file's size, so a file that grew meanwhile is noticed and read on.
-    const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     if (buffer.size() < expected + 1)
         buffer.resize(expected + 1);
     size = 0;
@@ -143,6 +152,30 @@ std::vector<std::string> ReadFileLines(const std::string& fileName) {
     std::string content;
     ReadWholeFile(fileName, content);
     return SplitLines(content);
+}
+
+TFileReader::TFileReader(const std::string& fileName) : FileName(fileName) {
+    std::size_t size = 0;
+    std::string reason;
+    Handle = OpenRegularFile(ResolvePathNoCase(fileName), size, reason);
+    if (Handle < 0)
+        ThrowCannotOpen(fileName, reason);
+}
+
+TFileReader::~TFileReader() {
+    ::close(Handle);
+}
+
+std::size_t TFileReader::Read(char* into, std::size_t room) {
+    ssize_t n = ::read(Handle, into, room);
+    while (n < 0 && errno == EINTR)
+        n = ::read(Handle, into, room);
+    if (n < 0)
+        ThrowCannotOpen(FileName, std::strerror(errno));
+    Total += static_cast<std::size_t>(n);
+    if (Total > MaxFileSize)
+        ThrowCannotOpen(FileName, std::strerror(EFBIG));
+    return static_cast<std::size_t>(n);
 }
 
 std::string ReadTextFile(const std::string& fileName) {

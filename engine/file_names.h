@@ -28,4 +28,24 @@ void ReadWholeFile(const std::string& fileName, std::string& content);
 // covers the file's bytes at the start of buffer.
 std::string_view ReadWholeFile(const std::string& fileName, std::vector<char>& buffer);
 
+// A file read a piece at a time, with the checks of ReadWholeFile: a small buffer that stays
+// in the processor's cache is filled and used again, where a whole large file would not fit.
+class TFileReader {
+public:
+    // Opens the file (found without regard to letter case); throws TEngineError as ReadWholeFile does.
+    explicit TFileReader(const std::string& fileName);
+    ~TFileReader();
+    TFileReader(const TFileReader&) = delete;
+    TFileReader& operator=(const TFileReader&) = delete;
+
+    // Reads at most room bytes into into; 0 at the end of the file. Throws TEngineError naming
+    // the file when reading fails or the file grows past MaxFileSize.
+    std::size_t Read(char* into, std::size_t room);
+
+private:
+    std::string FileName;
+    int Handle = -1;
+    std::size_t Total = 0;
+};
+
 } // namespace versaro

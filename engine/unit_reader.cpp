@@ -1,0 +1,154 @@
+#include "engine/unit_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace versaro {
+
+namespace {
+
+bool IsBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+TUnitReader::TUnitReader(const std::string& chapterSign, const std::string& verseSign, std::size_t pieceSize)
+    : PieceSize(std::max<std::size_t>(pieceSize, 1)) {
+    // The chapter sign comes first: a line holding both signs starts a chapter.
+    for (const auto& [text, kind] : {std::pair{chapterSign, ukChapter}, std::pair{verseSign, ukVerse}})
+        if (!text.empty())
+            Signs.push_back(TSign{text, kind, std::nullopt});
+}
+
+void TUnitReader::Open(const std::string& fileName) {
+    File.reset(); // a file that cannot be opened leaves nothing to read
+    File = std::make_unique<TFileReader>(fileName);
+    AtEnd = Finished = Leading = false;
+    BufferStart = End = ScanFrom = OpenStart = NoBreakUntil = BatchStart = BatchEnd = 0;
+    OpenKind = ukText;
+    Spans_.clear();
+    Kinds_.clear();
+}
+
+bool TUnitReader::Next() {
+    if (Finished || !File)
+        return false;
+    Spans_.clear();
+    Kinds_.clear();
+    // Only the open unit is still needed: the bytes before it go.
+    if (OpenStart > BufferStart) {
+        std::memmove(Buffer.data(), At(OpenStart), End - OpenStart);
+        BufferStart = OpenStart;
+    }
+    BatchStart = OpenStart;
+    while (Spans_.empty() && !AtEnd) {
+        Fill();
+        FindSigns();
+    }
+    if (AtEnd) {
+        // The last line's break, if it has one, ends the file and no line.
+        std::size_t end = End;
+        if (end >= OpenStart + 2 && *At(end - 2) == '\r' && *At(end - 1) == '\n')
+            end -= 2;
+        else if (end > OpenStart && IsBreak(*At(end - 1)))
+            end -= 1;
+        CloseUnit(end, End);
+        BatchEnd = End;
+        Finished = true;
+        File.reset();
+    } else {
+        BatchEnd = OpenStart;
+    }
+    return true;
+}
+
+std::string_view TUnitReader::Text() const {
+    return std::string_view(At(BatchStart), BatchEnd - BatchStart);
+}
+
+void TUnitReader::Fill() {
+    const std::size_t used = End - BufferStart;
+    if (Buffer.size() < used + PieceSize)
+        Buffer.resize(used + PieceSize);
+    const std::size_t read = File->Read(Buffer.data() + used, PieceSize);
+    if (read == 0)
+        AtEnd = true;
+    if (!Counted && read > 0) {
+        for (std::size_t i = used; i < used + read; ++i)
+            ++Counts_[static_cast<unsigned char>(Buffer[i])];
+        Counted = true;
+    }
+    End += read;
+}
+
+void TUnitReader::FindSigns() {
+    std::size_t longest = 0;
+    for (const TSign& sign : Signs)
+        longest = std::max(longest, sign.Text.size());
+    // A sign starting after the horizon may run past the bytes read: it is looked for next time.
+    const std::size_t horizon =
+        AtEnd ? End : End - std::min(End, longest - std::min<std::size_t>(longest, 1));
+    if (horizon <= ScanFrom)
+        return;
+    const std::string_view text(At(BufferStart), End - BufferStart);
+    Found.clear();
+    for (TSign& sign : Signs) {
+        if (!sign.Finder) {
+            std::array<unsigned char, 256> same{};
+            for (int c = 0; c < 256; ++c)
+                same[c] = static_cast<unsigned char>(c);
+            sign.Finder.emplace(sign.Text, same, false, Counts_);
+        }
+        const std::size_t before = Found.size();
+        for (std::size_t from = ScanFrom - BufferStart;;) {
+            const std::size_t place = sign.Finder->Find(text, from, horizon - 1 - BufferStart);
+            if (place == std::string::npos)
+                break;
+            Found.push_back({BufferStart + place, sign.Kind});
+            from = place + 1;
+        }
+        std::inplace_merge(Found.begin(), Found.begin() + static_cast<std::ptrdiff_t>(before), Found.end(),
+                           [](const TOccurrence& a, const TOccurrence& b) { return a.Place < b.Place; });
+    }
+    for (const TOccurrence& occurrence : Found)
+        TakeOccurrence(occurrence);
+    ScanFrom = horizon;
+}
+
+void TUnitReader::TakeOccurrence(const TOccurrence& occurrence) {
+    const std::size_t lineStart = LineStart(occurrence.Place);
+    if (lineStart == OpenStart && OpenKind != ukText) {
+        // Another sign on the line of the open unit.
+        if (occurrence.Kind == ukChapter)
+            OpenKind = ukChapter;
+    } else {
+        CloseUnit(lineStart - BreakBefore(lineStart), lineStart);
+        OpenStart = lineStart;
+        OpenKind = occurrence.Kind;
+    }
+    NoBreakUntil = occurrence.Place;
+}
+
+std::size_t TUnitReader::LineStart(std::size_t place) const {
+    // Signs nearly always start their lines: the walk back is a step or none.
+    for (std::size_t p = place; p > NoBreakUntil; --p)
+        if (IsBreak(*At(p - 1)))
+            return p;
+    return OpenStart;
+}
+
+std::size_t TUnitReader::BreakBefore(std::size_t lineStart) const {
+    if (lineStart == 0)
+        return 0;
+    return *At(lineStart - 1) == '\n' && lineStart >= BufferStart + 2 && *At(lineStart - 2) == '\r' ? 2 : 1;
+}
+
+void TUnitReader::CloseUnit(std::size_t end, std::size_t next) {
+    if (OpenKind == ukText)
+        Leading = next > 0;
+    Spans_.push_back(TUnitSpan{OpenStart - BatchStart, end - BatchStart});
+    Kinds_.push_back(OpenKind);
+}
+
+} // namespace versaro

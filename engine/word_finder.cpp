@@ -1,0 +1,147 @@
+#include "engine/word_finder.h"
+
+#include <algorithm>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace versaro {
+
+namespace {
+
+#if defined(__SSE2__)
+// The bytes of one place of a word, each in all sixteen lanes, held in registers.
+template <int N> struct TWide {
+    explicit TWide(const __m128i (&bytes)[4]) {
+        for (int i = 0; i < N; ++i)
+            Byte[i] = bytes[i];
+    }
+    // A lane is set where the byte is one of them.
+    __m128i AnyOf(__m128i bytes) const {
+        __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, Byte[0]), _mm_cmpeq_epi8(bytes, Byte[1]));
+        if constexpr (N == 4)
+            found = _mm_or_si128(
+                found, _mm_or_si128(_mm_cmpeq_epi8(bytes, Byte[2]), _mm_cmpeq_epi8(bytes, Byte[3])));
+        return found;
+    }
+    __m128i Byte[N];
+};
+#endif
+
+} // namespace
+
+TWordFinder::TWordFinder(const std::string& word, const std::array<unsigned char, 256>& map, bool wholeWord,
+                         const TByteCounts& counts)
+    : Word(word), Map(map), WholeWord(wholeWord) {
+    if (Word.empty()) {
+        Never = true;
+        return;
+    }
+    std::vector<TPlace> places(Word.size());
+    std::vector<std::size_t> frequency(Word.size());
+    for (std::size_t j = 0; j < Word.size(); ++j) {
+        TPlace& place = places[j];
+        place.Offset = j;
+        for (int c = 0; c < 256; ++c) {
+            if (Map[c] != static_cast<unsigned char>(Word[j]))
+                continue;
+            place.Maps[c] = true;
+            if (place.ByteCount < 4)
+                place.Bytes[place.ByteCount] = static_cast<unsigned char>(c);
+            ++place.ByteCount;
+            frequency[j] += counts[c];
+        }
+        if (place.ByteCount == 0) {
+            Never = true; // no byte reads as this character
+            return;
+        }
+        for (int i = std::min(place.ByteCount, 4); i < 4; ++i)
+            place.Bytes[i] = place.Bytes[i - 1];
+#if defined(__SSE2__)
+        for (std::size_t i = 0; i < 4; ++i)
+            place.Wide[i] = _mm_set1_epi8(static_cast<char>(place.Bytes[i]));
+#endif
+    }
+    // The two rarest places, those of at most four bytes first (they are compared sixteen at a time).
+    std::vector<std::size_t> order(Word.size());
+    for (std::size_t j = 0; j < order.size(); ++j)
+        order[j] = j;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const bool fewA = places[a].ByteCount <= 4, fewB = places[b].ByteCount <= 4;
+        return fewA != fewB ? fewA : frequency[a] < frequency[b];
+    });
+    First = places[order[0]];
+    Second = places[order.size() > 1 ? order[1] : order[0]];
+    RareCount = frequency[order[0]];
+#if defined(__SSE2__)
+    const int most = std::max(First.ByteCount, Second.ByteCount);
+    BytesCompared = most <= 2 ? 2 : most <= 4 ? 4 : 0;
+#endif
+}
+
+std::size_t TWordFinder::Find(std::string_view text, std::size_t from, std::size_t lastStart) const {
+    const std::size_t size = text.size();
+    if (Never || Word.size() > size)
+        return std::string::npos;
+    const std::size_t last = std::min(lastStart, size - Word.size());
+    if (from > last)
+        return std::string::npos;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (BytesCompared == 2)
+        return FindBlockwise<2>(bytes, size, from, last);
+    if (BytesCompared == 4)
+        return FindBlockwise<4>(bytes, size, from, last);
+    return FindBytewise(bytes, size, from, last);
+}
+
+bool TWordFinder::Matches(const unsigned char* text, std::size_t size, std::size_t start) const {
+    const std::size_t length = Word.size();
+    for (std::size_t j = 0; j < length; ++j)
+        if (Map[text[start + j]] != static_cast<unsigned char>(Word[j]))
+            return false;
+    return !WholeWord || ((start == 0 || Map[text[start - 1]] == ' ') &&
+                          (start + length == size || Map[text[start + length]] == ' '));
+}
+
+std::size_t TWordFinder::FindBytewise(const unsigned char* text, std::size_t size, std::size_t from,
+                                      std::size_t last) const {
+    for (std::size_t start = from; start <= last; ++start)
+        if (First.Maps[text[start + First.Offset]] && Second.Maps[text[start + Second.Offset]] &&
+            Matches(text, size, start))
+            return start;
+    return std::string::npos;
+}
+
+template <int N>
+std::size_t TWordFinder::FindBlockwise(const unsigned char* text, std::size_t size, std::size_t from,
+                                       std::size_t last) const {
+    std::size_t block = from;
+#if defined(__SSE2__)
+    const TWide<N> first(First.Wide), second(Second.Wide);
+    const unsigned char* atFirst = text + First.Offset;
+    const unsigned char* atSecond = text + Second.Offset;
+    // The block's loads must stay inside the text; the starts after the last whole block go bytewise.
+    const std::size_t reach = std::max(First.Offset, Second.Offset) + 16;
+    const std::size_t blocksEnd = std::min(last + 1, size >= reach ? size - reach + 1 : 0);
+    for (; block < blocksEnd; block += 16) {
+        const __m128i both =
+            _mm_and_si128(first.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atFirst + block))),
+                          second.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atSecond + block))));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(both));
+        if (mask == 0)
+            continue;
+        for (; mask != 0; mask &= mask - 1) {
+            const std::size_t start = block + static_cast<std::size_t>(__builtin_ctz(mask));
+            if (start > last)
+                return std::string::npos;
+            if (Matches(text, size, start))
+                return start;
+        }
+    }
+#endif
+    return block > last ? std::string::npos : FindBytewise(text, size, block, last);
+}
+
+} // namespace versaro
