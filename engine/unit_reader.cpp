@@ -15,6 +15,11 @@ bool IsBreak(char c) {
 
 TUnitReader::TUnitReader(const std::string& chapterSign, const std::string& verseSign, std::size_t pieceSize)
     : PieceSize(std::max<std::size_t>(pieceSize, 1)) {
+    // Room for the units of a piece of short verses, so the lists seldom grow.
+    Spans_.reserve(PieceSize / 64);
+    Kinds_.reserve(PieceSize / 64);
+    Found.reserve(PieceSize / 64);
+    Starts.reserve(PieceSize / 64);
     // The chapter sign comes first: a line holding both signs starts a chapter.
     for (const auto& [text, kind] : {std::pair{chapterSign, ukChapter}, std::pair{verseSign, ukVerse}})
         if (!text.empty())
@@ -38,7 +43,7 @@ bool TUnitReader::Next() {
     Kinds_.clear();
     // Only the open unit is still needed: the bytes before it go.
     if (OpenStart > BufferStart) {
-        std::memmove(Buffer.data(), At(OpenStart), End - OpenStart);
+        std::memmove(Buffer.get(), At(OpenStart), End - OpenStart);
         BufferStart = OpenStart;
     }
     BatchStart = OpenStart;
@@ -69,9 +74,15 @@ std::string_view TUnitReader::Text() const {
 
 void TUnitReader::Fill() {
     const std::size_t used = End - BufferStart;
-    if (Buffer.size() < used + PieceSize)
-        Buffer.resize(used + PieceSize);
-    const std::size_t read = File->Read(Buffer.data() + used, PieceSize);
+    // The room is made a piece larger only when a unit longer than half a piece fills it.
+    if (Capacity - used < std::max<std::size_t>(PieceSize / 2, 1)) {
+        Capacity = used + PieceSize;
+        std::unique_ptr<char[]> larger(new char[Capacity]);
+        if (used > 0)
+            std::memcpy(larger.get(), Buffer.get(), used);
+        Buffer = std::move(larger);
+    }
+    const std::size_t read = File->Read(Buffer.get() + used, Capacity - used);
     if (read == 0)
         AtEnd = true;
     if (!Counted && read > 0) {
@@ -101,13 +112,10 @@ void TUnitReader::FindSigns() {
             sign.Finder.emplace(sign.Text, same, false, Counts_);
         }
         const std::size_t before = Found.size();
-        for (std::size_t from = ScanFrom - BufferStart;;) {
-            const std::size_t place = sign.Finder->Find(text, from, horizon - 1 - BufferStart);
-            if (place == std::string::npos)
-                break;
+        Starts.clear();
+        sign.Finder->FindAll(text, ScanFrom - BufferStart, horizon - 1 - BufferStart, Starts);
+        for (std::size_t place : Starts)
             Found.push_back({BufferStart + place, sign.Kind});
-            from = place + 1;
-        }
         std::inplace_merge(Found.begin(), Found.begin() + static_cast<std::ptrdiff_t>(before), Found.end(),
                            [](const TOccurrence& a, const TOccurrence& b) { return a.Place < b.Place; });
     }

@@ -62,7 +62,7 @@ private:
     std::size_t BreakBefore(std::size_t lineStart) const;
     // Ends the open unit at end, the next unit (or the file's end) starting at next.
     void CloseUnit(std::size_t end, std::size_t next);
-    const char* At(std::size_t place) const { return Buffer.data() + (place - BufferStart); }
+    const char* At(std::size_t place) const { return Buffer.get() + (place - BufferStart); }
 
     std::vector<TSign> Signs;
     std::size_t PieceSize;
@@ -73,7 +73,9 @@ private:
     bool AtEnd = false;    // the file has been read to its end
     bool Finished = false; // and its last batch returned
     // Places are offsets in the file; the buffer holds its bytes from BufferStart on.
-    std::vector<char> Buffer; // only grows, so refilling it costs no zeroing
+    // Bytes never zeroed: only what a read wrote is used, and memory untouched costs nothing.
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Capacity = 0;
     std::size_t BufferStart = 0;
     std::size_t End = 0; // the end of the bytes read
     std::size_t ScanFrom = 0;
@@ -90,6 +92,7 @@ private:
     std::vector<TUnitSpan> Spans_;
     std::vector<TUnitKind> Kinds_;
     std::vector<TOccurrence> Found;
+    std::vector<std::size_t> Starts;
 };
 
 } // namespace versaro

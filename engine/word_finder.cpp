@@ -82,6 +82,20 @@ TWordFinder::TWordFinder(const std::string& word, const std::array<unsigned char
 }
 
 std::size_t TWordFinder::Find(std::string_view text, std::size_t from, std::size_t lastStart) const {
+    return Scan(text, from, lastStart, [](std::size_t) { return true; });
+}
+
+void TWordFinder::FindAll(std::string_view text, std::size_t from, std::size_t lastStart,
+                          std::vector<std::size_t>& starts) const {
+    Scan(text, from, lastStart, [&starts](std::size_t start) {
+        starts.push_back(start);
+        return false;
+    });
+}
+
+template <class F>
+std::size_t TWordFinder::Scan(std::string_view text, std::size_t from, std::size_t lastStart,
+                              F&& found) const {
     const std::size_t size = text.size();
     if (Never || Word.size() > size)
         return std::string::npos;
@@ -90,10 +104,10 @@ std::size_t TWordFinder::Find(std::string_view text, std::size_t from, std::size
         return std::string::npos;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     if (BytesCompared == 2)
-        return FindBlockwise<2>(bytes, size, from, last);
+        return ScanBlockwise<2>(bytes, size, from, last, found);
     if (BytesCompared == 4)
-        return FindBlockwise<4>(bytes, size, from, last);
-    return FindBytewise(bytes, size, from, last);
+        return ScanBlockwise<4>(bytes, size, from, last, found);
+    return ScanBytewise(bytes, size, from, last, found);
 }
 
 bool TWordFinder::Matches(const unsigned char* text, std::size_t size, std::size_t start) const {
@@ -105,43 +119,59 @@ bool TWordFinder::Matches(const unsigned char* text, std::size_t size, std::size
                           (start + length == size || Map[text[start + length]] == ' '));
 }
 
-std::size_t TWordFinder::FindBytewise(const unsigned char* text, std::size_t size, std::size_t from,
-                                      std::size_t last) const {
+template <class F>
+std::size_t TWordFinder::ScanBytewise(const unsigned char* text, std::size_t size, std::size_t from,
+                                      std::size_t last, F& found) const {
     for (std::size_t start = from; start <= last; ++start)
         if (First.Maps[text[start + First.Offset]] && Second.Maps[text[start + Second.Offset]] &&
-            Matches(text, size, start))
+            Matches(text, size, start) && found(start))
             return start;
     return std::string::npos;
 }
 
-template <int N>
-std::size_t TWordFinder::FindBlockwise(const unsigned char* text, std::size_t size, std::size_t from,
-                                       std::size_t last) const {
+template <int N, class F>
+std::size_t TWordFinder::ScanBlockwise(const unsigned char* text, std::size_t size, std::size_t from,
+                                       std::size_t last, F& found) const {
     std::size_t block = from;
 #if defined(__SSE2__)
     const TWide<N> first(First.Wide), second(Second.Wide);
     const unsigned char* atFirst = text + First.Offset;
     const unsigned char* atSecond = text + Second.Offset;
-    // The block's loads must stay inside the text; the starts after the last whole block go bytewise.
+    // Lanes set where a word may start: both places hold one of their bytes.
+    const auto candidates = [&](std::size_t at) {
+        return _mm_and_si128(first.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atFirst + at))),
+                             second.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atSecond + at))));
+    };
+    // The loads must stay inside the text; the starts after the last whole block go bytewise.
     const std::size_t reach = std::max(First.Offset, Second.Offset) + 16;
     const std::size_t blocksEnd = std::min(last + 1, size >= reach ? size - reach + 1 : 0);
-    for (; block < blocksEnd; block += 16) {
-        const __m128i both =
-            _mm_and_si128(first.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atFirst + block))),
-                          second.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atSecond + block))));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(both));
-        if (mask == 0)
-            continue;
+    while (block < blocksEnd) {
+        std::uint64_t mask = 0;
+        std::size_t step = 16;
+        if (block + 48 < blocksEnd) {
+            // Four blocks at once, tested together: most hold no candidate.
+            const __m128i a = candidates(block), b = candidates(block + 16), c = candidates(block + 32),
+                          d = candidates(block + 48);
+            step = 64;
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0)
+                mask = static_cast<std::uint64_t>(_mm_movemask_epi8(a) & 0xFFFF) |
+                       static_cast<std::uint64_t>(_mm_movemask_epi8(b) & 0xFFFF) << 16 |
+                       static_cast<std::uint64_t>(_mm_movemask_epi8(c) & 0xFFFF) << 32 |
+                       static_cast<std::uint64_t>(_mm_movemask_epi8(d) & 0xFFFF) << 48;
+        } else {
+            mask = static_cast<std::uint64_t>(_mm_movemask_epi8(candidates(block)) & 0xFFFF);
+        }
         for (; mask != 0; mask &= mask - 1) {
-            const std::size_t start = block + static_cast<std::size_t>(__builtin_ctz(mask));
+            const std::size_t start = block + static_cast<std::size_t>(__builtin_ctzll(mask));
             if (start > last)
                 return std::string::npos;
-            if (Matches(text, size, start))
+            if (Matches(text, size, start) && found(start))
                 return start;
         }
+        block += step;
     }
 #endif
-    return block > last ? std::string::npos : FindBytewise(text, size, block, last);
+    return block > last ? std::string::npos : ScanBytewise(text, size, block, last, found);
 }
 
 } // namespace versaro

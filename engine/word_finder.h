@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,6 +28,9 @@ public:
     // The start of the first occurrence starting from from up to lastStart, or npos.
     std::size_t Find(std::string_view text, std::size_t from,
                      std::size_t lastStart = std::string::npos) const;
+    // Adds the start of every occurrence starting from from up to lastStart to starts, in order.
+    void FindAll(std::string_view text, std::size_t from, std::size_t lastStart,
+                 std::vector<std::size_t>& starts) const;
     std::size_t Size() const { return Word.size(); }
     // How many places of a text like the one counted hold the word's rarest byte: the cost of a search.
     std::size_t Rarity() const { return RareCount; }
@@ -42,13 +47,17 @@ private:
 #endif
     };
 
-    bool Matches(const unsigned char* text, std::size_t size, std::size_t start) const;
-    std::size_t FindBytewise(const unsigned char* text, std::size_t size, std::size_t from,
-                             std::size_t last) const;
+    // Calls found(start) for each occurrence in turn until it returns true; gives that start, or npos.
+    template <class F>
+    std::size_t Scan(std::string_view text, std::size_t from, std::size_t lastStart, F&& found) const;
+    template <class F>
+    std::size_t ScanBytewise(const unsigned char* text, std::size_t size, std::size_t from, std::size_t last,
+                             F& found) const;
     // Compares sixteen places at once, against two bytes a place or four (Bytes holds the rest).
-    template <int N>
-    std::size_t FindBlockwise(const unsigned char* text, std::size_t size, std::size_t from,
-                              std::size_t last) const;
+    template <int N, class F>
+    std::size_t ScanBlockwise(const unsigned char* text, std::size_t size, std::size_t from, std::size_t last,
+                              F& found) const;
+    bool Matches(const unsigned char* text, std::size_t size, std::size_t start) const;
 
     std::string Word;
     std::array<unsigned char, 256> Map{};
