@@ -18,12 +18,11 @@ TUnitReader::TUnitReader(const std::string& chapterSign, const std::string& vers
     // Room for the units of a piece of short verses, so the lists seldom grow.
     Spans_.reserve(PieceSize / 64);
     Kinds_.reserve(PieceSize / 64);
-    Found.reserve(PieceSize / 64);
-    Starts.reserve(PieceSize / 64);
+
     // The chapter sign comes first: a line holding both signs starts a chapter.
     for (const auto& [text, kind] : {std::pair{chapterSign, ukChapter}, std::pair{verseSign, ukVerse}})
         if (!text.empty())
-            Signs.push_back(TSign{text, kind, std::nullopt});
+            Signs.push_back(TSign{text, kind, std::nullopt, {}});
 }
 
 void TUnitReader::Open(const std::string& fileName) {
@@ -103,7 +102,6 @@ void TUnitReader::FindSigns() {
     if (horizon <= ScanFrom)
         return;
     const std::string_view text(At(BufferStart), End - BufferStart);
-    Found.clear();
     for (TSign& sign : Signs) {
         if (!sign.Finder) {
             std::array<unsigned char, 256> same{};
@@ -111,31 +109,38 @@ void TUnitReader::FindSigns() {
                 same[c] = static_cast<unsigned char>(c);
             sign.Finder.emplace(sign.Text, same, false, Counts_);
         }
-        const std::size_t before = Found.size();
-        Starts.clear();
-        sign.Finder->FindAll(text, ScanFrom - BufferStart, horizon - 1 - BufferStart, Starts);
-        for (std::size_t place : Starts)
-            Found.push_back({BufferStart + place, sign.Kind});
-        std::inplace_merge(Found.begin(), Found.begin() + static_cast<std::ptrdiff_t>(before), Found.end(),
-                           [](const TOccurrence& a, const TOccurrence& b) { return a.Place < b.Place; });
+        sign.Starts.clear();
+        sign.Finder->FindAll(text, ScanFrom - BufferStart, horizon - 1 - BufferStart, sign.Starts);
     }
-    for (const TOccurrence& occurrence : Found)
-        TakeOccurrence(occurrence);
+    // The places of both signs in order; at one place the chapter sign, listed first, comes first.
+    static const std::vector<std::size_t> none;
+    const std::vector<std::size_t>& a = Signs.empty() ? none : Signs[0].Starts;
+    const std::vector<std::size_t>& b = Signs.size() < 2 ? none : Signs[1].Starts;
+    const TUnitKind kindA = Signs.empty() ? ukText : Signs[0].Kind;
+    const TUnitKind kindB = Signs.size() < 2 ? ukText : Signs[1].Kind;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i] <= b[j]))
+            TakeOccurrence(BufferStart + a[i++], kindA);
+        else
+            TakeOccurrence(BufferStart + b[j++], kindB);
+    }
     ScanFrom = horizon;
 }
 
-void TUnitReader::TakeOccurrence(const TOccurrence& occurrence) {
-    const std::size_t lineStart = LineStart(occurrence.Place);
+inline void TUnitReader::TakeOccurrence(std::size_t place, TUnitKind kind) {
+    const std::size_t lineStart = LineStart(place);
     if (lineStart == OpenStart && OpenKind != ukText) {
         // Another sign on the line of the open unit.
-        if (occurrence.Kind == ukChapter)
+        if (kind == ukChapter)
             OpenKind = ukChapter;
     } else {
         CloseUnit(lineStart - BreakBefore(lineStart), lineStart);
         OpenStart = lineStart;
-        OpenKind = occurrence.Kind;
+        OpenKind = kind;
     }
-    NoBreakUntil = occurrence.Place;
+    NoBreakUntil = place;
 }
 
 std::size_t TUnitReader::LineStart(std::size_t place) const {

@@ -49,15 +49,13 @@ private:
         std::string Text;
         TUnitKind Kind;
         std::optional<TWordFinder> Finder;
-    };
-    struct TOccurrence {
-        std::size_t Place;
-        TUnitKind Kind;
+        std::vector<std::size_t> Starts; // found in the bytes last scanned
     };
 
     void Fill();
     void FindSigns();
-    void TakeOccurrence(const TOccurrence& occurrence);
+    // A sign at place: its line starts a unit, or is the open unit's line.
+    void TakeOccurrence(std::size_t place, TUnitKind kind);
     std::size_t LineStart(std::size_t place) const;
     std::size_t BreakBefore(std::size_t lineStart) const;
     // Ends the open unit at end, the next unit (or the file's end) starting at next.
@@ -91,8 +89,6 @@ private:
     std::size_t BatchEnd = 0;
     std::vector<TUnitSpan> Spans_;
     std::vector<TUnitKind> Kinds_;
-    std::vector<TOccurrence> Found;
-    std::vector<std::size_t> Starts;
 };
 
 } // namespace versaro

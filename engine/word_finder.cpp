@@ -6,6 +6,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors that have them compare thirty-two places at once, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VERSARO_WIDE_SCAN 1
+#include <immintrin.h>
+#endif
 
 namespace versaro {
 
@@ -28,6 +33,54 @@ template <int N> struct TWide {
     }
     __m128i Byte[N];
 };
+#endif
+
+#if defined(VERSARO_WIDE_SCAN)
+bool WideScanAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+template <int N>
+__attribute__((target("avx2"))) inline __m256i AnyOf32(__m256i bytes, const __m256i (&wanted)[N]) {
+    __m256i found = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, wanted[0]), _mm256_cmpeq_epi8(bytes, wanted[1]));
+    if constexpr (N == 4)
+        found = _mm256_or_si256(
+            found, _mm256_or_si256(_mm256_cmpeq_epi8(bytes, wanted[2]), _mm256_cmpeq_epi8(bytes, wanted[3])));
+    return found;
+}
+
+// The starts from block on where the bytes at atFirst and atSecond are among their N bytes,
+// thirty-two at a time while whole blocks fit before blocksEnd: check(start) for each until it
+// returns true, giving that start. Otherwise npos, block left where the blocks ended (past
+// last when a start beyond it was met).
+template <int N, class Check>
+__attribute__((target("avx2"))) std::size_t
+ScanWide(const unsigned char* atFirst, const unsigned char* atSecond,
+         const std::array<unsigned char, 4>& firstBytes, const std::array<unsigned char, 4>& secondBytes,
+         std::size_t& block, std::size_t blocksEnd, std::size_t last, Check& check) {
+    __m256i first[N], second[N];
+    for (int i = 0; i < N; ++i) {
+        first[i] = _mm256_set1_epi8(static_cast<char>(firstBytes[static_cast<std::size_t>(i)]));
+        second[i] = _mm256_set1_epi8(static_cast<char>(secondBytes[static_cast<std::size_t>(i)]));
+    }
+    for (; block < blocksEnd; block += 32) {
+        const __m256i both = _mm256_and_si256(
+            AnyOf32<N>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(atFirst + block)), first),
+            AnyOf32<N>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(atSecond + block)), second));
+        for (auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(both)); mask != 0;
+             mask &= mask - 1) {
+            const std::size_t start = block + static_cast<std::size_t>(__builtin_ctz(mask));
+            if (start > last) {
+                block = last + 1;
+                return std::string::npos;
+            }
+            if (check(start))
+                return start;
+        }
+    }
+    return std::string::npos;
+}
 #endif
 
 } // namespace
@@ -110,7 +163,9 @@ std::size_t TWordFinder::Scan(std::string_view text, std::size_t from, std::size
     return ScanBytewise(bytes, size, from, last, found);
 }
 
-bool TWordFinder::Matches(const unsigned char* text, std::size_t size, std::size_t start) const {
+// Called for every candidate place: kept inside the scanning loops.
+[[gnu::always_inline]] inline bool TWordFinder::Matches(const unsigned char* text, std::size_t size,
+                                                        std::size_t start) const {
     const std::size_t length = Word.size();
     for (std::size_t j = 0; j < length; ++j)
         if (Map[text[start + j]] != static_cast<unsigned char>(Word[j]))
@@ -133,6 +188,18 @@ template <int N, class F>
 std::size_t TWordFinder::ScanBlockwise(const unsigned char* text, std::size_t size, std::size_t from,
                                        std::size_t last, F& found) const {
     std::size_t block = from;
+    // The loads must stay inside the text; the starts after the last whole block go bytewise.
+    const std::size_t reach = std::max(First.Offset, Second.Offset);
+#if defined(VERSARO_WIDE_SCAN)
+    if (WideScanAvailable()) {
+        auto check = [&](std::size_t start) { return Matches(text, size, start) && found(start); };
+        const std::size_t blocksEnd = std::min(last + 1, size >= reach + 32 ? size - reach - 32 + 1 : 0);
+        const std::size_t start = ScanWide<N>(text + First.Offset, text + Second.Offset, First.Bytes,
+                                              Second.Bytes, block, blocksEnd, last, check);
+        if (start != std::string::npos || block > last)
+            return start;
+    }
+#endif
 #if defined(__SSE2__)
     const TWide<N> first(First.Wide), second(Second.Wide);
     const unsigned char* atFirst = text + First.Offset;
@@ -142,9 +209,7 @@ std::size_t TWordFinder::ScanBlockwise(const unsigned char* text, std::size_t si
         return _mm_and_si128(first.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atFirst + at))),
                              second.AnyOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(atSecond + at))));
     };
-    // The loads must stay inside the text; the starts after the last whole block go bytewise.
-    const std::size_t reach = std::max(First.Offset, Second.Offset) + 16;
-    const std::size_t blocksEnd = std::min(last + 1, size >= reach ? size - reach + 1 : 0);
+    const std::size_t blocksEnd = std::min(last + 1, size >= reach + 16 ? size - reach - 16 + 1 : 0);
     while (block < blocksEnd) {
         std::uint64_t mask = 0;
         std::size_t step = 16;
