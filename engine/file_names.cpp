@@ -176,6 +176,28 @@ bool ReadFilePart(const std::string& fileName, const TFileStamp& stamp, std::siz
     return true;
 }
 
+TFileReader::TFileReader(const std::string& fileName) : FileName(fileName) {
+    TOpenFile file;
+    OpenRegularFile(fileName, file);
+    std::swap(Handle, file.Fd);
+}
+
+TFileReader::~TFileReader() {
+    ::close(Handle);
+}
+
+std::size_t TFileReader::Read(char* into, std::size_t room) {
+    ssize_t n = ::read(Handle, into, room);
+    while (n < 0 && errno == EINTR)
+        n = ::read(Handle, into, room);
+    if (n < 0)
+        Refuse(FileName, TReadRefusal::Unreadable, std::strerror(errno));
+    Total += static_cast<std::size_t>(n);
+    if (Total > MaxFileSize)
+        Refuse(FileName, TReadRefusal::TooLarge, std::strerror(EFBIG));
+    return static_cast<std::size_t>(n);
+}
+
 std::vector<std::string> ReadFileLines(const std::string& fileName) {
     std::string content;
     ReadWholeFile(fileName, content);

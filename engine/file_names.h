@@ -67,4 +67,24 @@ bool ReadFilePart(const std::string& fileName, const TFileStamp& stamp, std::siz
 // path that does not exist is judged by what exists of it: a link that leads out does.
 bool ResolvesInside(const std::string& path, const std::string& folder);
 
+// A file read a piece at a time, with the checks of ReadWholeFile: a small buffer that stays
+// in the processor's cache is filled and used again, where a whole large file would not fit.
+class TFileReader {
+public:
+    // Opens the file (found without regard to letter case); throws TFileReadError as ReadWholeFile does.
+    explicit TFileReader(const std::string& fileName);
+    ~TFileReader();
+    TFileReader(const TFileReader&) = delete;
+    TFileReader& operator=(const TFileReader&) = delete;
+
+    // Reads at most room bytes into into; 0 at the end of the file. Throws TFileReadError naming
+    // the file when reading fails or the file grows past MaxFileSize.
+    std::size_t Read(char* into, std::size_t room);
+
+private:
+    std::string FileName;
+    int Handle = -1;
+    std::size_t Total = 0;
+};
+
 } // namespace versaro

@@ -20,10 +20,8 @@ bool Trimmed(char c) {
 // ending in ">" that is kept as a tag, dropped, or shown as text.
 class TTagFilter {
 public:
-    TTagFilter(const std::string& filter, std::size_t sizeHint)
-        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter) {
-        Result.reserve(sizeHint);
-    }
+    TTagFilter(const std::string& filter, std::string& result)
+        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), Result(result) {}
 
     void AddPlain(std::string_view piece) { Result += piece; }
 
@@ -46,8 +44,6 @@ public:
             Result += acc;
         }
     }
-
-    std::string Take() { return std::move(Result); }
 
 private:
     // Whether the tag's comparison form, lower-cased, occurs in the filter: the whole tag
@@ -75,16 +71,20 @@ private:
     const std::string& Filter;
     bool DefaultMode;
     std::string Form; // reused for every tag
-    std::string Result;
+    std::string& Result;
 };
 
 } // namespace
 
 std::string FilterTags(const std::string& text, const std::string& filter) {
-    if (text.empty())
-        return std::string();
-    const std::string_view all = text;
-    TTagFilter result(filter, text.size());
+    std::string result;
+    result.reserve(text.size());
+    FilterTags(text, filter, result);
+    return result;
+}
+
+void FilterTags(std::string_view all, const std::string& filter, std::string& out) {
+    TTagFilter result(filter, out);
     // acc is always the slice [accStart, i); after "<" its first character does not count
     // towards the smallest code.
     std::size_t accStart = 0;
@@ -111,7 +111,6 @@ std::string FilterTags(const std::string& text, const std::string& filter) {
         }
     }
     result.AddPlain(all.substr(accStart));
-    return result.Take();
 }
 
 } // namespace versaro

@@ -43,6 +43,9 @@ unsigned long Utf8CodePoint(const char* p, size_t n) {
 // Converts in, calling onFail(position, out) for every sequence the target cannot take.
 template <typename OnFail>
 std::string Convert(const std::string& in, const std::string& to, const std::string& from, OnFail onFail) {
+    // ASCII reads the same in UTF-8 and in every code page here: no converter is needed for it.
+    if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return in;
     TIconv cd(to, from);
     std::string out;
     out.reserve(in.size() + in.size() / 2);
