@@ -175,7 +175,6 @@ void TTerminalText::AppendPlainVerse(const std::string& verse, const std::string
         --last;
     AppendDecoded(std::string_view(Filtered).substr(first, last - first), out);
 }
-}
 
 std::string OneLine(const std::string& text) {
     std::string out;
