@@ -1,8 +1,9 @@
-// What a page's bytes say: the code page a page declares and the letters its character
-// references stand for.
+// What a page's bytes say: the code page a page declares, the letters its character
+// references stand for, and file paths in the settings file.
 #include "platform/char_references.h"
 #include "platform/code_page.h"
 #include "platform/page_charset.h"
+#include "platform/path_text.h"
 #include "platform/text_convert.h"
 
 #include <QString>
@@ -110,6 +111,45 @@ TEST(PageText, APageShowsItsBytesAndItsReferencesAsLetters) {
               "&#7936;\xE3\xDC\xF0\xE7 ag&#225;p&#275; \xAB\xEB\xFC\xE3\xEF\xF2\xBB");
     for (const int charset : {0, 161, 204, 177, Utf8Charset})
         EXPECT_EQ(PageTextToQ(QToPageText(greek, charset), charset), greek) << charset;
+}
+
+TEST(PathText, EveryFolderNameComesBackByteForByte) {
+    struct {
+        const char* Name;
+        std::string Path;
+        std::string Stored; // empty: not checked, only the round trip
+    } const rows[] = {
+        {"ASCII", "/home/reader/pages/", "/home/reader/pages/"},
+        {"Cyrillic in the settings' own code page", "/home/r/\xD0\x94\xD0\xBE\xD0\xBA/",
+         "/home/r/\xC4\xEE\xEA/"},
+        {"accented Latin as references",
+         "/home/r/T\xC3\xA9l\xC3\xA9"
+         "chargements/",
+         "/home/r/T&#233;l&#233;chargements/"},
+        {"Greek as references", "/home/r/\xCE\x9B\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82/",
+         "/home/r/&#923;&#972;&#947;&#959;&#962;/"},
+        {"dollars and stars are plain", "/tmp/a $$$ b ***/", "/tmp/a $$$ b ***/"},
+        {"an ampersand is a reference", "/tmp/R&D/&#65;/", "/tmp/R&#38;D/&#38;#65;/"},
+        {"blanks at the ends survive trimming", " lead/trail ", "&#32;lead/trail&#32;"},
+        {"a line break and a tab", "/tmp/a\nb\tc/", "/tmp/a&#10;b&#9;c/"},
+        {"bytes that are no UTF-8", std::string("/tmp/\xE9t\xE9\xFF/"), "/tmp/&#56553;t&#56553;&#56575;/"},
+        {"a character beyond the first plane", "/tmp/\xF0\x9D\x84\x9E/", "/tmp/&#119070;/"},
+        {"equals and a leading hash", "/tmp/a=b/#c", "/tmp/a=b/#c"},
+    };
+    for (const auto& row : rows) {
+        const std::string stored = PathToSettingText(row.Path);
+        if (!row.Stored.empty()) {
+            EXPECT_EQ(stored, row.Stored) << row.Name;
+        }
+        EXPECT_EQ(PathFromSettingText(stored), row.Path) << row.Name;
+    }
+}
+
+TEST(PathText, ValuesOfOlderVersionsReadAsTheirAnsiText) {
+    // Older versions wrote the folder in the ANSI code page, a letter it lacks as "?".
+    EXPECT_EQ(PathFromSettingText("/home/r/\xC4\xEE\xEA/"), "/home/r/\xD0\x94\xD0\xBE\xD0\xBA/");
+    EXPECT_EQ(PathFromSettingText("/home/r/T?l?chargements/"), "/home/r/T?l?chargements/");
+    EXPECT_EQ(PathFromSettingText("/tmp/a&b/&#xE9;/&#55296;/"), "/tmp/a&b/&#xE9;/&#55296;/");
 }
 
 } // namespace
