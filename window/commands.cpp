@@ -132,10 +132,12 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const bool composed = !PreviewShown();
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
-        const std::string normalised = GoNormalised(
-            MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse,
+        const std::string comment =
             MainBook.BibleShortName + ", " +
-                MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse));
+            MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
+        const std::string normalised =
+            GoNormalised(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse,
+                         toVerse, HistoryComment(PageTextToQ(comment, ModuleCharset()), ModuleCharset()));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
         // The same place shown again keeps the reader's scroll position, unless the command

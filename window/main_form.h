@@ -271,6 +271,11 @@ public:
 
     // --- History (history.cpp)
     void AddToHistory(const std::string& command);
+    // A comment for a history line of a page of the charset's code page, from the text the
+    // page showed; and the text a history line's comment shows in the panel.
+    std::string HistoryComment(const QString& shown, int charset) const;
+    QString HistoryCommentText(const std::string& entry,
+                               const std::function<int(const std::string&)>& charsetOf) const;
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
