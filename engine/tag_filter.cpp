@@ -4,6 +4,8 @@
 #include "engine/bible.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string_view>
 
 namespace versaro {
@@ -111,6 +113,35 @@ void FilterTags(std::string_view all, const std::string& filter, std::string& ou
         }
     }
     result.AddPlain(all.substr(accStart));
+}
+
+std::string BreaksAsBlanks(const std::string& html) {
+    static constexpr std::string_view breaks[] = {"br", "p",  "div", "li", "dd",        "dt",
+                                                  "tr", "td", "th",  "h1", "h2",        "h3",
+                                                  "h4", "h5", "h6",  "hr", "blockquote"};
+    std::string text;
+    text.reserve(html.size());
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        std::size_t name = at + 1;
+        if (name < html.size() && html[name] == '/')
+            ++name;
+        std::size_t end = name;
+        std::string lower;
+        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end])))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(html[end++])));
+        const std::size_t close = html.find('>', end);
+        const bool named = end < html.size() && (html[end] == '>' || html[end] == '/' ||
+                                                 std::isspace(static_cast<unsigned char>(html[end])));
+        if (!named || close == std::string::npos ||
+            std::find(std::begin(breaks), std::end(breaks), lower) == std::end(breaks))
+            continue;
+        text.append(html, copied, at - copied);
+        text += ' ';
+        copied = close + 1;
+        at = close;
+    }
+    return text.append(html, copied);
 }
 
 } // namespace versaro

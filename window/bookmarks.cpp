@@ -46,6 +46,14 @@ std::string DefaultDescription(const std::string& verseLine) {
     return description + " ...";
 }
 
+// The first "$$$" of an entry ends the part the list shows: a "$$$" in the title or the
+// description is stored with its last "$" as a reference, and shows as it was typed.
+std::string ListedText(const QString& text) {
+    std::string stored = StoredText(text);
+    ReplaceText(stored, "$$$", "$$&#36;", true);
+    return stored;
+}
+
 } // namespace
 
 void TMainForm::PagePassage(int& firstVerse, int& lastVerse) const {
@@ -144,9 +152,9 @@ void TMainForm::StoreBookmark() {
     const int book = MainBook.CurrentBook;
     const int chapter = MainBook.CurrentChapter;
     // The title is kept in the list's code page like the description.
-    const std::string title = StoredText(
+    const std::string title = ListedText(
         ModuleText(MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, first, last)));
-    const std::string entry = title + " " + StoredText(description) + " $$$ " +
+    const std::string entry = title + " " + ListedText(description) + " $$$ " +
                               GoRange(MainBook.ShortPath, book, chapter, first, last);
     MemoDrafts.Close();
     HidePanels();

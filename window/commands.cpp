@@ -7,6 +7,7 @@
 #include "engine/string_procs.h"
 #include "platform/error_guard.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
 #include "window/popup_captions.h"
@@ -60,6 +61,15 @@ std::string FindFile(const std::string& name) {
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The start of a page, where its head declares its character set.
+std::string PageStart(const std::vector<std::string>& lines) {
+    constexpr std::size_t enough = 64 * 1024;
+    std::string start;
+    for (std::size_t i = 0; i < lines.size() && start.size() < enough; ++i)
+        start += lines[i] + "\r\n";
+    return start;
 }
 
 QString LanguageMessage(const TMultiLanguage& lang, const char* key, const std::string& value) {
@@ -125,10 +135,12 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const bool composed = !PreviewShown();
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
-        const std::string normalised = GoNormalised(
-            MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse,
+        const std::string comment =
             MainBook.BibleShortName + ", " +
-                MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse));
+            MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
+        const std::string normalised =
+            GoNormalised(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse,
+                         toVerse, HistoryComment(PageTextToQ(comment, ModuleCharset()), ModuleCharset()));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
         // The same place shown again keeps the reader's scroll position, unless the command
@@ -176,8 +188,11 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     }
 
     Browser->SetBaseFolder(FolderOf(diskName));
-    Browser->SetCharSet(DefaultCharset);
     PageLines = ReadFileLines(diskName);
+    // A module's page is written in the module's code page; any other page in the one it
+    // declares, else in the default one.
+    const int charset = hasModule ? ModuleCharset() : DeclaredCharset(PageStart(PageLines));
+    Browser->SetCharSet(charset != -1 ? charset : DefaultCharset);
     if (hasModule) {
         // The found words of a results page.
         for (std::string& line : PageLines) {

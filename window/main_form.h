@@ -168,8 +168,8 @@ public:
     std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
     static constexpr int MinFontSize = 1;      // points, for the viewer and the window
     static constexpr int MaxFontSize = 96;
-    std::string SaveDirectory;     // initial folder of the save dialog
-    std::string OpenDirectory;     // initial folder of the open dialog; empty until used
+    std::string SaveDirectory;     // initial folder of the save dialog, as the file system names it
+    std::string OpenDirectory;     // the folder last opened or saved; empty until then
     int MainFormFontCharset = 204; // the window's own font: name and size are in font()
     QRect SavedWindowBounds;       // from the settings; width 0 means none
     bool SavedMaximized = false;
@@ -280,6 +280,11 @@ public:
 
     // --- History (history.cpp)
     void AddToHistory(const std::string& command);
+    // A comment for a history line of a page of the charset's code page, from the text the
+    // page showed; and the text a history line's comment shows in the panel.
+    std::string HistoryComment(const QString& shown, int charset) const;
+    QString HistoryCommentText(const std::string& entry,
+                               const std::function<int(const std::string&)>& charsetOf) const;
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;

@@ -78,7 +78,7 @@ std::string TMainForm::MemoKey(int verse) const {
 }
 
 std::string TMainForm::MemoPageText(const std::string& entry) const {
-    return StoredTextForPage(TextAfterDollars(entry), ModuleCharset());
+    return MemoPageHtml(TextAfterDollars(entry), ModuleCharset());
 }
 
 void TMainForm::miMemoClick() {

@@ -15,6 +15,7 @@
 #include "platform/error_guard.h"
 #include "platform/file_lock.h"
 #include "platform/html_viewer.h"
+#include "platform/path_text.h"
 #include "platform/text_convert.h"
 #include "window/search_page.h"
 
@@ -179,7 +180,8 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     SecondPath = text(".SecondPath", "");
     for (int slot = 0; slot < 10; ++slot)
         SetFavouriteName(slot, AnsiToQ(text(HotKeys[slot], "")));
-    SaveDirectory = text(".SaveDirectory", QToAnsi(QDir::homePath()) + "/");
+    SaveDirectory = PathFromSettingText(
+        text(".SaveDirectory", PathToSettingText(QFile::encodeName(QDir::homePath()).toStdString() + "/")));
     SelTextColor = text(".SelTextColor", "#FF0000");
     PrintFootNote = text(".PrintFootNote", "1") == "1";
     WebAddress = text(".WebAddress", "");
@@ -423,7 +425,7 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     set(".MainFormFontName", QToAnsi(font().family()));
     setNumber(".MainFormFontSize", font().pointSize());
     setNumber(".MainFormFontCharset", std::clamp(MainFormFontCharset, 0, 255));
-    set(".SaveDirectory", SaveDirectory);
+    set(".SaveDirectory", PathToSettingText(SaveDirectory));
     set(".WebAddress", WebAddress);
 }
 

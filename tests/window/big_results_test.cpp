@@ -9,6 +9,7 @@
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/text_convert.h"
 #include "platform/viewer_print.h"
 
@@ -241,7 +242,8 @@ TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
     const QString saved = folder.filePath(QStringLiteral("saved.htm"));
     Window->AskSaveFileName = [&](QWidget*, const QString&, const QString&) { return saved; };
     Window->SaveButtonClick();
-    EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), file);
+    // Saved with the name of its code page in front, so that any browser reads it right.
+    EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), DeclareCharset(file, Viewer->CharSet()));
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);

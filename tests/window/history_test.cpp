@@ -280,6 +280,84 @@ TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
     QTest::keyClick(viewer, Qt::Key_Backspace);
     ASSERT_EQ(viewer->DocumentTitle(), QStringLiteral("Start"));
     EXPECT_EQ(viewer->Position(), 0);
+TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
+    // Opened files are listed by their names: folders and files in several scripts.
+    const char* const files[] = {"Документы/Бытие.htm", "Téléchargements/Génesis.htm", "Λόγος/ἀγάπη.htm",
+                                 "a $$$ b ***/x.htm"};
+    QStringList opened;
+    for (const char* file : files) {
+        Fixture.WriteProgramFile(file, "<title>Page</title><p>opened");
+        opened << QString::fromStdString(Fixture.ProgramFolder()) + QString::fromUtf8(file);
+        Window->AskOpenFileName = [&opened](QWidget*, const QString&, const QString&) {
+            return opened.back();
+        };
+        Window->OpenButton->click();
+        ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("opened"))) << file;
+    }
+    // Places in modules of three code pages.
+    Fixture.CopyFixtureModule("greek");
+    Show("go canon66 19 23");
+    Show("go greek 1 2");
+    Show("go other66 43 3 16 18");
+    const QStringList places{QStringLiteral("ТБК, Псалтирь 23"), QStringLiteral("ΕΛΔ, Λεξικό 2"),
+                             QStringLiteral("TBO, John 3:16-18")};
+
+    Fixture.Close();
+    // The history file is Windows-1251: Cyrillic as it is, other letters as references.
+    const std::string onDisk = Fixture.ReadConfigFile("versaro_history_tester.ini");
+    EXPECT_NE(onDisk.find("$$$\xD2\xC1\xCA, \xCF\xF1\xE0\xEB\xF2\xE8\xF0\xFC 23\r\n"), std::string::npos);
+    EXPECT_NE(onDisk.find("$$$&#917;&#923;&#916;, &#923;&#949;&#958;&#953;&#954;&#972; 2\r\n"),
+              std::string::npos);
+    EXPECT_NE(onDisk.find("/T&#233;l&#233;chargements/G&#233;nesis.htm\r\n"), std::string::npos);
+
+    Window = &Fixture.Open();
+    ClickHistoryButton();
+    const auto* list = Fixture.Find<QListWidget>("HistoryLB");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items.mid(0, 7),
+              QStringList(places.rbegin(), places.rend()) + QStringList(opened.rbegin(), opened.rend()));
+
+    // The entries still open their places.
+    Window->HidePanels();
+    for (int i = 0; i < 7; ++i) {
+        ClickHistoryButton();
+        const int row = static_cast<int>(items.indexOf(i < 3 ? places[i] : opened[i - 3]));
+        Fixture.Find<QListWidget>("HistoryLB")->setCurrentRow(row);
+        QTest::keyClick(Fixture.Find<QListWidget>("HistoryLB"), Qt::Key_Return);
+        EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << i;
+        items = QStringList();
+        ClickHistoryButton();
+        for (int k = 0; k < list->count(); ++k)
+            items << list->item(k)->text();
+        Window->HidePanels();
+        EXPECT_EQ(items.value(0), i < 3 ? places[i] : opened[i - 3]);
+    }
+}
+
+TEST_F(HistoryTest, LinesOfOlderVersionsShowTheirComments) {
+    Fixture.CopyFixtureModule("greek");
+    Fixture.WriteProgramFile("Документы/Бытие.htm", "<title>Page</title><p>opened");
+    const std::string file = Fixture.ProgramFolder() + "Документы/Бытие.htm";
+    // Older versions wrote a place's comment in its module's code page and an opened
+    // file's name as the file system has it.
+    Fixture.Close();
+    Fixture.WriteConfigFile("versaro_history_tester.ini",
+                            "go other66 1 1 1 0 $$$TBO, G\xE9nesis 1\r\n"
+                            "go greek 1 2 1 0 $$$\xC5\xCB\xC4, \xCB\xE5\xEE\xE9\xEA\xFC 2\r\n"
+                            "go canon66 19 23 1 0 $$$\xD2\xC1\xCA, \xCF\xF1\xE0\xEB\xF2\xE8\xF0\xFC 23\r\n"
+                            "file " +
+                                file + " $$$" + file + "\r\n");
+    Window = &Fixture.Open();
+    ClickHistoryButton();
+    const auto* list = Fixture.Find<QListWidget>("HistoryLB");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items.mid(items.size() - 4),
+              (QStringList{QString::fromStdString(file), QStringLiteral("ТБК, Псалтирь 23"),
+                           QStringLiteral("ΕΛΔ, Λεξικό 2"), QStringLiteral("TBO, Génesis 1")}));
 }
 
 } // namespace
