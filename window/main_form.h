@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QPicture>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <chrono>
@@ -239,6 +240,15 @@ public:
     QMenu* miBibleModules = nullptr;
     QMenu* miTextModules = nullptr;
     QAction* miSecondPath = nullptr;
+
+    // --- Importing the reader's SWORD library (import_dialog.cpp): "Import books..." closes
+    // the Other books menu
+    void miImportBooksClick();
+    // The importer and what it is given before every command; an empty program is the
+    // versaro-import beside the program, else the one on PATH. Tests name their own library.
+    QString ImporterProgram;
+    QStringList ImporterOptions;
+    QAction* miImportBooks = nullptr;
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();

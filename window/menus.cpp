@@ -90,6 +90,8 @@ void TMainForm::BuildModuleAndOptionMenus() {
     RegisterComponent(miBibleModules);
     miTextModules = MakeMenu(menuBar(), "miTextModules", QStringLiteral("Другие книги"));
     RegisterComponent(miTextModules);
+    miImportBooks = MakeAction(miTextModules, "miImportBooks", QStringLiteral("Импорт книг..."), {},
+                               &TMainForm::miImportBooksClick);
 
     miFavorites = MakeMenu(menuBar(), "miFavorites", QStringLiteral("Любимые модули"));
     RegisterComponent(miFavorites);

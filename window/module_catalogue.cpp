@@ -85,13 +85,15 @@ void CheckModuleItem(const QMenu* menu, const std::string& name) {
     }
 }
 
-// The menu items of the modules found, one per name; an empty menu is disabled.
+// The menu items of the modules found, one per name; an empty menu is disabled. The
+// Other books menu ends with "Import books...", so it is never empty.
 void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
                      const std::vector<TModuleName>& books) {
     form.miBibleModules->clear();
     form.miTextModules->clear();
     for (QMenu* menu : {form.miBibleModules, form.miTextModules}) {
-        const bool filled = !(menu == form.miBibleModules ? bibles : books).empty();
+        const bool filled = !(menu == form.miBibleModules ? bibles : books).empty() ||
+                            (menu == form.miTextModules && form.miImportBooks);
         menu->setEnabled(filled);
         menu->menuAction()->setEnabled(filled);
     }
@@ -105,6 +107,11 @@ void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
             item->setData(QByteArray::fromStdString(name.Name));
             form.BindAction(item, [&form, item] { form.ModuleItemClick(item); });
         }
+    if (form.miImportBooks) {
+        if (!books.empty())
+            form.miTextModules->addSeparator();
+        form.miTextModules->addAction(form.miImportBooks); // the window owns it: clear() keeps it
+    }
 }
 
 // Every picker lists the Bibles, then the other books; a favourite without a module

@@ -79,6 +79,31 @@ TEST_F(BookmarksTest, TheContextMenuDescribesByTheVerseButRecordsThePage) {
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 stones and builders $$$ go other66 43 3 16 18"}));
 }
 
+// An other book's line may start with a number of its own, kept from the page's verse
+// number by an empty element ("<b></b>1. Father of James", as Nave's has them); the verse
+// number itself, right after the verse sign, is still cut.
+TEST_F(BookmarksTest, TheDescriptionKeepsANumberTheLineStartsWith) {
+    Fixture.WriteProgramFile("topics/versaro.ini", "BibleName=Topics\r\nBibleShortName=TT\r\nBible=n\r\n"
+                                                   "ChapterSign=<h4>\r\nVerseSign=<p>\r\nBookQty=1\r\n"
+                                                   "PathName=j.htm\r\nFullName=J\r\nShortName=J\r\n"
+                                                   "ChapterQty=1\r\n");
+    Fixture.WriteProgramFile("topics/j.htm", "<h4>J 1</h4>\r\n<p><b></b>1. Father of James\r\n"
+                                             "<p>2 Son of Alphaeus, one of the twelve apostles\r\n");
+    Fixture.Close();
+    Window = &Fixture.Open();
+    const std::pair<const char*, const char*> pages[] = {
+        {"go topics 1 1", "1. Father of James ..."},
+        {"go topics 1 1 2", "Son of Alphaeus, one of the twelve ..."},
+    };
+    for (const auto& [command, description] : pages) {
+        Window->ProcessCommand(command);
+        Fixture.Trigger("miAddPassageBookmark");
+        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        EXPECT_EQ(Window->Memo1->toPlainText().toStdString(), description) << command;
+        Window->MemoCancelButton->click();
+    }
+}
+
 TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
     Window->ProcessCommand("go other66 43 3");
     Fixture.Trigger("miAddPassageBookmark");

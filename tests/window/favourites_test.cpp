@@ -25,10 +25,12 @@ protected:
             names << Window->HotCB[slot]->itemText(i);
         return names;
     }
+    // The modules of a menu (its checkable items: "Import books..." is none).
     QStringList MenuNames(const char* menu) const {
         QStringList names;
         for (const QAction* item : Fixture.Find<QMenu>(menu)->actions())
-            names << item->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            if (item->isCheckable())
+                names << item->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
         return names;
     }
 

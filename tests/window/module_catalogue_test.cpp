@@ -57,10 +57,12 @@ void CopyModule(const std::string& fixture, const fs::path& target,
     WriteBytes(target / descriptor, text);
 }
 
+// The module items of a menu: "Import books..." and its separator are no modules.
 QStringList Captions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* item : menu->actions())
-        captions << item->text();
+        if (item->isCheckable())
+            captions << item->text();
     return captions;
 }
 
@@ -165,14 +167,16 @@ TEST_F(ModuleCatalogueTest, FoldersWithoutAReadableDescriptorAreLeftOut) {
     EXPECT_EQ(window.ModuleList.size(), 4u);
 }
 
-TEST_F(ModuleCatalogueTest, WithoutModulesTheMenusAreDisabledAndTheFavouritesEmpty) {
+// The Other books menu keeps "Import books..." alone: a reader without modules can import some.
+TEST_F(ModuleCatalogueTest, WithoutModulesTheBibleMenuIsDisabledAndTheFavouritesEmpty) {
     for (const char* module : {"canon66", "other66", "ntonly", "book"})
         Fixture.RemoveProgramFile(module);
     TMainForm& window = Fixture.Open();
 
     EXPECT_TRUE(Bibles()->actions().isEmpty());
     EXPECT_FALSE(Bibles()->menuAction()->isEnabled());
-    EXPECT_FALSE(Books()->menuAction()->isEnabled());
+    EXPECT_EQ(Books()->actions(), QList<QAction*>{window.miImportBooks});
+    EXPECT_TRUE(Books()->menuAction()->isEnabled());
     EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 0);
     EXPECT_EQ(Fixture.Find<QAction>("miHot1")->text(), QString());
     Fixture.Trigger("miHot1");
