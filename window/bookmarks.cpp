@@ -66,6 +66,12 @@ void TMainForm::PagePassage(int& firstVerse, int& lastVerse) const {
     }
 }
 
+void TMainForm::BookmarkPassage(int& firstVerse, int& lastVerse) const {
+    PagePassage(firstVerse, lastVerse);
+    if (lastVerse == 0)
+        firstVerse = PopupVerse;
+}
+
 void TMainForm::BookmarkButtonClick() {
     const bool shiftClick = BookmarkShiftClick;
     BookmarkShiftClick = false;
@@ -107,12 +113,17 @@ void TMainForm::miAddBookmarkClick() {
     MemoPanel->move(BelowButton(BookmarkButton, 8));
     int first = 0;
     int last = 0;
-    PagePassage(first, last);
+    BookmarkPassage(first, last);
     const std::string target =
         "bookmark " + GoRange(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
-    Memo1->setPlainText(
-        MemoDrafts.Open(target, ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1]))));
-    Memo1->moveCursor(QTextCursor::End);
+    const QString description = ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1]));
+    const QString shown = MemoDrafts.Open(target, description);
+    Memo1->setPlainText(shown);
+    // The default description is selected, so that typing replaces it; a draft goes on.
+    if (shown == description)
+        Memo1->selectAll();
+    else
+        Memo1->moveCursor(QTextCursor::End);
     MemoPanelLabel->setText(miAddBookmark->text());
     MemoPanelMode = TPanelMode::BookmarkEditor;
     MemoPanel->show();
@@ -148,7 +159,7 @@ void TMainForm::StoreBookmark() {
     description.replace(QStringLiteral("  "), QStringLiteral(" "));
     int first = 0;
     int last = 0;
-    PagePassage(first, last);
+    BookmarkPassage(first, last);
     const int book = MainBook.CurrentBook;
     const int chapter = MainBook.CurrentChapter;
     // The title is kept in the list's code page like the description.

@@ -407,6 +407,9 @@ public:
     void StoreBookmark();
     // The page's passage: the chapter from PageStartVerse (last 0) or the verses shown.
     void PagePassage(int& firstVerse, int& lastVerse) const;
+    // A new bookmark's passage: on a whole-chapter page the chapter from PopupVerse (the
+    // verse under the mouse, or the page's start verse), else the verses shown.
+    void BookmarkPassage(int& firstVerse, int& lastVerse) const;
     TSortedTextList BookmarkList;
     bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
     QAction* miBookmark = nullptr;

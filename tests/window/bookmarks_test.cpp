@@ -104,6 +104,41 @@ TEST_F(BookmarksTest, TheDescriptionKeepsANumberTheLineStartsWith) {
     }
 }
 
+TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTheVerseUnderTheMouse) {
+    const struct {
+        const char* Page;
+        const char* Verse; // the text right-clicked
+        const char* Entry;
+        int StartVerse; // where the bookmark opens
+    } rows[] = {
+        {"go other66 43 3", "[John 3:16]", "TBO John3:16 typed $$$ go other66 43 3 16 0", 16},
+        {"go other66 43 3 7", "[John 3:12]", "TBO John3:12 typed $$$ go other66 43 3 12 0", 12},
+        {"go other66 43 3 7", "[John 3:2]", "TBO John3:2 typed $$$ go other66 43 3 2 0", 2},
+        // A page of some verses: the bookmark holds them, the verse is one of them.
+        {"go other66 43 3 16 18", "[John 3:17]", "TBO John3:16-18 typed $$$ go other66 43 3 16 18", 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Verse);
+        Window->BookmarkList.Assign({});
+        Window->ProcessCommand(row.Page);
+        RightClickOn(*Window, QString::fromLatin1(row.Verse));
+        ChooseFromContextMenu(*Window, "miAddBookmark");
+        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        // The default description is selected: typing replaces it.
+        EXPECT_EQ(Window->Memo1->textCursor().selectedText(), Window->Memo1->toPlainText());
+        QTest::keyClicks(Window->Memo1, QStringLiteral("typed"));
+        EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("typed"));
+        ClickMemoOK(*Window);
+        ASSERT_EQ(Window->BookmarkList.Lines(), std::vector<std::string>{row.Entry});
+
+        Window->ProcessCommand("go other66 19 23");
+        QTest::keyClick(Window->Browser, Qt::Key_F6);
+        QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+        EXPECT_EQ(Window->MainBook.CurrentChapter, 3);
+        EXPECT_EQ(Window->PageStartVerse, row.StartVerse);
+    }
+}
+
 TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
     Window->ProcessCommand("go other66 43 3");
     Fixture.Trigger("miAddPassageBookmark");
