@@ -280,6 +280,8 @@ TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
     QTest::keyClick(viewer, Qt::Key_Backspace);
     ASSERT_EQ(viewer->DocumentTitle(), QStringLiteral("Start"));
     EXPECT_EQ(viewer->Position(), 0);
+}
+
 TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
     // Opened files are listed by their names: folders and files in several scripts.
     const char* const files[] = {"Документы/Бытие.htm", "Téléchargements/Génesis.htm", "Λόγος/ἀγάπη.htm",
