@@ -111,15 +111,26 @@ bool BookFileInsideModule(const std::string& pathName) {
     return true;
 }
 
+namespace {
+
+// Whether the book file, all links followed, stays inside the module folder: a module
+// shared as an archive may carry links that lead anywhere.
+bool BookFileStaysInside(const TBible& bible, int book) {
+    return BookFileInsideModule(bible.PathName[book]) &&
+           ResolvesInside(ResolvePathNoCase(bible.ModulePath + bible.PathName[book]), bible.ModulePath);
+}
+
+} // namespace
+
 bool HasBookFile(const TBible& bible, int book) {
-    return book >= 1 && book <= bible.BooksDescribed() && BookFileInsideModule(bible.PathName[book]);
+    return book >= 1 && book <= bible.BooksDescribed() && BookFileStaysInside(bible, book);
 }
 
 std::string BookFileName(const TBible& bible, int book, int chapter) {
     if (book < 1 || book > bible.BooksDescribed() || bible.PathName[book].empty())
         ThrowPassageNotFound(bible, book, chapter);
     // A module is a folder someone else made: its book files stay inside it.
-    if (!BookFileInsideModule(bible.PathName[book]))
+    if (!BookFileStaysInside(bible, book))
         throw TEngineError("The book file \"" + bible.PathName[book] + "\" of " + bible.IniFile +
                            " lies outside the module folder.");
     return bible.ModulePath + bible.PathName[book];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chapter_index.h"
 #include "engine/engine_error.h"
 
 #include <algorithm>
@@ -121,10 +122,17 @@ public:
 
 private:
     struct TSearchState;
-    // Reads book into BookLines as text units and reports the matching verses.
-    void SearchBook(int book, TSearchState& state);
+    // Reads book as text units and reports the matching verses; the units of the last book
+    // chosen go into BookLines.
+    void SearchBook(int book, bool lastChosen, TSearchState& state);
+    // The same with every unit made a text in BookLines and tested alone.
+    void SearchBookByUnitTexts(int book, const std::string& fileName, TSearchState& state);
+    // Reads the units of book into BookLines.
+    void CollectUnits(int book, TSearchState& state);
 
     std::string FilterText;
+    // Where the chapters of the book files start; a cache, hence written by const reads too.
+    mutable TChapterIndex ChapterStarts;
     // PathName lines of the last descriptor read; tables filled without one count in full.
     int PathNameLines = MaxBooks;
     int FoundCount = 0;

@@ -28,23 +28,16 @@ void FilterVerses(std::vector<std::string>& verses, const std::string& filter) {
 
 void TBible::OpenChapter(int book, int chapter) {
     Verses.clear();
-    std::string content;
-    ReadWholeFile(BookFileName(*this, book, chapter), content);
-    BookLines = SplitLines(content);
-    if (BookLines.empty())
-        ThrowPassageNotFound(*this, book, chapter);
-
-    // The chapter begins after its chapter line, the chapter-th line holding ChapterSign.
-    std::size_t line = 0;
-    int count = 0;
-    for (; line < BookLines.size() && count < chapter; ++line)
-        if (HasSign(BookLines[line], ChapterSign))
-            ++count;
-    if (chapter >= 1 && count == chapter) {
-        for (; line < BookLines.size(); ++line) {
+    // Only the chapter is read: in a large book, every chapter change would otherwise read
+    // and split the whole file.
+    std::string bytes;
+    const bool found =
+        ChapterStarts.ChapterBytes(BookFileName(*this, book, chapter), ChapterSign, chapter, bytes);
+    BookLines = SplitLines(bytes);
+    if (found) {
+        // The first line is the chapter line; the chapter ends where the next one begins.
+        for (std::size_t line = 1; line < BookLines.size(); ++line) {
             const std::string& text = BookLines[line];
-            if (HasSign(text, ChapterSign))
-                break;
             if (HasSign(text, VerseSign)) {
                 Verses.push_back(text);
             } else if (!Verses.empty()) {
@@ -64,21 +57,13 @@ void TBible::OpenChapter(int book, int chapter) {
 }
 
 int TBible::CountVerses(int book, int chapter) const {
-    std::string content;
-    ReadWholeFile(BookFileName(*this, book, chapter), content);
-    if (chapter < 1)
+    std::string bytes;
+    if (!ChapterStarts.ChapterBytes(BookFileName(*this, book, chapter), ChapterSign, chapter, bytes))
         return 0;
-    int chapters = 0;
     int verses = 0;
-    TSignScanner chapterLines(content, ChapterSign);
-    TSignScanner verseLines(content, VerseSign);
-    ForEachLine(content, [&](std::string_view line) {
-        if (chapterLines.InLine(line))
-            ++chapters;
-        // Counting starts with the chapter line itself and stops at the next one.
-        if (chapters == chapter && verseLines.InLine(line))
-            ++verses;
-    });
+    TSignScanner verseLines(bytes, VerseSign);
+    // The chapter line itself counts when it holds the verse sign too.
+    ForEachLine(bytes, [&](std::string_view line) { verses += verseLines.InLine(line) ? 1 : 0; });
     return verses;
 }
 

@@ -4,45 +4,79 @@
 #include "engine/file_names.h"
 #include "engine/line_split.h"
 #include "engine/search_matcher.h"
+#include "engine/unit_reader.h"
 
 #include <algorithm>
 
 namespace versaro {
 
-namespace {
-
-enum TUnitKind : unsigned char { ukText, ukChapter, ukVerse };
-
-} // namespace
-
 // The words of one search and the buffers reused from book to book.
 struct TBible::TSearchState {
-    TSearchState(const std::string& text, std::uint8_t flags, const std::array<unsigned char, 256>& table)
-        : Matcher(text, flags, table) {}
+    TSearchState(const std::string& text, std::uint8_t flags, const TBible& bible)
+        : Matcher(text, flags, bible.WordCharTable), Reader(bible.ChapterSign, bible.VerseSign) {}
 
     TSearchMatcher Matcher;
-    // A sign holding a blank can appear across the join of two lines: such units are
-    // classified and matched as whole texts.
+    TUnitReader Reader;
+    // A sign holding a blank can appear across the join of two lines (and one holding a line
+    // break only there): such units are classified and matched as whole texts.
     bool SignsInUnits = false;
+    int LastBook = 0;            // the book searched last
+    bool UnitsCollected = false; // and BookLines holds all its units
+    std::size_t UnitCount = 0;   // units put into BookLines so far
+    std::vector<unsigned char> Matched;
+    // The text of the hit last reported, its room reused from hit to hit.
+    std::string HitText;
+
+    // Searching by unit texts: the book file and the places of its units.
     std::vector<char> FileBuffer;
-    std::string_view File; // the book file last read, in FileBuffer
+    std::string_view File;
     std::vector<TUnitKind> Kinds;
     std::vector<TUnitSpan> Spans;
-    std::vector<unsigned char> Matched;
     // Lines came before the first sign: the first unit joins them each after a blank.
     bool LeadingLines = false;
 
     // Cuts File into text units: a sign line with the lines after it that hold no sign;
     // text before the first sign is a unit of its own. Only their places are noted.
     void ReadUnits(const std::string& chapterSign, const std::string& verseSign);
-    // The text of unit i: its lines joined by single blanks.
-    std::string UnitText(std::size_t i) const;
-    void UnitText(std::size_t i, std::string& text) const;
-    // The text of the hit last reported, its room reused from hit to hit.
-    std::string HitText;
-    // All units of the book as texts.
+    // All units of File as texts.
     void UnitTexts(std::vector<std::string>& units) const;
+    // Adds the units of the reader's batch to units, as texts.
+    void AddUnitTexts(std::vector<std::string>& units);
 };
+
+namespace {
+
+// The text of a unit whose lines are span: its lines joined by single blanks.
+void JoinUnitLines(std::string_view span, bool leadingBlank, std::string& text) {
+    text.assign(leadingBlank ? 1 : 0, ' ');
+    // Most units are a single line: their text is the line itself.
+    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos) {
+        text.append(span);
+        return;
+    }
+    // Inside a unit every line break (CR LF, LF or a lone CR) separates two of its lines.
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < span.size(); ++k) {
+        if (span[k] != '\r' && span[k] != '\n')
+            continue;
+        text.append(span.substr(from, k - from));
+        text.push_back(' ');
+        if (span[k] == '\r' && k + 1 < span.size() && span[k + 1] == '\n')
+            ++k;
+        from = k + 1;
+    }
+    text.append(span.substr(from));
+}
+
+std::string_view SpanText(std::string_view text, const TUnitSpan& span) {
+    return text.substr(span.Start, span.End - span.Start);
+}
+
+bool HasLineBreak(const std::string& sign) {
+    return sign.find_first_of("\r\n") != std::string::npos;
+}
+
+} // namespace
 
 void TBible::TSearchState::ReadUnits(const std::string& chapterSign, const std::string& verseSign) {
     Kinds.assign(1, ukText);
@@ -63,39 +97,20 @@ void TBible::TSearchState::ReadUnits(const std::string& chapterSign, const std::
     });
 }
 
-std::string TBible::TSearchState::UnitText(std::size_t i) const {
-    std::string text;
-    UnitText(i, text);
-    return text;
-}
-
-void TBible::TSearchState::UnitText(std::size_t i, std::string& text) const {
-    const std::string_view span = File.substr(Spans[i].Start, Spans[i].End - Spans[i].Start);
-    text.assign(i == 0 && LeadingLines ? 1 : 0, ' ');
-    // Most units are a single line: their text is the line itself.
-    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos) {
-        text.append(span);
-        return;
-    }
-    // Inside a unit every line break (CR LF, LF or a lone CR) separates two of its lines.
-    std::size_t from = 0;
-    for (std::size_t k = 0; k < span.size(); ++k) {
-        if (span[k] != '\r' && span[k] != '\n')
-            continue;
-        text.append(span.substr(from, k - from));
-        text.push_back(' ');
-        if (span[k] == '\r' && k + 1 < span.size() && span[k + 1] == '\n')
-            ++k;
-        from = k + 1;
-    }
-    text.append(span.substr(from));
-}
-
 void TBible::TSearchState::UnitTexts(std::vector<std::string>& units) const {
-    units.clear();
-    units.reserve(Spans.size());
+    units.resize(Spans.size());
     for (std::size_t i = 0; i < Spans.size(); ++i)
-        units.push_back(UnitText(i));
+        JoinUnitLines(SpanText(File, Spans[i]), i == 0 && LeadingLines, units[i]);
+}
+
+void TBible::TSearchState::AddUnitTexts(std::vector<std::string>& units) {
+    const std::vector<TUnitSpan>& spans = Reader.Spans();
+    // The strings already there keep their room.
+    if (units.size() < UnitCount + spans.size())
+        units.resize(UnitCount + spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        JoinUnitLines(SpanText(Reader.Text(), spans[i]),
+                      i == 0 && Reader.FirstOfBook() && Reader.LeadingLines(), units[UnitCount++]);
 }
 
 void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet& books) {
@@ -103,42 +118,95 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
     FoundCount = 0;
     StopRequested = false;
 
-    TSearchState state(text, flags, WordCharTable);
-    state.SignsInUnits =
-        ChapterSign.find(' ') != std::string::npos || VerseSign.find(' ') != std::string::npos;
+    TSearchState state(text, flags, *this);
+    state.SignsInUnits = ChapterSign.find(' ') != std::string::npos ||
+                         VerseSign.find(' ') != std::string::npos || HasLineBreak(ChapterSign) ||
+                         HasLineBreak(VerseSign);
     if (state.Matcher.HasWords()) {
-        for (int book = 1; book <= BooksDescribed(); ++book) {
-            // A book without a file of its own (no PathName, or one outside the folder) has no text.
-            if (!books.test(static_cast<std::size_t>(book - 1)) || !HasBookFile(*this, book))
-                continue;
+        // A book without a file of its own (no PathName, or one outside the folder) has no text.
+        std::vector<int> chosen;
+        for (int book = 1; book <= BooksDescribed(); ++book)
+            if (books.test(static_cast<std::size_t>(book - 1)) && HasBookFile(*this, book))
+                chosen.push_back(book);
+        for (int book : chosen) {
             if (StopRequested)
                 break;
             if (OnVerseFound)
                 OnVerseFound(*this, FoundCount, book, 0, 0, std::string());
-            SearchBook(book, state);
+            SearchBook(book, book == chosen.back(), state);
         }
         // The units of the last book searched stay in BookLines, as after a chapter read.
-        if (!state.File.empty() || !state.Spans.empty())
-            state.UnitTexts(BookLines);
+        if (state.LastBook != 0 && !state.UnitsCollected)
+            CollectUnits(state.LastBook, state);
     }
     if (OnSearchComplete)
         OnSearchComplete(*this);
 }
 
-void TBible::SearchBook(int book, TSearchState& state) {
-    state.File = ReadWholeFile(ModulePath + PathName[book], state.FileBuffer);
-    state.ReadUnits(ChapterSign, VerseSign);
-
-    // Texts of units are made only where a hit needs one, unless every unit is tested as a text.
-    const bool wholeBook = !state.SignsInUnits && state.Matcher.CanMatchBook();
-    if (wholeBook)
-        state.Matcher.MatchBook(state.File, state.Spans, state.Matched);
-    else
-        state.UnitTexts(BookLines);
-
+void TBible::SearchBook(int book, bool lastChosen, TSearchState& state) {
+    state.LastBook = book;
+    state.UnitsCollected = false;
+    const std::string fileName = ModulePath + PathName[book];
+    if (state.SignsInUnits || !state.Matcher.CanMatchBook()) {
+        SearchBookByUnitTexts(book, fileName, state);
+        state.UnitsCollected = true;
+        return;
+    }
+    // The book is read a batch of units at a time. The units of the last book chosen go into
+    // BookLines as they come, to its end even when the search is stopped in it.
+    TUnitReader& reader = state.Reader;
+    reader.Open(fileName);
+    state.UnitCount = 0;
     int chapter = 0;
     int verse = 0;
-    for (std::size_t i = 0; i < state.Spans.size() && !StopRequested; ++i) {
+    while ((!StopRequested || lastChosen) && reader.Next()) {
+        const std::string_view text = reader.Text();
+        const std::vector<TUnitSpan>& spans = reader.Spans();
+        const std::vector<TUnitKind>& kinds = reader.Kinds();
+        if (!StopRequested)
+            state.Matcher.MatchBook(text, spans, reader.Counts(), state.Matched);
+        for (std::size_t i = 0; i < spans.size() && !StopRequested; ++i) {
+            if (kinds[i] == ukChapter) {
+                ++chapter;
+                verse = 0;
+                continue;
+            }
+            if (kinds[i] != ukVerse)
+                continue;
+            ++verse;
+            // Verses before the first chapter sign are counted but never reported.
+            if (chapter > 0 && state.Matched[i] != 0) {
+                ++FoundCount;
+                if (OnVerseFound) {
+                    JoinUnitLines(SpanText(text, spans[i]), false, state.HitText);
+                    OnVerseFound(*this, FoundCount, book, chapter, verse, state.HitText);
+                }
+            }
+        }
+        if (lastChosen)
+            state.AddUnitTexts(BookLines);
+    }
+    if (lastChosen) {
+        BookLines.resize(state.UnitCount);
+        state.UnitsCollected = true;
+    }
+}
+
+void TBible::CollectUnits(int book, TSearchState& state) {
+    state.Reader.Open(ModulePath + PathName[book]);
+    state.UnitCount = 0;
+    while (state.Reader.Next())
+        state.AddUnitTexts(BookLines);
+    BookLines.resize(state.UnitCount);
+}
+
+void TBible::SearchBookByUnitTexts(int book, const std::string& fileName, TSearchState& state) {
+    state.File = ReadWholeFile(fileName, state.FileBuffer);
+    state.ReadUnits(ChapterSign, VerseSign);
+    state.UnitTexts(BookLines);
+    int chapter = 0;
+    int verse = 0;
+    for (std::size_t i = 0; i < BookLines.size() && !StopRequested; ++i) {
         TUnitKind kind = state.Kinds[i];
         if (state.SignsInUnits)
             kind = HasSign(BookLines[i], ChapterSign) ? ukChapter
@@ -153,13 +221,10 @@ void TBible::SearchBook(int book, TSearchState& state) {
             continue;
         ++verse;
         // Verses before the first chapter sign are counted but never reported.
-        if (chapter > 0 && (wholeBook ? state.Matched[i] != 0 : state.Matcher.UnitMatches(BookLines[i]))) {
+        if (chapter > 0 && state.Matcher.UnitMatches(BookLines[i])) {
             ++FoundCount;
-            if (OnVerseFound && wholeBook)
-                state.UnitText(i, state.HitText);
             if (OnVerseFound)
-                OnVerseFound(*this, FoundCount, book, chapter, verse,
-                             wholeBook ? state.HitText : BookLines[i]);
+                OnVerseFound(*this, FoundCount, book, chapter, verse, BookLines[i]);
         }
     }
 }

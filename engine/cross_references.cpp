@@ -1,20 +1,25 @@
 #include "engine/cross_references.h"
 
+#include "engine/file_names.h"
+
 #include <algorithm>
-#include <fstream>
+#include <cstring>
+#include <string_view>
 
 namespace versaro {
 
 bool TCrossReferences::Load(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
+    std::vector<char> buffer;
+    std::string_view bytes;
+    try {
+        // Only a regular file of bounded size: a FIFO or a device in its place never ends.
+        bytes = ReadWholeFile(fileName, buffer);
+    } catch (const TFileReadError&) {
         return false;
-    std::vector<TRecord> read;
-    TRecord record{};
-    while (file.read(reinterpret_cast<char*>(record.data()), record.size()))
-        read.push_back(record);
-    if (file.bad())
-        return false;
+    }
+    std::vector<TRecord> read(bytes.size() / std::tuple_size_v<TRecord>);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        std::memcpy(read[i].data(), bytes.data() + i * read[i].size(), read[i].size());
     Assign(std::move(read));
     return true;
 }

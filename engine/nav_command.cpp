@@ -3,6 +3,8 @@
 #include "engine/string_procs.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace versaro {
 
@@ -13,6 +15,43 @@ constexpr const char* Stars = "***";
 
 bool StartsWithWord(const std::string& command, const char* verb) {
     return FirstWord(command) == verb;
+}
+
+// A path holding a marker would end before it: the marker's last character is written as
+// a character reference, and so is the "&" of such a reference written in the path itself.
+constexpr std::pair<const char*, char> PathReferences[] = {{"&#36;", '$'}, {"&#42;", '*'}, {"&#38;", '&'}};
+
+std::string PathInCommand(const std::string& path) {
+    std::string text;
+    for (std::size_t at = 0; at < path.size();) {
+        if (path.compare(at, 3, Dollars) == 0 || path.compare(at, 3, Stars) == 0) {
+            text += path[at] == '$' ? "$$&#36;" : "**&#42;";
+            at += 3;
+            continue;
+        }
+        const bool reference =
+            std::any_of(std::begin(PathReferences), std::end(PathReferences),
+                        [&](const auto& known) { return path.compare(at, 5, known.first) == 0; });
+        text += reference ? "&#38;" : std::string(1, path[at]);
+        ++at;
+    }
+    return text;
+}
+
+std::string PathOfCommand(const std::string& text) {
+    std::string path;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto known =
+            std::find_if(std::begin(PathReferences), std::end(PathReferences),
+                         [&](const auto& entry) { return text.compare(at, 5, entry.first) == 0; });
+        if (known != std::end(PathReferences)) {
+            path += known->second;
+            at += 5;
+        } else {
+            path += text[at++];
+        }
+    }
+    return path;
 }
 
 } // namespace
@@ -79,7 +118,7 @@ std::string GoNormalised(const std::string& module, int book, int chapter, int f
 }
 
 std::string TFileCommand::Text() const {
-    std::string text = "file " + Path;
+    std::string text = "file " + PathInCommand(Path);
     if (HasModule)
         text += std::string(" ") + Stars + Module;
     return text + " " + Dollars + Title;
@@ -87,8 +126,9 @@ std::string TFileCommand::Text() const {
 
 TFileCommand TFileCommand::Parse(const std::string& command) {
     TFileCommand file;
+    // Stars in the title (an opened file's name) make no module page.
     const std::size_t stars = command.find(Stars);
-    if (stars != std::string::npos) {
+    if (stars != std::string::npos && stars < command.find(Dollars)) {
         const std::size_t dollars = command.find(Dollars, stars);
         file.HasModule = true;
         file.Module = Trim(command.substr(stars + 3, dollars == std::string::npos ? std::string::npos
@@ -98,7 +138,7 @@ TFileCommand TFileCommand::Parse(const std::string& command) {
     std::string verb;
     CutFirstWord(rest, verb);
     const std::size_t end = std::min(rest.find(Dollars), rest.find(Stars));
-    file.Path = Trim(rest.substr(0, end));
+    file.Path = PathOfCommand(Trim(rest.substr(0, end)));
     file.Title = TextAfterDollars(command);
     return file;
 }

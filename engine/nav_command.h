@@ -53,10 +53,12 @@ struct TFileCommand {
     std::string Module; // the module token after "***" when HasModule
     std::string Title;  // the trimmed text after the first "$$$"
 
-    // "file PATH ***MODULE $$$TITLE" or "file PATH $$$TITLE".
+    // "file PATH ***MODULE $$$TITLE" or "file PATH $$$TITLE". A "$$$" or "***" in the path
+    // is written "$$&#36;" or "**&#42;", and the "&" of such a reference in it "&#38;".
     std::string Text() const;
-    // Reads a "file" command: the path is the trimmed text before the first "$$$" or "***",
-    // the module the text after "***" up to the "$$$" that follows it.
+    // Reads a "file" command: the path is the trimmed text before the first "$$$" or "***"
+    // (its references of Text read back), the module the text after a "***" that comes
+    // before the first "$$$", up to that "$$$".
     static TFileCommand Parse(const std::string& command);
 };
 

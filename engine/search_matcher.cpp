@@ -139,126 +139,86 @@ bool TSearchMatcher::UnitMatches(const std::string& unit) {
     return true;
 }
 
-bool TSearchMatcher::MakeRawPlans(std::string_view file) {
-    std::array<std::size_t, 256> counts{};
-    for (unsigned char c : file)
-        ++counts[c];
-    constexpr std::size_t MaxBytes = 4; // a letter has two forms; more would cost more than mapping
-    for (const std::string& word : Words) {
-        TRawPlan plan;
-        plan.Core = WholeWords ? word.substr(1, word.size() - 2) : word;
-        std::size_t best = std::string::npos;
-        bool possible = true;
-        for (std::size_t j = 0; j < plan.Core.size() && possible; ++j) {
-            std::vector<unsigned char> bytes;
-            std::size_t count = 0;
-            for (int c = 0; c < 256; ++c) {
-                if (Map[c] == static_cast<unsigned char>(plan.Core[j])) {
-                    bytes.push_back(static_cast<unsigned char>(c));
-                    count += counts[c];
-                }
-            }
-            possible = !bytes.empty();
-            if (possible && bytes.size() <= MaxBytes && (best == std::string::npos || count < best)) {
-                best = count;
-                plan.Anchor = j;
-                plan.Bytes = bytes;
-            }
-        }
-        if (!possible)
-            plan.Bytes.clear(); // no byte maps to one of its characters: the word never occurs
-        else if (best == std::string::npos)
-            return false;
-        RawPlans.push_back(std::move(plan));
-    }
-    return true;
-}
-
-std::size_t TSearchMatcher::FindRaw(std::string_view file, std::size_t from, std::size_t k) {
-    TRawPlan& plan = RawPlans[k];
-    const std::size_t length = plan.Core.size();
-    const std::size_t size = file.size();
-    if (plan.Bytes.empty() || length > size)
-        return std::string::npos;
-    const auto* t = reinterpret_cast<const unsigned char*>(file.data());
-    const auto* core = reinterpret_cast<const unsigned char*>(plan.Core.data());
-    for (std::size_t q = from + plan.Anchor; q < size;) {
-        // The next place of any of the anchor's bytes, from the cache where it is still ahead.
-        std::size_t anchor = std::string::npos;
-        for (std::size_t v = 0; v < plan.Bytes.size(); ++v) {
-            if (plan.Next[v] < q || plan.Next[v] == Unknown) {
-                auto* found = static_cast<const unsigned char*>(std::memchr(t + q, plan.Bytes[v], size - q));
-                plan.Next[v] = found ? static_cast<std::size_t>(found - t) : std::string::npos;
-            }
-            anchor = std::min(anchor, plan.Next[v]);
-        }
-        if (anchor == std::string::npos)
-            return std::string::npos;
-        q = anchor + 1;
-        const std::size_t start = anchor - plan.Anchor;
-        if (start + length > size)
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < length && same; ++i)
-            same = Map[t[start + i]] == core[i];
-        // A whole word needs a blank (after mapping) or the file's edge on either side.
-        if (same && WholeWords)
-            same = (start == 0 || Map[t[start - 1]] == ' ') &&
-                   (start + length == size || Map[t[start + length]] == ' ');
-        if (same)
-            return start; // in the framed text the frame before the word stands at start
-    }
-    return std::string::npos;
-}
-
 void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units,
-                                      std::size_t k, bool raw) {
-    // In framed text a unit's region takes in the blank on either side of its lines.
-    const std::size_t frame = WholeWords ? 2 : 0;
-    const std::size_t length = Words[k].size();
+                                      std::size_t k, const std::vector<unsigned char>& needed,
+                                      std::size_t neededCount) {
+    const TWordFinder& finder = Finders[k];
+    const std::size_t length = finder.Size();
     First.assign(units.size(), std::string::npos);
-    if (raw)
-        RawPlans[k].Next.assign(RawPlans[k].Bytes.size(), Unknown);
+    // Few units left: each is searched alone, the text between them skipped.
+    if (neededCount * 8 < units.size()) {
+        for (std::size_t i = 0; i < units.size(); ++i)
+            if (needed[i] && units[i].End >= units[i].Start + length)
+                First[i] = finder.Find(text, units[i].Start, units[i].End - length);
+        return;
+    }
     std::size_t unit = 0;
-    std::size_t from = 0;
+    std::size_t from = units.empty() ? text.size() : units[0].Start;
     while (unit < units.size()) {
-        std::size_t position = raw ? FindRaw(text, from, k) : Find(text, from, k);
+        const std::size_t position = finder.Find(text, from);
         if (position == std::string::npos)
             break;
         while (unit + 1 < units.size() && units[unit + 1].Start <= position)
             ++unit;
-        if (units[unit].Start <= position && position + length <= units[unit].End + frame) {
+        const bool inside = units[unit].Start <= position && position + length <= units[unit].End;
+        if (inside && needed[unit])
             First[unit] = position;
-            if (unit + 1 == units.size())
-                break;
+        if (!inside) {
+            from = position + 1; // across two units: belongs to neither
+        } else if (unit + 1 < units.size()) {
             from = units[++unit].Start; // only the first occurrence in a unit counts
         } else {
-            from = position + 1; // across two units: belongs to neither
+            break;
         }
     }
 }
 
-void TSearchMatcher::MatchBook(std::string_view file, const std::vector<TUnitSpan>& units,
-                               std::vector<unsigned char>& matched) {
-    if (BookMode == TBookMode::Undecided)
-        BookMode = UseMap && MakeRawPlans(file) ? TBookMode::Raw : TBookMode::Mapped;
-    const bool raw = BookMode == TBookMode::Raw;
-    std::string_view text = raw ? file : MapText(file, WholeWords);
-    matched.assign(units.size(), AllWords ? 1 : 0);
-    Last.assign(units.size(), 0);
-    for (std::size_t k = 0; k < Words.size(); ++k) {
-        FirstOccurrences(text, units, k, raw);
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            bool found = First[i] != std::string::npos;
-            if (!AllWords) {
-                matched[i] |= found ? 1 : 0;
-            } else if (!found || (!AnyOrder && First[i] < Last[i])) {
-                matched[i] = 0;
+void TSearchMatcher::MatchBook(std::string_view text, const std::vector<TUnitSpan>& units,
+                               const TWordFinder::TByteCounts& counts, std::vector<unsigned char>& matched) {
+    if (Finders.empty()) {
+        for (const std::string& word : Words)
+            Finders.emplace_back(WholeWords ? word.substr(1, word.size() - 2) : word, Map, WholeWords,
+                                 counts);
+        FinderOrder.resize(Words.size());
+        for (std::size_t k = 0; k < Words.size(); ++k)
+            FinderOrder[k] = k;
+        if (AllWords)
+            std::stable_sort(FinderOrder.begin(), FinderOrder.end(), [this](std::size_t a, std::size_t b) {
+                return Finders[a].Rarity() < Finders[b].Rarity();
+            });
+        Places.resize(AllWords && !AnyOrder ? Words.size() : 0);
+    }
+    const std::size_t count = units.size();
+    matched.assign(count, AllWords ? 1 : 0);
+    if (!AllWords)
+        Needed.assign(count, 1);
+    std::size_t neededCount = count;
+    for (std::size_t k : FinderOrder) {
+        // All words: the units still in the running; any word: those no word has matched yet.
+        FirstOccurrences(text, units, k, AllWords ? matched : Needed, neededCount);
+        neededCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool found = First[i] != std::string::npos;
+            if (AllWords) {
+                matched[i] = matched[i] && found;
+                neededCount += matched[i];
             } else {
-                Last[i] = First[i];
+                matched[i] = matched[i] || found;
+                Needed[i] = !matched[i];
+                neededCount += Needed[i];
             }
         }
+        if (!Places.empty())
+            Places[k].assign(First.begin(), First.end());
+        if (neededCount == 0)
+            break;
     }
+    if (Places.empty())
+        return;
+    // In order: the first occurrences follow the query's order (equal places pass).
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t k = 1; k < Places.size() && matched[i]; ++k)
+            matched[i] = Places[k][i] >= Places[k - 1][i];
 }
 
 } // namespace versaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/word_finder.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,32 +47,18 @@ public:
     // Whether MatchBook gives the same answers as UnitMatches for units joined with blanks:
     // true unless a word holds a blank or line break, which could match across a join.
     bool CanMatchBook() const { return BookMatchable; }
-    // matched[i] := whether unit i of the book file matches (only meaningful with CanMatchBook).
-    void MatchBook(std::string_view file, const std::vector<TUnitSpan>& units,
-                   std::vector<unsigned char>& matched);
+    // matched[i] := whether unit i of the book's text matches (only meaningful with CanMatchBook).
+    // counts: how often each byte occurs in such text, read the first time to choose how each
+    // word is looked for.
+    void MatchBook(std::string_view text, const std::vector<TUnitSpan>& units,
+                   const TWordFinder::TByteCounts& counts, std::vector<unsigned char>& matched);
 
 private:
-    // How a word is found in a book file's own bytes, without mapping the whole file: the
-    // bytes that can stand at its rarest place (Anchor) are looked for, and each find checked.
-    struct TRawPlan {
-        std::string Core;                 // the word without its framing blanks
-        std::size_t Anchor = 0;           // index in Core
-        std::vector<unsigned char> Bytes; // every byte that maps to Core[Anchor]
-        std::vector<std::size_t> Next;    // per byte: its next place in the file, or Unknown
-    };
-    static constexpr std::size_t Unknown = std::string::npos - 1;
-
     // First position of Words[k] in text at or after from, or npos.
     std::size_t Find(std::string_view text, std::size_t from, std::size_t k) const;
-    // Chooses each word's anchor by the byte counts of file; false when some word's
-    // anchor would need too many bytes (then files are mapped instead).
-    bool MakeRawPlans(std::string_view file);
-    // The position, as in the mapped text, of the first occurrence of word k whose core
-    // starts at or after from in file; npos when none.
-    std::size_t FindRaw(std::string_view file, std::size_t from, std::size_t k);
-    // Finds word k's first occurrence in each unit's region of text (npos when none).
+    // First[i] := where word k first occurs in unit i, for the units that need it (npos: nowhere).
     void FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units, std::size_t k,
-                          bool raw);
+                          const std::vector<unsigned char>& needed, std::size_t neededCount);
     // text through Map, framed with blanks when frame; the view is into a buffer reused each call.
     std::string_view MapText(std::string_view text, bool frame);
 
@@ -83,12 +71,15 @@ private:
     bool BookMatchable = true;
     std::array<unsigned char, 256> Map{};
 
-    enum class TBookMode { Undecided, Raw, Mapped };
-    TBookMode BookMode = TBookMode::Undecided;
-    std::vector<TRawPlan> RawPlans;
+    // Book texts are searched without mapping them: one finder per word, and the order in which
+    // the words are looked for (with all words needed, the rarest first, so that the others
+    // are looked for only in the units it was found in).
+    std::vector<TWordFinder> Finders;
+    std::vector<std::size_t> FinderOrder;
     std::vector<char> Mapped; // grows only, so refilling it costs no zeroing
     std::vector<std::size_t> First;
-    std::vector<std::size_t> Last;
+    std::vector<std::vector<std::size_t>> Places; // per word: First, when the order counts
+    std::vector<unsigned char> Needed;
 };
 
 } // namespace versaro

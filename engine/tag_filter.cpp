@@ -4,6 +4,8 @@
 #include "engine/bible.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string_view>
 
 namespace versaro {
@@ -20,10 +22,8 @@ bool Trimmed(char c) {
 // ending in ">" that is kept as a tag, dropped, or shown as text.
 class TTagFilter {
 public:
-    TTagFilter(const std::string& filter, std::size_t sizeHint)
-        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter) {
-        Result.reserve(sizeHint);
-    }
+    TTagFilter(const std::string& filter, std::string& result)
+        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), Result(result) {}
 
     void AddPlain(std::string_view piece) { Result += piece; }
 
@@ -46,8 +46,6 @@ public:
             Result += acc;
         }
     }
-
-    std::string Take() { return std::move(Result); }
 
 private:
     // Whether the tag's comparison form, lower-cased, occurs in the filter: the whole tag
@@ -75,16 +73,20 @@ private:
     const std::string& Filter;
     bool DefaultMode;
     std::string Form; // reused for every tag
-    std::string Result;
+    std::string& Result;
 };
 
 } // namespace
 
 std::string FilterTags(const std::string& text, const std::string& filter) {
-    if (text.empty())
-        return std::string();
-    const std::string_view all = text;
-    TTagFilter result(filter, text.size());
+    std::string result;
+    result.reserve(text.size());
+    FilterTags(text, filter, result);
+    return result;
+}
+
+void FilterTags(std::string_view all, const std::string& filter, std::string& out) {
+    TTagFilter result(filter, out);
     // acc is always the slice [accStart, i); after "<" its first character does not count
     // towards the smallest code.
     std::size_t accStart = 0;
@@ -111,7 +113,35 @@ std::string FilterTags(const std::string& text, const std::string& filter) {
         }
     }
     result.AddPlain(all.substr(accStart));
-    return result.Take();
+}
+
+std::string BreaksAsBlanks(const std::string& html) {
+    static constexpr std::string_view breaks[] = {"br", "p",  "div", "li", "dd",        "dt",
+                                                  "tr", "td", "th",  "h1", "h2",        "h3",
+                                                  "h4", "h5", "h6",  "hr", "blockquote"};
+    std::string text;
+    text.reserve(html.size());
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        std::size_t name = at + 1;
+        if (name < html.size() && html[name] == '/')
+            ++name;
+        std::size_t end = name;
+        std::string lower;
+        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end])))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(html[end++])));
+        const std::size_t close = html.find('>', end);
+        const bool named = end < html.size() && (html[end] == '>' || html[end] == '/' ||
+                                                 std::isspace(static_cast<unsigned char>(html[end])));
+        if (!named || close == std::string::npos ||
+            std::find(std::begin(breaks), std::end(breaks), lower) == std::end(breaks))
+            continue;
+        text.append(html, copied, at - copied);
+        text += ' ';
+        copied = close + 1;
+        at = close;
+    }
+    return text.append(html, copied);
 }
 
 } // namespace versaro

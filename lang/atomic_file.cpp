@@ -1,5 +1,7 @@
 #include "lang/atomic_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +36,18 @@ std::string FolderOf(const std::string& path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// ".name." and six letters or digits, as mkostemp makes them.
+std::string TempPrefix(const std::string& target) {
+    return "." + std::filesystem::path(target).filename().string() + ".";
+}
+constexpr std::size_t TempSuffixLength = 6;
+
+bool IsTempName(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + TempSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 mode_t ModeFor(const std::string& path) {
@@ -99,7 +113,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (error)
         Fail(path, error.message());
 
-    std::string tempName = folder + "/." + std::filesystem::path(target).filename().string() + ".XXXXXX";
+    std::string tempName = folder + "/" + TempPrefix(target) + std::string(TempSuffixLength, 'X');
     int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
         FailErrno(path, errno);
@@ -116,6 +130,23 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         FailErrno(path, errno);
     temp.Keep();
     SyncFolder(folder);
+}
+
+std::vector<std::string> LeftoverTempFiles(const std::string& path) {
+    const std::string target = TargetOf(path);
+    const std::string prefix = TempPrefix(target);
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored; // an entry gone meanwhile is no leftover
+        if (IsTempName(name, prefix) &&
+            it->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace versaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace versaro {
 
@@ -12,5 +13,10 @@ namespace versaro {
 // temporary file is removed, the old file is left as it was, and std::runtime_error
 // is thrown naming the file and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// The temporary files that writes of path left when they were stopped before their end (the
+// program killed, the machine switched off): they lie beside path's target, named as
+// WriteFileAtomically names them. Only regular files are listed.
+std::vector<std::string> LeftoverTempFiles(const std::string& path);
 
 } // namespace versaro

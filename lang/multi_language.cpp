@@ -66,8 +66,10 @@ void TMultiLanguage::LoadIniFile(const std::string& fileName) {
     try {
         // Only a regular file of bounded size: a FIFO or a device must not stop the start-up.
         ReadWholeFile(fileName, content);
-    } catch (const TEngineError&) {
-        throw TEngineError("TMultiLanguage.LoadIniFile: Error loading file " + fileName);
+    } catch (const TFileReadError& error) {
+        // The reason stays with the error, so that the reader can be told why.
+        throw TFileReadError("TMultiLanguage.LoadIniFile: Error loading file " + fileName, error.Refusal,
+                             error.Reason);
     }
     Lines = SplitLines(content);
 }

@@ -11,7 +11,7 @@ namespace versaro {
 class TMultiLanguage {
 public:
     // Remembers fileName; a missing file keeps the lines as they were. Throws
-    // TEngineError "TMultiLanguage.LoadIniFile: Error loading file %s" when unreadable.
+    // TFileReadError "TMultiLanguage.LoadIniFile: Error loading file %s" when unreadable.
     void LoadIniFile(const std::string& fileName);
     // Writes Lines to FileName, CR LF after each; the old file is replaced only by a
     // complete new one. Throws std::runtime_error naming the file and the reason.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <utility>
 
 namespace versaro {
 namespace {
@@ -43,6 +44,9 @@ unsigned long Utf8CodePoint(const char* p, size_t n) {
 // Converts in, calling onFail(position, out) for every sequence the target cannot take.
 template <typename OnFail>
 std::string Convert(const std::string& in, const std::string& to, const std::string& from, OnFail onFail) {
+    // ASCII reads the same in UTF-8 and in every code page here: no converter is needed for it.
+    if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return in;
     TIconv cd(to, from);
     std::string out;
     out.reserve(in.size() + in.size() / 2);
@@ -93,9 +97,36 @@ std::string CodePageName(int charset) {
         return "CP874";
     case 238:
         return "WINDOWS-1250";
+    case Utf8Charset:
+        return "UTF-8";
     default:
         return "WINDOWS-1251";
     }
+}
+
+int CharsetOfCodePage(const std::string& name) {
+    std::string lower;
+    for (const char c : name)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    // The Windows code pages by their own names and the names pages give them most often;
+    // a Latin-1 page is read as Windows-1252, as browsers read it.
+    static const std::pair<const char*, int> names[] = {
+        {"windows-1252", 0},    {"cp1252", 0},         {"iso-8859-1", 0},     {"latin1", 0},
+        {"us-ascii", 0},        {"ascii", 0},          {"windows-1251", 204}, {"cp1251", 204},
+        {"windows-1253", 161},  {"cp1253", 161},       {"windows-1254", 162}, {"cp1254", 162},
+        {"windows-1258", 163},  {"cp1258", 163},       {"windows-1255", 177}, {"cp1255", 177},
+        {"windows-1256", 178},  {"cp1256", 178},       {"windows-1257", 186}, {"cp1257", 186},
+        {"windows-874", 222},   {"cp874", 222},        {"windows-1250", 238}, {"cp1250", 238},
+        {"utf-8", Utf8Charset}, {"utf8", Utf8Charset},
+    };
+    for (const auto& [known, charset] : names)
+        if (lower == known)
+            return charset;
+    return -1;
+}
+
+bool SameCodePage(int a, int b) {
+    return CodePageName(a) == CodePageName(b);
 }
 
 std::string ToUtf8(const std::string& bytes, int charset) {

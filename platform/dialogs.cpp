@@ -95,10 +95,11 @@ bool AskPrintSettings(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text) {
+bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text,
+                       const QString& retryCaption, const QString& discardCaption) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton* retry = box.addButton(QMessageBox::Retry);
-    box.addButton(QObject::tr("Close without saving"), QMessageBox::DestructiveRole);
+    QPushButton* retry = box.addButton(retryCaption, QMessageBox::AcceptRole);
+    box.addButton(discardCaption, QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     // Esc keeps the unsaved work: only an explicit choice discards it.
     box.setEscapeButton(retry);

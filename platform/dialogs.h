@@ -29,7 +29,9 @@ QString PickSaveFileName(QWidget* parent, const QString& initialPath, const QStr
 QString PickOpenFileName(QWidget* parent, const QString& initialFolder, const QString& filter);
 // The print dialog for printer; true when the reader chose to print.
 bool AskPrintSettings(QWidget* parent, QPrinter& printer);
-// Asks whether to try again or to close without saving; true for trying again.
-bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text);
+// Asks whether to try again or to close without saving; true for trying again. The two
+// buttons carry retryCaption and discardCaption, so that they speak the interface language.
+bool AskRetryOrDiscard(QWidget* parent, const QString& title, const QString& text,
+                       const QString& retryCaption, const QString& discardCaption);
 
 } // namespace versaro

@@ -5,6 +5,7 @@
 #include "engine/string_procs.h"
 #include "platform/line_page.h"
 #include "platform/line_view.h"
+#include "platform/page_charset.h"
 #include "platform/text_convert.h"
 
 #include <QFile>
@@ -83,6 +84,9 @@ bool THtmlViewer::LoadFile(const std::string& fileName) {
     if (path.empty() || !ReadBytes(path, bytes))
         return false;
     Base = FolderOf(path);
+    // A page that declares its code page is read in it.
+    if (const int declared = DeclaredCharset(bytes); declared != -1)
+        Charset = declared;
     Page = std::move(bytes);
     ShowPage();
     if (!anchor.empty())

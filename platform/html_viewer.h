@@ -33,7 +33,8 @@ public:
     // The lines are joined each followed by CR LF (see PageText).
     void LoadLines(const std::vector<std::string>& lines);
     void LoadText(const std::string& html);
-    // Loads an HTML file (decoded with CharSet()); "name.htm#anchor" scrolls to the anchor.
+    // Loads an HTML file, decoded in the code page it declares, else with CharSet() (which
+    // then names the one it was read in); "name.htm#anchor" scrolls to the anchor.
     // A relative name is taken from BaseFolder(), backslashes and letter case as Windows
     // pages write them; the file's folder becomes the base. False when it cannot be read.
     bool LoadFile(const std::string& fileName);

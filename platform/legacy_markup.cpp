@@ -1,6 +1,7 @@
 #include "platform/legacy_markup.h"
 
 #include "platform/html_tokens.h"
+#include "platform/page_bounds.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +131,7 @@ TViewerPage TMarkupTranslator::Run() {
         Out += "</title>";
     EndRun(false);
     PopBlocksTo(0);
-    Out = Patched();
+    Out = BoundPage(Patched());
     return std::move(Result);
 }
 

@@ -29,7 +29,8 @@ struct TViewerPage {
 // - a named anchor without a link becomes an empty anchor, so that anchors no
 //   longer nest one inside the other;
 // - inline content between blocks is wrapped in <div> blocks, one per <BR> line,
-//   with the inline elements open at each break closed and opened again.
+//   with the inline elements open at each break closed and opened again;
+// - the result is kept within the bounds of page_bounds.h (nesting, long words).
 TViewerPage TranslateLegacyMarkup(const std::string& page);
 
 } // namespace versaro

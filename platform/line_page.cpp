@@ -1,5 +1,7 @@
 #include "platform/line_page.h"
 
+#include "platform/code_page.h"
+
 #include "platform/legacy_markup.h"
 #include "platform/text_convert.h"
 
@@ -230,7 +232,8 @@ QString DecodePage(const std::string& page, int charset) {
     auto [it, added] = tables.try_emplace(charset);
     if (added) {
         std::array<char16_t, 256> table{};
-        bool single = true;
+        // UTF-8 turns each byte alone into a character too, but writes letters in several.
+        bool single = !SameCodePage(charset, Utf8Charset);
         for (int byte = 0; byte < 256 && single; ++byte) {
             const QString character = CharsetToQ(std::string(1, static_cast<char>(byte)), charset);
             single = byte == 0 ? character.size() <= 1 : character.size() == 1;

@@ -1,5 +1,6 @@
 #include "platform/text_convert.h"
 
+#include "platform/char_references.h"
 #include "platform/code_page.h"
 
 namespace versaro {
@@ -18,6 +19,14 @@ QString CharsetToQ(const std::string& text, int charset) {
 
 std::string QToCharset(const QString& text, int charset) {
     return FromUtf8(text.toStdString(), charset);
+}
+
+QString PageTextToQ(const std::string& text, int charset) {
+    return QString::fromStdString(ResolveReferences(ToUtf8(text, charset), true));
+}
+
+std::string QToPageText(const QString& text, int charset) {
+    return FromUtf8Entities(text.toStdString(), charset);
 }
 
 } // namespace versaro

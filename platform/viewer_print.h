@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QSizeF>
+#include <QTextBlock>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -37,7 +40,24 @@ public:
     void DrawPage(QPainter& painter, int index, const TPrintBands& bands) const;
 
 private:
+    struct TLine {
+        double Top;
+        double Bottom;
+        QTextBlock Block;
+        int Index;          // in the block's layout
+        QPointF Origin;     // of the block's layout
+        double BlockTop;    // of its first line
+        double BlockBottom; // of the block's box
+    };
+    // Every line of the laid-out document, by its top.
+    static std::vector<TLine> LinesOf(const QTextDocument& document);
+    // Where each page starts in the document: pages end between lines.
+    static std::vector<double> PageBreaks(const std::vector<TLine>& lines, double pageHeight,
+                                          double documentHeight);
+
     std::unique_ptr<QTextDocument> Document;
+    std::vector<TLine> Lines;
+    std::vector<double> PageStarts;
     QSizeF Body;       // the text area of a page, print units
     double Margin = 0; // print units
     double ScaleX = 1; // printer pixels per print unit

@@ -46,6 +46,14 @@ std::string DefaultDescription(const std::string& verseLine) {
     return description + " ...";
 }
 
+// The first "$$$" of an entry ends the part the list shows: a "$$$" in the title or the
+// description is stored with its last "$" as a reference, and shows as it was typed.
+std::string ListedText(const QString& text) {
+    std::string stored = StoredText(text);
+    ReplaceText(stored, "$$$", "$$&#36;", true);
+    return stored;
+}
+
 } // namespace
 
 void TMainForm::PagePassage(int& firstVerse, int& lastVerse) const {
@@ -56,6 +64,12 @@ void TMainForm::PagePassage(int& firstVerse, int& lastVerse) const {
         firstVerse = PageFirstVerse;
         lastVerse = PageLastVerse;
     }
+}
+
+void TMainForm::BookmarkPassage(int& firstVerse, int& lastVerse) const {
+    PagePassage(firstVerse, lastVerse);
+    if (lastVerse == 0)
+        firstVerse = PopupVerse;
 }
 
 void TMainForm::BookmarkButtonClick() {
@@ -97,7 +111,19 @@ void TMainForm::miAddBookmarkClick() {
     if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
         return;
     MemoPanel->move(BelowButton(BookmarkButton, 8));
-    Memo1->setPlainText(ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1])));
+    int first = 0;
+    int last = 0;
+    BookmarkPassage(first, last);
+    const std::string target =
+        "bookmark " + GoRange(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
+    const QString description = ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1]));
+    const QString shown = MemoDrafts.Open(target, description);
+    Memo1->setPlainText(shown);
+    // The default description is selected, so that typing replaces it; a draft goes on.
+    if (shown == description)
+        Memo1->selectAll();
+    else
+        Memo1->moveCursor(QTextCursor::End);
     MemoPanelLabel->setText(miAddBookmark->text());
     MemoPanelMode = TPanelMode::BookmarkEditor;
     MemoPanel->show();
@@ -133,14 +159,15 @@ void TMainForm::StoreBookmark() {
     description.replace(QStringLiteral("  "), QStringLiteral(" "));
     int first = 0;
     int last = 0;
-    PagePassage(first, last);
+    BookmarkPassage(first, last);
     const int book = MainBook.CurrentBook;
     const int chapter = MainBook.CurrentChapter;
     // The title is kept in the list's code page like the description.
-    const std::string title = StoredText(
+    const std::string title = ListedText(
         ModuleText(MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, first, last)));
-    const std::string entry = title + " " + StoredText(description) + " $$$ " +
+    const std::string entry = title + " " + ListedText(description) + " $$$ " +
                               GoRange(MainBook.ShortPath, book, chapter, first, last);
+    MemoDrafts.Close();
     HidePanels();
     if (BookmarkList.Add(entry))
         WriteUserList(ListFileName("versaro_bookmarks_"), BookmarkList, MergeBookmarks);

@@ -7,6 +7,7 @@
 #include "engine/string_procs.h"
 #include "platform/error_guard.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
 #include "window/popup_captions.h"
@@ -62,6 +63,15 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The start of a page, where its head declares its character set.
+std::string PageStart(const std::vector<std::string>& lines) {
+    constexpr std::size_t enough = 64 * 1024;
+    std::string start;
+    for (std::size_t i = 0; i < lines.size() && start.size() < enough; ++i)
+        start += lines[i] + "\r\n";
+    return start;
+}
+
 QString LanguageMessage(const TMultiLanguage& lang, const char* key, const std::string& value) {
     std::string text = lang.GetValue(key);
     ReplaceText(text, "%s", value, false);
@@ -76,6 +86,9 @@ bool TMainForm::ProcessCommand(const std::string& command) {
     const TBusyCursor busy;
     // No position to keep while the viewer is still empty (the place reopened at start-up).
     const int startPosition = Browser->PageText().empty() ? -1 : Browser->Position();
+    // Where the reader leaves the page on screen, for the way back to it.
+    if (NewestEntryShown && startPosition >= 0)
+        History.KeepPosition(startPosition);
     // The page kind changes only where a page is loaded: it always describes the page on
     // screen, whether a command showed one or failed.
     switch (CommandVerb(command)) {
@@ -122,10 +135,12 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const bool composed = !PreviewShown();
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
-        const std::string normalised = GoNormalised(
-            MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse,
+        const std::string comment =
             MainBook.BibleShortName + ", " +
-                MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse));
+            MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
+        const std::string normalised =
+            GoNormalised(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse,
+                         toVerse, HistoryComment(PageTextToQ(comment, ModuleCharset()), ModuleCharset()));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
         // The same place shown again keeps the reader's scroll position, unless the command
@@ -173,8 +188,11 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     }
 
     Browser->SetBaseFolder(FolderOf(diskName));
-    Browser->SetCharSet(DefaultCharset);
     PageLines = ReadFileLines(diskName);
+    // A module's page is written in the module's code page; any other page in the one it
+    // declares, else in the default one.
+    const int charset = hasModule ? ModuleCharset() : DeclaredCharset(PageStart(PageLines));
+    Browser->SetCharSet(charset != -1 ? charset : DefaultCharset);
     if (hasModule) {
         // The found words of a results page.
         for (std::string& line : PageLines) {
@@ -211,6 +229,7 @@ bool TMainForm::RunBareFileName(const std::string& command) {
         return false; // a file that cannot be loaded changes nothing
     }
     PageKind = TPageKind::File;
+    NewestEntryShown = false;
     return true;
 }
 
@@ -248,6 +267,9 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
     } else if (StartsWith(src, "mailto:")) {
         handled = true;
         OpenInShell(AnsiToQ(src));
+    } else if (!StartsWith(src, "#") && src.find(':') == std::string::npos) {
+        // The viewer opens a page of its folder itself: the history's newest page is left.
+        NewestEntryShown = false;
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include <QAction>
 
-#include <utility>
+#include <algorithm>
 
 namespace versaro {
 
@@ -26,10 +26,14 @@ void TMainForm::BrowserPopupMenuPopup() {
         return LastAnchorBefore(page, PageFirstVerse, Browser->SourcePosition(displayPosition));
     };
     PopupVerse = verseAt(Browser->LastPressPosition());
-    PopupFirstVerse = verseAt(Browser->SelStart());
-    PopupLastVerse = verseAt(Browser->SelStart() + Browser->SelLength());
-    if (PopupLastVerse < PopupFirstVerse)
-        std::swap(PopupFirstVerse, PopupLastVerse);
+    // The verses of the first and the last selected character: the place after the last
+    // one is already the next verse's when the selection ends with a verse's line.
+    const int caret = Browser->SelStart();
+    const int anchor = caret + Browser->SelLength();
+    const int first = std::min(caret, anchor);
+    const int end = std::max(caret, anchor);
+    PopupFirstVerse = verseAt(first);
+    PopupLastVerse = verseAt(end > first ? end - 1 : end);
     const int book = MainBook.CurrentBook;
     const int chapter = MainBook.CurrentChapter;
     miCopyPassage->setEnabled(PopupFirstVerse < PopupLastVerse);

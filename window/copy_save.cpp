@@ -7,8 +7,10 @@
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
+#include "window/stored_text.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +18,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace versaro {
 
@@ -34,8 +38,10 @@ std::string TMainForm::VersesAsText(int first, int last) const {
         if (v >= 1 && v <= static_cast<int>(MainBook.Verses.size()))
             text += " " + MainBook.Verses[static_cast<std::size_t>(v - 1)];
     text += " (" + MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, first, last) + ")";
-    text = FilterTags(text, "");
+    text = FilterTags(BreaksAsBlanks(text), "");
     ReplaceText(text, "\r\n", " ", true);
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
     for (int pass = 0; pass < 3; ++pass)
         ReplaceText(text, "  ", " ", true);
     return text;
@@ -56,39 +62,40 @@ void TMainForm::CopyButtonClick() {
             SetClipboardText(text);
         }
     } else if (PageKind == TPageKind::Chapter) {
-        SetClipboardText(ModuleText(VersesAsText(PageFirstVerse, PageLastVerse)));
+        SetClipboardText(PageTextToQ(VersesAsText(PageFirstVerse, PageLastVerse), ModuleCharset()));
     } else {
         Browser->CopySelection();
     }
 }
 
 void TMainForm::miCopyVerseClick() {
-    SetClipboardText(ModuleText(VersesAsText(PopupVerse, PopupVerse)));
+    SetClipboardText(PageTextToQ(VersesAsText(PopupVerse, PopupVerse), ModuleCharset()));
 }
 
 void TMainForm::miCopyPassageClick() {
     if (PreviewShown())
         return;
-    SetClipboardText(ModuleText(VersesAsText(PopupFirstVerse, PopupLastVerse)));
+    SetClipboardText(PageTextToQ(VersesAsText(PopupFirstVerse, PopupLastVerse), ModuleCharset()));
 }
 
 void TMainForm::SaveButtonClick() {
     if (PreviewShown())
         return;
-    const int charset = Browser->CharSet();
-    const QString name = CharsetToQ(SafeFileName(QToCharset(Browser->DocumentTitle(), charset)), charset) +
-                         QStringLiteral(".htm");
+    // The title's letters as shown; the characters SafeFileName takes out are ASCII.
+    const QString name =
+        QString::fromStdString(SafeFileName(Browser->DocumentTitle().toStdString())) + QStringLiteral(".htm");
     const QString filter = QStringLiteral("HTML (*.htm *.html)");
-    const QString initial = AnsiToQ(SaveDirectory) + name;
+    const QString initial = QFile::decodeName(QByteArray::fromStdString(SaveDirectory)) + name;
     const QString chosen =
         AskSaveFileName ? AskSaveFileName(this, initial, filter) : PickSaveFileName(this, initial, filter);
     if (chosen.isEmpty())
         return;
 
-    // The page's own bytes, one line each with CR LF.
+    // The page's own bytes, one line each with CR LF, saying which code page they are in.
     std::string bytes;
     for (const std::string& line : PageLines)
         bytes += line + "\r\n";
+    bytes = DeclareCharset(bytes, Browser->CharSet());
     QFile file(chosen);
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -99,24 +106,26 @@ void TMainForm::SaveButtonClick() {
         return;
     }
     file.close();
-    SaveDirectory = QToAnsi(FolderOf(chosen));
+    SaveDirectory = QFile::encodeName(FolderOf(chosen)).toStdString();
+    OpenDirectory = SaveDirectory;
 }
 
 void TMainForm::OpenButtonClick() {
     if (PreviewShown())
         return;
+    // The folder last opened or saved, this run or (saved) an earlier one.
     if (OpenDirectory.empty())
-        OpenDirectory = ExePath;
+        OpenDirectory = SaveDirectory.empty() ? ExePath : SaveDirectory;
     const QString folder = QFile::decodeName(QByteArray::fromStdString(OpenDirectory));
     const QString filter = QStringLiteral("HTML (*.htm *.html);;*.* (*)");
     const QString chosen =
         AskOpenFileName ? AskOpenFileName(this, folder, filter) : PickOpenFileName(this, folder, filter);
     if (chosen.isEmpty())
         return;
-    const std::string fileName = QFile::encodeName(QFileInfo(chosen).absoluteFilePath()).toStdString();
+    const QString fullName = QFileInfo(chosen).absoluteFilePath();
     TFileCommand open;
-    open.Path = fileName;
-    open.Title = fileName; // the history shows the file name
+    open.Path = QFile::encodeName(fullName).toStdString();
+    open.Title = StoredText(fullName); // the history shows the file name
     ProcessCommand(open.Text());
     OpenDirectory = QFile::encodeName(FolderOf(chosen)).toStdString();
 }

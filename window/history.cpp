@@ -4,10 +4,14 @@
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/code_page.h"
+#include "platform/html_viewer.h"
+#include "platform/text_convert.h"
 #include "window/event_hook.h"
 #include "window/panel_controls.h"
+#include "window/stored_text.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace versaro {
@@ -51,6 +56,7 @@ void TMainForm::BuildHistoryPanel() {
 
 void TMainForm::AddToHistory(const std::string& command) {
     History.Add(command);
+    NewestEntryShown = true;
 }
 
 void TMainForm::HistoryButtonClick() {
@@ -70,8 +76,34 @@ void TMainForm::HistoryButtonClick() {
     FillHistoryList();
 }
 
+std::string TMainForm::HistoryComment(const QString& shown, int charset) const {
+    // Older versions wrote the comments of such a module in its code page: a byte above
+    // ASCII in one of them tells an older line, so this version writes them in ASCII.
+    return SameCodePage(charset, AnsiCharset) ? StoredText(shown) : StoredAsciiText(shown);
+}
+
+QString TMainForm::HistoryCommentText(const std::string& entry,
+                                      const std::function<int(const std::string&)>& charsetOf) const {
+    const std::string comment = TextAfterDollars(entry);
+    const bool ascii = std::all_of(comment.begin(), comment.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii) {
+        // Lines of older versions: a place in a module of another code page has its comment
+        // in that code page, an opened file its name as the file system writes it.
+        if (CommandVerb(entry) == TCommandVerb::Go) {
+            const int charset = charsetOf(CommandModule(entry));
+            if (!SameCodePage(charset, AnsiCharset))
+                return CharsetToQ(comment, charset);
+        } else if (CommandVerb(entry) == TCommandVerb::File) {
+            const TFileCommand file = TFileCommand::Parse(entry);
+            if (!file.HasModule && file.Path == comment)
+                return QFile::decodeName(QByteArray::fromStdString(comment));
+        }
+    }
+    return ShownText(comment);
+}
+
 void TMainForm::FillHistoryList() {
-    // Comments are in the code page of the module that made them.
+    // Only lines of older versions need their module's code page.
     std::map<std::string, int> charsets;
     const auto charsetOf = [&](const std::string& token) {
         if (token.empty())
@@ -95,11 +127,8 @@ void TMainForm::FillHistoryList() {
 
     HistoryLB->setUpdatesEnabled(false);
     HistoryLB->clear();
-    for (int n = 0; n < History.Count(); ++n) {
-        const std::string& entry = History.FromNewest(n);
-        HistoryLB->addItem(
-            QString::fromStdString(ToUtf8(TextAfterDollars(entry), charsetOf(CommandModule(entry)))));
-    }
+    for (int n = 0; n < History.Count(); ++n)
+        HistoryLB->addItem(HistoryCommentText(History.FromNewest(n), charsetOf));
     HistoryLB->setCurrentRow(0);
     HistoryLB->setUpdatesEnabled(true);
 }
@@ -116,15 +145,24 @@ void TMainForm::OpenChosenHistoryEntry() {
     const int chosen = HistoryLB->currentRow();
     if (chosen < 0 || chosen >= History.Count())
         return;
-    ProcessCommand(std::string(History.FromNewest(chosen)));
+    ReopenHistoryEntry(History.FromNewest(chosen));
 }
 
 void TMainForm::GoBackInHistory(bool rebuildSingle) {
     // Executing entry n-2 moves it to the end, so going back again returns.
     if (History.Count() >= 2)
-        ProcessCommand(std::string(History.FromNewest(1)));
+        ReopenHistoryEntry(History.FromNewest(1));
     else if (History.Count() == 1 && rebuildSingle)
-        ProcessCommand(std::string(History.FromNewest(0)));
+        ReopenHistoryEntry(History.FromNewest(0));
+}
+
+void TMainForm::ReopenHistoryEntry(const std::string& entry) {
+    // A copy: showing the entry moves it within the list.
+    if (!ProcessCommand(std::string(entry)))
+        return;
+    const int left = History.PositionFromNewest(0);
+    if (NewestEntryShown && left >= 0)
+        Browser->SetPosition(left);
 }
 
 } // namespace versaro

@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -79,6 +81,77 @@ const TCtrlLetter CtrlLetters[] = {
 // codes follow the keyboard layout, so a Cyrillic letter is no A to Z key).
 bool IsLetterKey(int key, const QString& typed) {
     return (key >= Qt::Key_A && key <= Qt::Key_Z) || (typed.size() == 1 && typed[0].isLetter());
+}
+
+// A digit typed without Ctrl or Alt: "1Jn 4:8" and "2 Ki 5" begin with one.
+bool TypesDigit(const QString& typed, Qt::KeyboardModifiers held) {
+    return typed.size() == 1 && typed[0].isDigit() &&
+           (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+}
+
+// A control the reader types in; the viewer, read-only, is none.
+bool IsEdit(const QWidget* widget) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    return false;
+}
+
+// The keys every desktop edit reads as copy, paste, cut, undo and select all: inside an
+// edit they are the edit's, not the window's.
+bool IsEditingKey(int key, Qt::KeyboardModifiers held) {
+    if (held == Qt::ShiftModifier)
+        return key == Qt::Key_Insert;
+    if (held != Qt::ControlModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Z:
+    case Qt::Key_Insert:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a Ctrl+letter does in an edit when it arrives as the window's short-cut instead of
+// a key (Qt matches short-cuts in the Latin layout while a Cyrillic one is active).
+template <typename Edit> void EditByKey(Edit* edit, int key) {
+    switch (key) {
+    case Qt::Key_C:
+        edit->copy();
+        break;
+    case Qt::Key_V:
+        edit->paste();
+        break;
+    case Qt::Key_X:
+        edit->cut();
+        break;
+    case Qt::Key_Z:
+        edit->undo();
+        break;
+    default:
+        break;
+    }
+}
+
+void EditByKey(QWidget* widget, int key) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        EditByKey(line, key);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr)
+        EditByKey(combo->lineEdit(), key);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        EditByKey(plain, key);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        EditByKey(rich, key);
 }
 
 // One-line fields select their whole text when a panel or the Tab key gives them the
@@ -154,7 +227,7 @@ void TMainForm::BuildKeyboard() {
 
 // The Ctrl+letters are also short-cuts of the window: Qt matches a short-cut in the Latin
 // layout when a Cyrillic one is active, where the key filter sees only Cyrillic keys. An
-// edit that takes Ctrl+C or Ctrl+V itself still leaves the key to the filter.
+// edit takes its editing keys itself in either layout.
 void TMainForm::BindCtrlLetterShortcuts() {
     for (const TCtrlLetter& letter : CtrlLetters) {
         if (letter.Key == Qt::Key_F)
@@ -164,6 +237,8 @@ void TMainForm::BindCtrlLetterShortcuts() {
             RunHandler([this, key] {
                 int pressed = key;
                 FormKeyDown(pressed, Qt::ControlModifier, QString());
+                if (pressed != 0)
+                    EditByKey(focusWidget(), pressed); // an editing key, left to the edit
             });
         });
     }
@@ -178,6 +253,9 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
     }
     LastShiftState = shift & ModifierKeys;
     const Qt::KeyboardModifiers held = LastShiftState;
+
+    if (IsEditingKey(key, held) && IsEdit(focusWidget()))
+        return;
 
     if (held == Qt::ControlModifier)
         for (const TCtrlLetter& letter : CtrlLetters)
@@ -213,16 +291,16 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
     // A click on the page leaves the focus on the viewer's inner area.
     const QWidget* focused = focusWidget();
     const bool viewerFocused = focused != nullptr && (focused == Browser || Browser->isAncestorOf(focused));
-    if (viewerFocused && IsLetterKey(key, typed)) {
+    if (viewerFocused && (IsLetterKey(key, typed) || TypesDigit(typed, held))) {
         key = 0;
         if (AddressPanel->isHidden())
             GoButtonClick();
         else
             GoEdit->setFocus();
-        // The letter typed is the first of the reference: it replaces the field's old text.
-        const bool typesLetter = typed.size() == 1 && typed[0].isLetter() &&
-                                 (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
-        if (typesLetter && !AddressPanel->isHidden())
+        // The character typed is the first of the reference: it replaces the field's old text.
+        const bool typesCharacter = typed.size() == 1 && (typed[0].isLetter() || typed[0].isDigit()) &&
+                                    (held & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier;
+        if (typesCharacter && !AddressPanel->isHidden())
             GoEdit->insert(typed);
     }
 }
@@ -238,6 +316,8 @@ void TMainForm::FormKeyPress(char& key) {
     }
     if (key == '\x1b') {
         key = 0;
+        if (!MemoPanel->isHidden())
+            MemoCancelButtonClick(); // what was typed there is dropped
         HidePanels();
         if (Searching)
             FindButtonClick(); // asks the running search to stop

@@ -2,8 +2,10 @@
 
 #include "engine/bible.h"
 #include "engine/cross_references.h"
+#include "engine/file_names.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
+#include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
 #include "window/search_page.h"
@@ -135,13 +137,24 @@ public:
     std::vector<std::string> MergeAndWriteList(const std::string& fileName,
                                                const std::vector<std::string>& mine, const TMergeStep& merge);
     std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
-    // Tells the reader once of list files that could not be read and were put aside.
+    // Tells the reader once of list files that could not be read, or only in part, and were put aside.
     void ReportBadListFiles();
-    std::vector<std::string> BadListFiles;  // put aside as ".bad" at start-up
-    std::vector<std::string> HeldListFiles; // unreadable and not put aside: never written
-    std::string ExePath;                    // ends in "/"
-    std::string ConfigPath;                 // the configuration folder, ends in "/"
-    std::string TempPath;                   // ends in "/"
+    struct TFileProblem {
+        std::string FileName;
+        TReadRefusal Refusal = TReadRefusal::Unreadable;
+        std::string Reason; // the system's words
+    };
+    struct TRepairedList {
+        std::string FileName;
+        std::size_t Kept = 0; // lines that could be read
+    };
+    std::vector<TFileProblem> BadListFiles;       // put aside as ".bad" at start-up
+    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
+    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
+    bool IsHeld(const std::string& fileName) const;
+    std::string ExePath;    // ends in "/"
+    std::string ConfigPath; // the configuration folder, ends in "/"
+    std::string TempPath;   // ends in "/"
     std::string LoginName;
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
@@ -151,17 +164,13 @@ public:
     std::string SelTextColor = "#FF0000";
     int DefaultCharset = 204;
     bool PrintFootNote = true;
-    struct TFileProblem {
-        std::string FileName;
-        std::string Reason;
-    };
     bool SettingsLoaded = false;               // the settings and lists have been read
     std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
     std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
     static constexpr int MinFontSize = 1;      // points, for the viewer and the window
     static constexpr int MaxFontSize = 96;
-    std::string SaveDirectory;     // initial folder of the save dialog
-    std::string OpenDirectory;     // initial folder of the open dialog; empty until used
+    std::string SaveDirectory;     // initial folder of the save dialog, as the file system names it
+    std::string OpenDirectory;     // the folder last opened or saved; empty until then
     int MainFormFontCharset = 204; // the window's own font: name and size are in font()
     QRect SavedWindowBounds;       // from the settings; width 0 means none
     bool SavedMaximized = false;
@@ -281,9 +290,15 @@ public:
 
     // --- History (history.cpp)
     void AddToHistory(const std::string& command);
+    // A comment for a history line of a page of the charset's code page, from the text the
+    // page showed; and the text a history line's comment shows in the panel.
+    std::string HistoryComment(const QString& shown, int charset) const;
+    QString HistoryCommentText(const std::string& entry,
+                               const std::function<int(const std::string&)>& charsetOf) const;
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
+    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
     QAction* miHistory = nullptr;
     QToolButton* HistoryButton = nullptr;
     QFrame* HistoryPanel = nullptr; // also lists the bookmarks
@@ -392,6 +407,9 @@ public:
     void StoreBookmark();
     // The page's passage: the chapter from PageStartVerse (last 0) or the verses shown.
     void PagePassage(int& firstVerse, int& lastVerse) const;
+    // A new bookmark's passage: on a whole-chapter page the chapter from PopupVerse (the
+    // verse under the mouse, or the page's start verse), else the verses shown.
+    void BookmarkPassage(int& firstVerse, int& lastVerse) const;
     TSortedTextList BookmarkList;
     bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
     QAction* miBookmark = nullptr;
@@ -402,6 +420,10 @@ public:
     void miMemoClick();
     void miAddMemoClick();
     void StoreMemo();
+    // Esc and Cancel in the memo panel: nothing is stored, and what was typed is dropped.
+    void MemoCancelButtonClick();
+    // The memo panel closes unstored (HidePanels): what was typed waits for its reopening.
+    void KeepMemoDraft();
     std::string MemoKey(int verse) const; // "SHORTNAME Gen1:3" of a verse of the open chapter
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
@@ -414,6 +436,7 @@ public:
     QPushButton* MemoOKButton = nullptr;
     QPushButton* MemoCancelButton = nullptr;
     TPanelMode MemoPanelMode = TPanelMode::None;
+    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
 
     // --- Cross-references (xrefs.cpp)
     void miXrefClick();
@@ -534,6 +557,8 @@ private:
     void FillHistoryList();
     void OpenChosenHistoryEntry();
     void GoBackInHistory(bool rebuildSingle);
+    // Shows a history entry again where the reader left its page.
+    void ReopenHistoryEntry(const std::string& entry);
 
     // Building the window: each feature builds its own controls (in its own file)
     void BuildMenus();
@@ -567,6 +592,10 @@ private:
     void ShowStartPlace();
     void ReadSettingsKeys(const TMultiLanguage& settings);
     void ReadUserLists();
+    // Puts a list file with damaged lines aside as ".bad" and writes the lines read in its place.
+    void RepairListFile(const std::string& fileName, const std::vector<std::string>& lines);
+    // Removes the temporary files and lock files that writes killed half-way left.
+    void RemoveLeftoverWrites();
     bool WasUnread(const std::string& fileName) const;
     // One message for the settings replaced by defaults and the files not read.
     void ReportLoadProblems();

@@ -43,7 +43,7 @@ void TMainForm::BuildMemoPanel() {
     connect(MemoOKButton, &QPushButton::clicked, this,
             [this] { RunHandler([this] { MemoOKButtonClick(); }); });
     connect(MemoCancelButton, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { AddressPanelExit(); }); });
+            [this] { RunHandler([this] { MemoCancelButtonClick(); }); });
 
     // A small editor: Enter starts a new line, Ctrl+Enter confirms, Esc cancels.
     auto* keys = new TEventHook(this, [this](QObject*, QEvent* event) {
@@ -56,7 +56,7 @@ void TMainForm::BuildMemoPanel() {
             return true;
         }
         if (press->key() == Qt::Key_Escape && press->modifiers() == Qt::NoModifier) {
-            RunHandler([this] { AddressPanelExit(); });
+            RunHandler([this] { MemoCancelButtonClick(); });
             return true;
         }
         return false;
@@ -78,7 +78,7 @@ std::string TMainForm::MemoKey(int verse) const {
 }
 
 std::string TMainForm::MemoPageText(const std::string& entry) const {
-    return StoredTextForPage(TextAfterDollars(entry), ModuleCharset());
+    return MemoPageHtml(TextAfterDollars(entry), ModuleCharset());
 }
 
 void TMainForm::miMemoClick() {
@@ -105,15 +105,25 @@ void TMainForm::miAddMemoClick() {
     MemoPanelMode = TPanelMode::Memo;
     MemoPanel->show();
     MemoPanel->raise();
+    QString stored;
     int index = 0;
     if (FindMemo(MainBook.CurrentBook, MainBook.CurrentChapter, PopupVerse, index)) {
         std::string text = TextAfterDollars(MemoList[index]);
         ReplaceText(text, "<P>", "\n\n", true);
-        Memo1->setPlainText(ShownText(text));
-    } else {
-        Memo1->clear();
+        stored = ShownText(text);
     }
+    Memo1->setPlainText(MemoDrafts.Open("memo " + MemoKey(PopupVerse), stored));
+    Memo1->moveCursor(QTextCursor::End);
     Memo1->setFocus();
+}
+
+void TMainForm::MemoCancelButtonClick() {
+    MemoDrafts.Close();
+    AddressPanelExit();
+}
+
+void TMainForm::KeepMemoDraft() {
+    MemoDrafts.Leave(Memo1->toPlainText());
 }
 
 void TMainForm::StoreMemo() {
@@ -130,6 +140,7 @@ void TMainForm::StoreMemo() {
         MemoList.Delete(index);
     if (!remove)
         MemoList.Add(entry);
+    MemoDrafts.Close();
     HidePanels();
     if (had || !remove)
         WriteUserList(ListFileName("versaro_memos_"), MemoList, MergeMemos);

@@ -51,6 +51,8 @@ QFrame* TMainForm::MakePanel(const char* name) {
 void TMainForm::HidePanels() {
     if (PreviewShown())
         return;
+    if (!MemoPanel->isHidden())
+        KeepMemoDraft();
     for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
         panel->hide();
     Browser->setFocus();

@@ -1,12 +1,17 @@
 #include "window/search_page.h"
 
-#include "engine/ansi_case.h"
+#include "engine/bible_internal.h"
 #include "engine/engine_error.h"
+#include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "engine/tag_filter.h"
+#include "platform/char_references.h"
+#include "platform/code_page.h"
+#include "platform/text_convert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -32,30 +37,64 @@ TBookSet Books(int first, int last) {
     return books;
 }
 
-// Replaces every form by itself between "<*>" and "</*>" in the text between the tags
-// and character references of html: a word inside a tag name, an attribute or "&amp;"
-// stays as it is, so that the marking never breaks the verse's own markup.
+// The end of the character reference ("&#7936;", "&amp;") that starts at text[at], or npos.
+std::size_t ReferenceEnd(const std::string& text, std::size_t at) {
+    std::size_t p = at + 1;
+    while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '#'))
+        ++p;
+    return p > at + 1 && p < text.size() && text[p] == ';' ? p + 1 : std::string::npos;
+}
+
+// Marks the forms in a text without tags: each match, the first form that matches at a
+// place, goes between "<*>" and "</*>". A character reference is one letter: a form that
+// holds references matches them whole, and no form starts or ends inside one.
+std::string MarkPlainText(const std::string& text, const std::vector<std::string>& forms) {
+    std::vector<char> inside(text.size() + 1, 0); // strictly inside a reference
+    for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1)) {
+        const std::size_t end = ReferenceEnd(text, at);
+        if (end != std::string::npos)
+            std::fill(inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      inside.begin() + static_cast<std::ptrdiff_t>(end), 1);
+    }
+    std::string marked;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string* match = nullptr;
+        if (!inside[at])
+            for (const std::string& form : forms)
+                if (!form.empty() && text.compare(at, form.size(), form) == 0 && !inside[at + form.size()]) {
+                    match = &form;
+                    break;
+                }
+        if (match == nullptr) {
+            ++at;
+            continue;
+        }
+        marked.append(text, copied, at - copied);
+        marked += "<*>" + *match + "</*>";
+        at += match->size();
+        copied = at;
+    }
+    return marked.append(text, copied);
+}
+
+// Marks the forms in the text between the tags of html: a word inside a tag name or an
+// attribute stays as it is, so that the marking never breaks the verse's own markup.
 std::string MarkText(const std::string& html, const std::vector<std::string>& forms) {
     std::string marked;
     marked.reserve(html.size() + 16);
     std::size_t at = 0;
     while (at < html.size()) {
-        std::size_t stop = html.find_first_of("<&", at);
-        if (stop == std::string::npos)
-            stop = html.size();
-        std::string text = html.substr(at, stop - at);
-        for (const std::string& form : forms)
-            ReplaceText(text, form, "<*>" + form + "</*>", true);
-        marked += text;
-        if (stop == html.size())
+        std::size_t tag = html.find('<', at);
+        // A "<" that opens nothing is text.
+        const std::size_t close = tag == std::string::npos ? tag : html.find('>', tag);
+        if (close == std::string::npos)
+            tag = html.size();
+        marked += MarkPlainText(html.substr(at, tag - at), forms);
+        if (tag == html.size())
             break;
-        const std::size_t end = html.find(html[stop] == '<' ? '>' : ';', stop);
-        // A "<" or "&" that opens nothing is text: it is kept, and the text goes on after it.
-        const bool opensMarkup =
-            end != std::string::npos && (html[stop] == '<' || html.find(' ', stop) > end);
-        const std::size_t next = opensMarkup ? end + 1 : stop + 1;
-        marked.append(html, stop, next - stop);
-        at = next;
+        marked.append(html, tag, close + 1 - tag);
+        at = close + 1;
     }
     return marked;
 }
@@ -98,7 +137,7 @@ std::uint8_t TSearchOptions::Flags() const {
                                      4 * (InOrder ? 1 : 0) - 8 * (MatchCase ? 1 : 0));
 }
 
-std::vector<std::string> MarkedForms(const std::string& query, bool matchCase) {
+std::vector<std::string> MarkedForms(const std::string& query, bool matchCase, int charset) {
     std::vector<std::string> forms;
     const auto add = [&forms](const std::string& form) {
         // A form listed twice (a word without letters) would be marked inside its own marks.
@@ -114,13 +153,39 @@ std::vector<std::string> MarkedForms(const std::string& query, bool matchCase) {
             continue;
         if (matchCase) {
             add(word);
-        } else {
-            add(Capitalise(word));
-            add(AnsiLowerCase(word));
-            add(AnsiUpperCase(word));
+            continue;
         }
+        // Letters change case in the module's code page, and so do those it writes as references.
+        const QString letters = QString::fromStdString(ResolveReferences(ToUtf8(word, charset), false));
+        const qsizetype first = !letters.isEmpty() && letters[0].isHighSurrogate() ? 2 : 1;
+        add(QToPageText(letters.left(first).toUpper() + letters.mid(first).toLower(), charset));
+        add(QToPageText(letters.toLower(), charset));
+        add(QToPageText(letters.toUpper(), charset));
     }
     return forms;
+}
+
+bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books) {
+    std::vector<char> buffer;
+    for (int book = 1; book <= bible.BooksDescribed(); ++book) {
+        if (!books.test(static_cast<std::size_t>(book - 1)) || !HasBookFile(bible, book))
+            continue;
+        std::string_view file;
+        try {
+            file = ReadWholeFile(bible.ModulePath + bible.PathName[book], buffer);
+        } catch (const TEngineError&) {
+            continue; // the search itself reports a book it cannot read
+        }
+        for (std::size_t at = file.find("&#"); at != std::string_view::npos; at = file.find("&#", at + 2)) {
+            std::size_t end = at + 2;
+            while (end < file.size() && end - at < 12 && file[end] != ';')
+                ++end;
+            if (end < file.size() && file[end] == ';' &&
+                NumericCharacter(file.substr(at + 2, end - at - 2)) >= 0x80)
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string HitEntry(int book, int chapter, int verse, const std::string& text) {

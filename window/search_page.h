@@ -36,8 +36,8 @@ struct TSearchOptions {
 // What a search was started with: the page it ends in describes these, whatever the
 // reader changes in the panel while the engine reads.
 struct TSearchRequest {
-    std::string Query;     // the query without its one-letter words
-    std::string RangeText; // the range list's item, in the ANSI code page
+    std::string Query;     // the query without its one-letter words, in the module's code page
+    std::string RangeText; // the range list's item, in the module's code page
     TSearchOptions Options;
     int Limit = 0;    // hits after which the search stops; 0 for none
     int LastBook = 0; // the book the engine reported last
@@ -45,7 +45,12 @@ struct TSearchRequest {
 
 // The forms of the query's words that the results page marks: with matchCase each word
 // as typed; otherwise its capitalised, lower-case and upper-case forms, in that order.
-std::vector<std::string> MarkedForms(const std::string& query, bool matchCase);
+// The query is in the charset's code page, with references for the letters it cannot hold.
+std::vector<std::string> MarkedForms(const std::string& query, bool matchCase, int charset);
+
+// Whether the module writes letters outside ASCII as numeric references ("&#7936;") in
+// one of the books: only such a module can hold a letter its code page cannot.
+bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books);
 
 // A hit as the hit list keeps it: "BOOK CHAPTER VERSE TEXT".
 std::string HitEntry(int book, int chapter, int verse, const std::string& text);

@@ -9,6 +9,7 @@
 #include "window/event_hook.h"
 #include "window/panel_controls.h"
 #include "window/popup_captions.h"
+#include "window/stored_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,22 @@ std::tm LocalTimeNow() {
     std::tm parts{};
     localtime_r(&now, &parts);
     return parts;
+}
+
+// Drops the words of one letter from the query; true when there were some. A letter is one
+// character, however the module's code page writes it.
+bool DropOneLetterWords(QString& query) {
+    QStringList kept;
+    bool removed = false;
+    for (const QString& word : query.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString letters = QString::fromStdString(Trim(word.toStdString()));
+        if (letters.toUcs4().size() < 2)
+            removed = true;
+        else
+            kept << letters;
+    }
+    query = kept.join(QLatin1Char(' '));
+    return removed;
 }
 
 // The progress line: hits so far and the book being read, with a note below it kept.
@@ -142,7 +159,7 @@ void TMainForm::SearchButtonClick() {
     HidePanels();
     SearchPanel->move(BelowButton(SearchButton, 5));
     if (!SavedSearchLabel.empty())
-        SearchLabel->setText(AnsiToQ(SavedSearchLabel));
+        SearchLabel->setText(ShownText(SavedSearchLabel));
     SearchPanel->show();
     SearchPanel->raise();
     SearchCB->setFocus();
@@ -159,31 +176,45 @@ void TMainForm::FindButtonClick() {
     if (SearchReading)
         return; // a stopped search is finishing: its page comes first
     const int charset = ModuleCharset();
-    std::string query = QToCharset(SearchCB->currentText(), charset);
-    if (Trim(query).empty())
+    QString typed = SearchCB->currentText();
+    if (Trim(typed.toStdString()).empty())
         return;
-    SavedSearchLabel = QToAnsi(SearchLabel->text());
+    SavedSearchLabel = StoredText(SearchLabel->text());
     Searching = true;
     SearchLabel->clear();
 
     const int range = CBList->currentIndex();
     const TBookSet books = SearchBookSet(MainBook, range);
-    if (RemoveOneLetterWords(query)) {
+    if (DropOneLetterWords(typed)) {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
                         AnsiToQ(Lang.GetValue("OneLetterWordsDeleted")), QMessageBox::Ok, this);
         box.exec();
     }
-    const QString cleaned = CharsetToQ(query, charset);
-    SearchCB->insertItem(0, cleaned);
+    SearchCB->insertItem(0, typed);
     SearchCB->setCurrentIndex(0);
-    SearchCB->setEditText(cleaned);
+    SearchCB->setEditText(typed);
     SearchResults.clear();
+
+    // Letters the code page cannot hold are looked for as the module writes them, as
+    // references; a module that writes none holds none of them, and is not searched.
+    const std::string query = QToPageText(typed, charset);
+    if (query != QToCharset(typed, charset) && !WritesLettersAsReferences(MainBook, books)) {
+        Searching = false;
+        SearchLabel->setText(ShownText(SavedSearchLabel));
+        QString text = AnsiToQ(Lang.GetValue("SearchLettersMissing"));
+        text.replace(QStringLiteral("%s"), typed);
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
+        box.exec();
+        SearchCB->setFocus();
+        return;
+    }
 
     const std::vector<std::string> groups = SearchGroupKeys(MainBook);
     const int groupCount = static_cast<int>(groups.size());
     SearchRequest.Query = query;
-    SearchRequest.RangeText = range < 0            ? std::string()
-                              : range < groupCount ? Lang.GetValue(groups[range])
+    SearchRequest.RangeText = range < 0 ? std::string()
+                              : range < groupCount
+                                  ? QToPageText(AnsiToQ(Lang.GetValue(groups[range])), charset)
                               : range - groupCount + 1 <= std::min(MainBook.BooksDescribed(), MaxBooks)
                                   ? MainBook.FullName[range - groupCount + 1]
                                   : std::string();
@@ -237,24 +268,30 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     const int lastBook = std::clamp(request.LastBook, 0, MaxBooks);
     SearchLabel->setText(ProgressText(found, ModuleText(sender.FullName[lastBook]), SearchLabel->text()));
 
+    // The page is written in the module's code page, the language's texts too.
+    const int charset = ModuleCharset();
+    const auto text = [this, charset](const char* key) {
+        return QToPageText(AnsiToQ(Lang.GetValue(key)), charset);
+    };
     std::vector<std::string> page;
     page.reserve(SearchResults.size() + 4);
-    const std::string title = FormatLanguageText(Lang.GetValue("SearchTitle"), {request.Query});
+    const std::string title = FormatLanguageText(text("SearchTitle"), {request.Query});
     page.push_back("<title>" + title + "<h1>" + title + "</h1>");
     if (request.Options.Headers) {
         std::string headers =
-            FormatLanguageText(Lang.GetValue("SearchHeaders"), {sender.BibleName, request.RangeText});
+            FormatLanguageText(text("SearchHeaders"), {sender.BibleName, request.RangeText});
         if (!Searching)
-            headers += Lang.GetValue("SearchInterrupted");
-        headers += Lang.GetValue("SearchOptions");
+            headers += text("SearchInterrupted");
+        headers += text("SearchOptions");
         const bool checked[] = {request.Options.AnyWord, request.Options.InOrder, request.Options.WholeWords,
                                 request.Options.MatchCase};
         for (int option = 0; option < 4; ++option)
-            headers += "<br>- " + SearchOptionTexts[option][checked[option] ? 1 : 0];
+            headers +=
+                "<br>- " + QToPageText(AnsiToQ(SearchOptionTexts[option][checked[option] ? 1 : 0]), charset);
         page.push_back(headers + "<P>");
     }
-    page.push_back(FormatLanguageText(Lang.GetValue("SearchResults"), {found}));
-    const std::vector<std::string> forms = MarkedForms(request.Query, request.Options.MatchCase);
+    page.push_back(FormatLanguageText(text("SearchResults"), {found}));
+    const std::vector<std::string> forms = MarkedForms(request.Query, request.Options.MatchCase, charset);
     for (const std::string& entry : SearchResults)
         page.push_back(HitLine(entry, sender, forms));
     page.push_back("<BR><BR>");
@@ -266,11 +303,12 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     WriteFileAtomically(fileName, bytes);
     sender.ClearBuffers();
 
+    const QString shownTitle = PageTextToQ(title, charset);
     if (MainTabs->currentIndex() >= 0)
-        MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(CharsetToQ(title, DefaultCharset)));
+        MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(shownTitle));
     SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
-    ProcessCommand(
-        TFileCommand{fileName, true, sender.ShortPath, title + " (" + std::to_string(found) + ")"}.Text());
+    const QString comment = shownTitle + QStringLiteral(" (%1)").arg(found);
+    ProcessCommand(TFileCommand{fileName, true, sender.ShortPath, StoredText(comment)}.Text());
     Searching = false;
     HidePanels();
     Browser->setFocus();

@@ -10,11 +10,14 @@
 #include "engine/list_merge.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
+#include "lang/list_file.h"
 #include "platform/dialogs.h"
 #include "platform/error_guard.h"
 #include "platform/file_lock.h"
 #include "platform/html_viewer.h"
+#include "platform/path_text.h"
 #include "platform/text_convert.h"
+#include "window/search_page.h"
 
 #include <QAction>
 #include <QDir>
@@ -64,32 +67,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-// No entry of a list comes near this; a longer line means the file is no list.
-constexpr std::size_t MaxListLine = 1 << 20;
-
-// The lines of a list file; false when it cannot be read or is no text of lines (control
-// characters other than tab, CR and LF, or a line longer than any entry).
-bool ReadListFile(const std::string& fileName, std::vector<std::string>& lines) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(fileName)));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    std::size_t lineLength = 0;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\r' || byte == '\n') {
-            lineLength = 0;
-            continue;
-        }
-        if ((byte < 32 && byte != '\t') || byte == 127 || ++lineLength > MaxListLine)
-            return false;
-    }
-    lines = SplitLines(bytes.toStdString());
-    return true;
-}
-
 // A free name beside fileName for a file put aside: ".bad", else ".bad2", ".bad3"...
 std::string AsideName(const std::string& fileName) {
     std::string name = fileName + ".bad";
@@ -111,6 +88,35 @@ QString LanguageText(const TMultiLanguage& lang, const char* key, const QString&
     return text;
 }
 
+// Why a file was not read, in the interface language where the reason is the program's own.
+QString RefusalText(const TMultiLanguage& lang, TReadRefusal refusal, const std::string& reason) {
+    switch (refusal) {
+    case TReadRefusal::NotRegular:
+        return AnsiToQ(lang.GetValue("FileNotRegular"));
+    case TReadRefusal::TooLarge:
+        return AnsiToQ(lang.GetValue("FileTooLarge"));
+    case TReadRefusal::Unreadable:
+        break;
+    }
+    return QString::fromLocal8Bit(reason);
+}
+
+TReadRefusal RefusalOf(const std::exception& error) {
+    const auto* refused = dynamic_cast<const TFileReadError*>(&error);
+    return refused != nullptr ? refused->Refusal : TReadRefusal::Unreadable;
+}
+
+std::string ReasonOf(const std::exception& error) {
+    const auto* refused = dynamic_cast<const TFileReadError*>(&error);
+    return refused != nullptr ? refused->Reason : error.what();
+}
+
+// The files of the configuration folder the program writes: the settings and the lists.
+std::vector<std::string> WrittenFiles(const TMainForm& form) {
+    return {form.SettingsFileName(), form.ListFileName("versaro_bookmarks_"),
+            form.ListFileName("versaro_memos_"), form.ListFileName("versaro_history_")};
+}
+
 } // namespace
 
 std::string TMainForm::SettingsFileName() const {
@@ -125,11 +131,12 @@ void TMainForm::LoadSettings() {
     TMultiLanguage settings;
     UnreadFiles.clear();
     ReplacedSettings.clear();
+    RemoveLeftoverWrites();
     try {
         settings.LoadIniFile(SettingsFileName());
     } catch (const std::exception& error) {
         // Read as empty: every key takes its default, and the file is left as it is.
-        UnreadFiles.push_back({SettingsFileName(), error.what()});
+        UnreadFiles.push_back({SettingsFileName(), RefusalOf(error), ReasonOf(error)});
         settings = TMultiLanguage();
     }
     ReadSettingsKeys(settings);
@@ -173,7 +180,8 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     SecondPath = text(".SecondPath", "");
     for (int slot = 0; slot < 10; ++slot)
         SetFavouriteName(slot, AnsiToQ(text(HotKeys[slot], "")));
-    SaveDirectory = text(".SaveDirectory", QToAnsi(QDir::homePath()) + "/");
+    SaveDirectory = PathFromSettingText(
+        text(".SaveDirectory", PathToSettingText(QFile::encodeName(QDir::homePath()).toStdString() + "/")));
     SelTextColor = text(".SelTextColor", "#FF0000");
     PrintFootNote = text(".PrintFootNote", "1") == "1";
     WebAddress = text(".WebAddress", "");
@@ -185,45 +193,97 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     Browser->ApplyDefaults();
 }
 
+void TMainForm::RemoveLeftoverWrites() {
+    for (const std::string& fileName : WrittenFiles(*this)) {
+        std::error_code error;
+        if (LeftoverTempFiles(fileName).empty() &&
+            !std::filesystem::exists(TFileLock::LockFileName(fileName), error))
+            continue;
+        try {
+            // A write of another running copy holds the lock: its file is no leftover. Taking
+            // the lock also ends a lock file left by a copy that was killed.
+            const TFileLock lock(fileName);
+            for (const std::string& leftover : LeftoverTempFiles(fileName))
+                std::filesystem::remove(leftover, error);
+        } catch (const std::exception&) {
+            // The folder cannot be written: what is left there harms nothing, and the writes
+            // at shut-down will say what fails.
+        }
+    }
+}
+
+bool TMainForm::IsHeld(const std::string& fileName) const {
+    return std::any_of(HeldListFiles.begin(), HeldListFiles.end(),
+                       [&](const TFileProblem& problem) { return problem.FileName == fileName; });
+}
+
 void TMainForm::ReadUserLists() {
     BadListFiles.clear();
     HeldListFiles.clear();
+    RepairedListFiles.clear();
     ListsOnDisk.clear();
     using TTake = std::function<void(const std::vector<std::string>&)>;
     const auto read = [this](const std::string& fileName, const TTake& take) {
         std::error_code error;
         if (!std::filesystem::exists(fileName, error))
             return;
-        std::vector<std::string> lines;
-        if (ReadListFile(fileName, lines)) {
-            take(lines);
-            ListsOnDisk[fileName] = std::move(lines);
-            return;
+        try {
+            const TListFile list = ReadListFile(fileName);
+            if (list.DamagedLines > 0)
+                RepairListFile(fileName, list.Lines);
+            else
+                ListsOnDisk[fileName] = list.Lines;
+            take(list.Lines);
+        } catch (const TFileReadError& failure) {
+            // A file that is no list must not be replaced by the list of this run: it is put
+            // aside, or, when it cannot be, never written.
+            std::filesystem::rename(fileName, AsideName(fileName), error);
+            (error ? HeldListFiles : BadListFiles).push_back({fileName, failure.Refusal, failure.Reason});
         }
-        // A file that is no list must not be replaced by the list of this run: it is put
-        // aside, or, when it cannot be, never written.
-        std::filesystem::rename(fileName, AsideName(fileName), error);
-        (error ? HeldListFiles : BadListFiles).push_back(fileName);
     };
     read(ListFileName("versaro_bookmarks_"), [this](const auto& lines) { BookmarkList.Assign(lines); });
     read(ListFileName("versaro_memos_"), [this](const auto& lines) { MemoList.Assign(lines); });
     read(ListFileName("versaro_history_"), [this](const auto& lines) { History.Assign(lines); });
 }
 
+void TMainForm::RepairListFile(const std::string& fileName, const std::vector<std::string>& lines) {
+    // The damaged file is kept whole for the reader; what could be read takes its place.
+    std::error_code error;
+    std::filesystem::rename(fileName, AsideName(fileName), error);
+    if (error) {
+        HeldListFiles.push_back({fileName, TReadRefusal::Unreadable, error.message()});
+        return;
+    }
+    RepairedListFiles.push_back({fileName, lines.size()});
+    try {
+        const TFileLock lock(fileName);
+        WriteFileAtomically(fileName, JoinLines(lines));
+        ListsOnDisk[fileName] = lines;
+    } catch (const std::exception&) {
+        // The lines are in the list: the list's next write or the shut-down writes them.
+    }
+}
+
 void TMainForm::ReportBadListFiles() {
-    for (const std::string& fileName : BadListFiles)
-        QMessageBox(QMessageBox::Warning, ApplicationTitle,
-                    LanguageText(Lang, "ListFileBad", FileNameText(fileName)), QMessageBox::Ok, this)
-            .exec();
-    for (const std::string& fileName : HeldListFiles)
-        QMessageBox(QMessageBox::Warning, ApplicationTitle,
-                    LanguageText(Lang, "ListFileHeld", FileNameText(fileName)), QMessageBox::Ok, this)
-            .exec();
+    const auto show = [this](const QString& text) {
+        QMessageBox(QMessageBox::Warning, ApplicationTitle, text, QMessageBox::Ok, this).exec();
+    };
+    for (const TFileProblem& problem : BadListFiles)
+        show(LanguageText(Lang, "ListFileBad", FileNameText(problem.FileName)) + QStringLiteral("\n") +
+             RefusalText(Lang, problem.Refusal, problem.Reason));
+    for (const TFileProblem& problem : HeldListFiles)
+        show(LanguageText(Lang, "ListFileHeld", FileNameText(problem.FileName)) + QStringLiteral("\n") +
+             RefusalText(Lang, problem.Refusal, problem.Reason));
+    for (const TRepairedList& repaired : RepairedListFiles)
+        show(AnsiToQ(
+            FormatLanguageText(Lang.GetValue("ListFileRepaired"),
+                               {QToAnsi(FileNameText(repaired.FileName)), static_cast<int>(repaired.Kept)})));
     BadListFiles.clear();
+    RepairedListFiles.clear();
 }
 
 void TMainForm::WriteUserList(const std::string& fileName, TSortedTextList& list, TListMerger merge) {
-    if (std::find(HeldListFiles.begin(), HeldListFiles.end(), fileName) != HeldListFiles.end())
+    if (IsHeld(fileName))
         return;
     try {
         MergeAndWriteList(fileName, list.Lines(), [&list, merge](const TListVersions& versions) {
@@ -231,9 +291,12 @@ void TMainForm::WriteUserList(const std::string& fileName, TSortedTextList& list
             return list.Lines();
         });
     } catch (const std::exception& error) {
+        const auto* refused = dynamic_cast<const TFileReadError*>(&error);
+        const QString reason = refused != nullptr ? RefusalText(Lang, refused->Refusal, refused->Reason)
+                                                  : QString::fromLocal8Bit(error.what());
         QMessageBox(QMessageBox::Warning, ApplicationTitle,
                     LanguageText(Lang, "ListNotSaved", FileNameText(fileName)) + QStringLiteral("\n\n") +
-                        QString::fromLocal8Bit(error.what()),
+                        reason,
                     QMessageBox::Ok, this)
             .exec();
     }
@@ -248,9 +311,12 @@ std::vector<std::string> TMainForm::MergeAndWriteList(const std::string& fileNam
     std::error_code error;
     // A file removed since is written anew with what the window holds.
     if (std::filesystem::exists(fileName, error)) {
-        // Never merged with, nor written over: the reader may want it back.
-        if (!ReadListFile(fileName, onDisk))
-            throw std::runtime_error(fileName + " is no list file any more; it is left as it is");
+        // Never merged with, nor written over: the reader may want it back. A file that is
+        // no list any more is refused by the reader of files, with its reason.
+        const TListFile list = ReadListFile(fileName);
+        if (list.DamagedLines > 0)
+            throw std::runtime_error(fileName + " holds damaged lines now; it is left as it is");
+        onDisk = list.Lines;
         const std::vector<std::string>& base = ListsOnDisk[fileName];
         if (onDisk != base)
             lines = merge({base, mine, onDisk});
@@ -278,7 +344,7 @@ void TMainForm::ReportLoadProblems() {
     for (const TFileProblem& problem : UnreadFiles) {
         std::string text = Lang.GetValue("FileNotRead");
         ReplaceText(text, "%s", problem.FileName, false);
-        lines << AnsiToQ(text) + QStringLiteral("\n") + QString::fromLocal8Bit(problem.Reason);
+        lines << AnsiToQ(text) + QStringLiteral("\n") + RefusalText(Lang, problem.Refusal, problem.Reason);
     }
     if (!lines.isEmpty())
         ShowError(this, lines.join(QStringLiteral("\n\n")));
@@ -308,7 +374,8 @@ void TMainForm::SaveSettings() {
         {ListFileName("versaro_bookmarks_"), &BookmarkList}, {ListFileName("versaro_memos_"), &MemoList}};
     const TListMerger merges[] = {MergeBookmarks, MergeMemos};
     for (std::size_t i = 0; i < std::size(lists); ++i) {
-        const auto& [fileName, list] = lists[i];
+        const std::string& fileName = lists[i].first;
+        TSortedTextList* list = lists[i].second;
         writes.push_back({fileName, [this, &fileName, list, merge = merges[i]] {
                               MergeAndWriteList(fileName, list->Lines(),
                                                 [list, merge](const TListVersions& versions) {
@@ -320,8 +387,7 @@ void TMainForm::SaveSettings() {
     // A file that could not be read at start-up is not written over with what little the
     // window knows of it.
     std::erase_if(writes, [this](const TFileWrite& write) {
-        return WasUnread(write.FileName) ||
-               std::find(HeldListFiles.begin(), HeldListFiles.end(), write.FileName) != HeldListFiles.end();
+        return WasUnread(write.FileName) || IsHeld(write.FileName);
     });
     SaveWithRetry(writes);
 }
@@ -359,7 +425,7 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     set(".MainFormFontName", QToAnsi(font().family()));
     setNumber(".MainFormFontSize", font().pointSize());
     setNumber(".MainFormFontCharset", std::clamp(MainFormFontCharset, 0, 255));
-    set(".SaveDirectory", SaveDirectory);
+    set(".SaveDirectory", PathToSettingText(SaveDirectory));
     set(".WebAddress", WebAddress);
 }
 
@@ -377,8 +443,9 @@ void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {
             }
         }
         // Memos and bookmarks must not be lost silently: the user decides, once for all.
-        if (failed.empty() ||
-            !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n"))))
+        if (failed.empty() || !AskRetryOrDiscard(this, ApplicationTitle, reasons.join(QStringLiteral("\n\n")),
+                                                 AnsiToQ(Lang.GetValue("RetryButton")),
+                                                 AnsiToQ(Lang.GetValue("DiscardButton"))))
             return;
         writes = std::move(failed);
     }

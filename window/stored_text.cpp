@@ -3,10 +3,42 @@
 #include "platform/code_page.h"
 #include "platform/text_convert.h"
 
+#include <QList>
+
 namespace versaro {
 
+namespace {
+
+// A typed "&#" would read back as a reference: its "&" is stored as one.
+QString WithAmpersandsKept(const QString& typed) {
+    QString text = typed;
+    text.replace(QStringLiteral("&#"), QStringLiteral("&#38;#"));
+    return text;
+}
+
+QString HtmlEscaped(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    escaped.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    escaped.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    return escaped;
+}
+
+} // namespace
+
 std::string StoredText(const QString& typed) {
-    return FromUtf8Entities(typed.toStdString(), AnsiCharset);
+    return FromUtf8Entities(WithAmpersandsKept(typed).toStdString(), AnsiCharset);
+}
+
+std::string StoredAsciiText(const QString& typed) {
+    std::string stored;
+    for (const char32_t code : WithAmpersandsKept(typed).toUcs4()) {
+        if (code < 0x80)
+            stored += static_cast<char>(code);
+        else
+            stored += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
+    }
+    return stored;
 }
 
 QString ShownText(const std::string& stored) {
@@ -35,10 +67,19 @@ QString ShownText(const std::string& stored) {
     return shown;
 }
 
-std::string StoredTextForPage(const std::string& stored, int charset) {
-    if (CodePageName(charset) == CodePageName(AnsiCharset))
-        return stored;
-    return FromUtf8Entities(ToUtf8(stored, AnsiCharset), charset);
+std::string MemoPageHtml(const std::string& stored, int charset) {
+    std::string html;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t paragraph = stored.find("<P>", at);
+        const std::string part =
+            stored.substr(at, paragraph == std::string::npos ? paragraph : paragraph - at);
+        html += QToPageText(HtmlEscaped(ShownText(part)), charset);
+        if (paragraph == std::string::npos)
+            return html;
+        html += "<P>";
+        at = paragraph + 3;
+    }
 }
 
 } // namespace versaro

@@ -70,18 +70,80 @@ TEST(BookFiles, NonRegularDescriptorOrBookFileIsAnError) {
     EXPECT_THROW(bible.LoadIniFile(temp.Path() + "M/versaro.ini"), TEngineError);
 
     const std::string ini =
-        temp.WriteFile("N/versaro.ini", test::BibleHeader(2) + "PathName = zero.htm\r\nChapterQty = 1\r\n"
-                                                               "PathName = fifo.htm\r\nChapterQty = 1\r\n");
-    ASSERT_EQ(::symlink("/dev/zero", (temp.Path() + "N/zero.htm").c_str()), 0);
+        temp.WriteFile("N/versaro.ini", test::BibleHeader(2) + "PathName = fifo.htm\r\nChapterQty = 1\r\n"
+                                                               "PathName = folder.htm\r\nChapterQty = 1\r\n");
     ASSERT_EQ(::mkfifo((temp.Path() + "N/fifo.htm").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((temp.Path() + "N/folder.htm").c_str(), 0700), 0);
     bible.LoadIniFile(ini);
     for (int book : {1, 2}) {
-        EXPECT_THROW(bible.OpenChapter(book, 1), TEngineError) << book;
-        EXPECT_THROW(bible.CountVerses(book, 1), TEngineError) << book;
+        EXPECT_THROW(bible.OpenChapter(book, 1), TFileReadError) << book;
+        EXPECT_THROW(bible.CountVerses(book, 1), TFileReadError) << book;
         TBookSet one;
         one.set(static_cast<std::size_t>(book - 1));
-        EXPECT_THROW(bible.Search("light", sfParts, one), TEngineError) << book;
+        EXPECT_THROW(bible.Search("light", sfParts, one), TFileReadError) << book;
     }
+}
+
+// A module shared as an archive may carry symbolic links: a book file that leads out of the
+// module folder, by itself or through a folder on its way, is refused as a ".." name is; links
+// that stay inside, and a module folder that is itself a link, are read.
+TEST(BookFiles, LinksAreFollowedOnlyWhileTheyStayInsideTheModuleFolder) {
+    struct TCase {
+        const char* Name;
+        const char* PathName;
+        const char* Link;   // made at M/<Link>
+        const char* Target; // where it points
+        bool Read;
+    };
+    const TCase cases[] = {
+        {"book file linked to a file beside the module", "book.htm", "book.htm", "../secret.htm", false},
+        {"book file linked to a system file", "book.htm", "book.htm", "/etc/passwd", false},
+        {"book file linked by an absolute name", "book.htm", "book.htm", "@/secret.htm", false},
+        {"folder on the way linked out", "sub/secret.htm", "sub", "..", false},
+        {"link to the module's parent folder and back", "up/M/real.htm", "up", "..", true},
+        {"book file linked to another file of the module", "book.htm", "book.htm", "real.htm", true},
+        {"folder linked inside the module", "more/real.htm", "more", ".", true},
+    };
+    for (const TCase& c : cases) {
+        TTempFolder temp;
+        temp.WriteFile("secret.htm", Chapter);
+        temp.WriteFile("M/real.htm", Chapter);
+        const std::string target = c.Target[0] == '@' ? temp.Path() + (c.Target + 2) : c.Target;
+        ASSERT_EQ(::symlink(target.c_str(), (temp.Path() + "M/" + c.Link).c_str()), 0) << c.Name;
+        TBible bible;
+        bible.LoadIniFile(temp.WriteFile("M/versaro.ini", test::BibleHeader(1) + "PathName = " + c.PathName +
+                                                              "\r\nChapterQty = 1\r\n"));
+        int hits = 0;
+        bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+            hits += chapter != 0;
+        };
+        bible.Search("light", sfParts, TBookSet().set());
+        EXPECT_EQ(hits, c.Read ? 1 : 0) << c.Name;
+        if (c.Read) {
+            bible.OpenChapter(1, 1);
+            EXPECT_EQ(bible.Verses, (std::vector<std::string>{"1 light"})) << c.Name;
+            EXPECT_EQ(bible.CountVerses(1, 1), 1) << c.Name;
+            continue;
+        }
+        try {
+            bible.OpenChapter(1, 1);
+            ADD_FAILURE() << c.Name << ": opened";
+        } catch (const TEngineError& e) {
+            EXPECT_NE(std::string(e.what()).find("outside the module folder"), std::string::npos)
+                << c.Name << ": " << e.what();
+        }
+        EXPECT_THROW(bible.CountVerses(1, 1), TEngineError) << c.Name;
+    }
+}
+
+TEST(BookFiles, ModuleFolderThatIsALinkIsReadThroughIt) {
+    TTempFolder temp;
+    test::WriteModule(temp, "elsewhere/M", test::BibleHeader(1), {{"a.htm", "A", "a", 1, Chapter}});
+    ASSERT_EQ(::symlink((temp.Path() + "elsewhere/M").c_str(), (temp.Path() + "M").c_str()), 0);
+    TBible bible;
+    bible.LoadIniFile(temp.Path() + "M/versaro.ini");
+    bible.OpenChapter(1, 1);
+    EXPECT_EQ(bible.Verses, (std::vector<std::string>{"1 light"}));
 }
 
 } // namespace

@@ -56,8 +56,10 @@ TEST_F(ChapterTest, ChapterOneHasItsVersesFiltered) {
     EXPECT_EQ(Bible.VerseCount, 3);
     EXPECT_EQ(Bible.CurrentBook, 1);
     EXPECT_EQ(Bible.CurrentChapter, 1);
-    EXPECT_EQ(Bible.BookLines.size(), 15u);
-    EXPECT_EQ(Bible.BookLines[0], "<html><title>Genesis</title>");
+    // Only the chapter is read: its chapter line and the lines up to the next one.
+    EXPECT_EQ(Bible.BookLines,
+              (Lines{"<h4>Chapter 1</h4>", "<i>heading dropped</i>", "<p>1 In the <b>beginning</b>",
+                     "<p>2 And the earth", "<p>3 And God said", "let there be light"}));
 }
 
 TEST_F(ChapterTest, LineWithBothSignsEndsChapterAndIsNoVerse) {

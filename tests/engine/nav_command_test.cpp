@@ -103,6 +103,32 @@ TEST(FileCommand, ParseAndWriteTheThreeShapes) {
     }
 }
 
+TEST(FileCommand, APathWithMarkersInItComesBackWhole) {
+    struct TCase {
+        const char* Path;
+        const char* Command;
+    };
+    const TCase cases[] = {
+        {"/tmp/a $$$ b/x.htm", "file /tmp/a $$&#36; b/x.htm $$$t"},
+        {"/tmp/***/x.htm", "file /tmp/**&#42;/x.htm $$$t"},
+        {"/tmp/$$$$/****", "file /tmp/$$&#36;$/**&#42;* $$$t"},
+        {"/tmp/&#36;&#42;&#38;/&#37;", "file /tmp/&#38;#36;&#38;#42;&#38;#38;/&#37; $$$t"},
+        {"/tmp/$$ & **/x.htm", "file /tmp/$$ & **/x.htm $$$t"},
+    };
+    for (const TCase& test : cases) {
+        const TFileCommand file{test.Path, false, "", "t"};
+        EXPECT_EQ(file.Text(), test.Command) << test.Path;
+        const TFileCommand read = TFileCommand::Parse(file.Text());
+        EXPECT_EQ(read.Path, test.Path);
+        EXPECT_FALSE(read.HasModule) << test.Path;
+        EXPECT_EQ(read.Title, "t") << test.Path;
+    }
+    // An opened file's name in the title holds stars: no module page for all that.
+    const TFileCommand opened = TFileCommand::Parse("file /tmp/**&#42;/x.htm $$$/tmp/***/x.htm");
+    EXPECT_FALSE(opened.HasModule);
+    EXPECT_EQ(opened.Path, "/tmp/***/x.htm");
+}
+
 TEST(FileCommand, PathEndsAtTheFirstMarkerWhicheverComesFirst) {
     EXPECT_EQ(TFileCommand::Parse("file a.htm $$$ title ***x").Path, "a.htm");
     EXPECT_EQ(TFileCommand::Parse("file a.htm ***x $$$t").Path, "a.htm");

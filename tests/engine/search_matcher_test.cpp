@@ -234,5 +234,61 @@ TEST_P(SearchEquivalence, EngineAgreesWithLiteralAlgorithm) {
 
 INSTANTIATE_TEST_SUITE_P(RandomModules, SearchEquivalence, ::testing::Range(1, 25));
 
+// Books of several hundred kilobytes are read in pieces: verses and words are cut by the
+// pieces' ends, and the hits must not change for it.
+TEST(SearchEquivalence, BooksReadInPiecesAgreeWithLiteralAlgorithm) {
+    std::mt19937 random(3);
+    const std::vector<std::string> pieces = {"<c>", "<v>",  "love", "Love", "loved", "light", "the",   "The",
+                                             "and", "rare", ",",    ".",    "<b>",   "</b>",  "x-ray", "\t"};
+    const char* const breaks[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    TTempFolder temp;
+    std::vector<test::TFixtureBook> books;
+    for (int b = 1; b <= 2; ++b) {
+        std::string text;
+        while (text.size() < 300000) {
+            text += random() % 3 == 0 ? "<v>" : random() % 40 == 0 ? "<c>" : "";
+            // Now and then a verse longer than a piece.
+            for (int words = random() % 200 == 0 ? 40000 : static_cast<int>(random() % 12); words > 0;
+                 --words)
+                text += (random() % 4 ? " " : "") + pieces[random() % pieces.size()];
+            text += breaks[random() % 4];
+        }
+        books.push_back({std::to_string(b) + ".htm", "B", "b", 1, text});
+    }
+    TBible bible;
+    bible.LoadIniFile(WriteModule(temp, "M", test::BibleHeader(2, "<c>", "<v>"), books));
+    std::vector<TReferenceHit> hits;
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        if (chapter != 0)
+            hits.push_back({book, chapter, verse, s});
+    };
+    for (const std::string query :
+         {"love", "rare", "the love", "rare light", "light rare the", "x-ray", "<b>"}) {
+        for (int flags = 0; flags < 16; ++flags) {
+            hits.clear();
+            std::vector<std::string> lastUnits;
+            const std::vector<TReferenceHit> expected =
+                ReferenceSearch(bible, query, static_cast<std::uint8_t>(flags), lastUnits);
+            bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
+            ASSERT_EQ(hits.size(), expected.size()) << "query '" << query << "' flags " << flags;
+            ASSERT_TRUE(hits == expected) << "query '" << query << "' flags " << flags;
+            ASSERT_TRUE(bible.BookLines == lastUnits) << "query '" << query << "' flags " << flags;
+        }
+    }
+    // Stopped at its first hit in either book, the search leaves that book's units in BookLines.
+    for (int book : {1, 2}) {
+        bible.OnVerseFound = nullptr;
+        bible.Search("nothing", sfParts, TBookSet().set(static_cast<std::size_t>(book - 1)));
+        const std::vector<std::string> units = bible.BookLines;
+        bible.OnVerseFound = [book](TBible& sender, int, int b, int chapter, int, const std::string&) {
+            if (chapter != 0 && b == book)
+                sender.StopSearch();
+        };
+        bible.Search("love", sfParts, TBookSet().set());
+        EXPECT_EQ(bible.BookLines.size(), units.size()) << book;
+        EXPECT_TRUE(bible.BookLines == units) << book;
+    }
+}
+
 } // namespace
 } // namespace versaro

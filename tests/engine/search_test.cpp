@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -277,6 +278,79 @@ TEST_F(SearchTest, EmptySignsGiveNoHits) {
     bible.Search("love", sfParts, AllBooks());
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(bible.BookLines, (std::vector<std::string>{" <h4> <p>love"}));
+}
+
+// A chapter of forty verses in which "rare" is rare and "the" nearly everywhere: the rare word is
+// looked for first, and the other words only in the verses it was found in.
+std::string FortyVerses() {
+    std::string text = "<h4>1\r\n";
+    for (int verse = 1; verse <= 40; ++verse) {
+        const std::map<int, std::string> special = {{5, "rare and the people"}, {12, "rarely the"},
+                                                    {13, "Rare THE"},           {20, "the people and rare"},
+                                                    {33, "<i>rare</i> sight"},  {40, "the end rare"}};
+        const auto it = special.find(verse);
+        text +=
+            "<p>" + std::to_string(verse) + " " + (it != special.end() ? it->second : "the people went out");
+        if (verse < 40)
+            text += "\r\n"; // the last verse ends the file without a break
+    }
+    return text;
+}
+
+TEST(SearchShapes, EachShapeOfQueryFindsItsVerses) {
+    struct TCase {
+        const char* Name;
+        std::string Query;
+        int Flags;
+        std::vector<int> Verses;
+    };
+    const std::vector<int> everyPeople = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 14,
+                                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                          27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39};
+    const TCase cases[] = {
+        {"a rare word", "rare", sfAllWords | sfIgnoreCase, {5, 13, 20, 33, 40}},
+        {"a rare word with its case", "rare", sfAllWords, {5, 20, 33, 40}},
+        {"a rare word as a part of words", "rare", sfParts | sfAllWords, {5, 12, 20, 33, 40}},
+        {"rare then frequent, in order", "rare the", sfAllWords | sfIgnoreCase, {5, 13}},
+        {"frequent then rare, in order", "the rare", sfAllWords | sfIgnoreCase, {20, 40}},
+        {"in order with its case", "rare the", sfAllWords, {5}},
+        {"both in any order", "rare the", sfAllWords | sfAnyOrder | sfIgnoreCase, {5, 13, 20, 40}},
+        {"a word repeated, in order", "the the rare", sfAllWords | sfIgnoreCase, {20, 40}},
+        {"three words, one nowhere", "the rare nowhere", sfAllWords | sfAnyOrder | sfIgnoreCase, {}},
+        {"any word, the rare one found", "rare nowhere", sfIgnoreCase, {5, 13, 20, 33, 40}},
+        {"any word, the frequent one found", "nowhere people", sfIgnoreCase, everyPeople},
+        {"any word, both found", "sight end", sfIgnoreCase, {33, 40}},
+    };
+    TTempFolder temp;
+    TBible bible;
+    bible.LoadIniFile(WriteModule(temp, "M", test::BibleHeader(1), {{"a.htm", "A", "a", 1, FortyVerses()}}));
+    std::vector<int> verses;
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, const std::string&) {
+        if (chapter != 0)
+            verses.push_back(verse);
+    };
+    for (const TCase& c : cases) {
+        verses.clear();
+        bible.Search(c.Query, static_cast<std::uint8_t>(c.Flags), TBookSet().set());
+        EXPECT_EQ(verses, c.Verses) << c.Name;
+    }
+}
+
+TEST(SearchShapes, AWordAtTheVeryEndOfTheFileIsFound) {
+    TTempFolder temp;
+    TBible bible;
+    bible.LoadIniFile(
+        WriteModule(temp, "M", test::BibleHeader(1), {{"a.htm", "A", "a", 1, "<h4>1\n<p>1 end"}}));
+    std::string hit;
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string& s) {
+        if (chapter != 0)
+            hit = s;
+    };
+    for (int flags : {0, 1, 8, 9}) { // whole words or parts, with case or without
+        hit.clear();
+        bible.Search("end", static_cast<std::uint8_t>(flags), TBookSet().set());
+        EXPECT_EQ(hit, "<p>1 end") << flags;
+    }
 }
 
 } // namespace

@@ -70,6 +70,26 @@ TEST(TagFilter, CyrillicTagLowerCasedByWindows1251) {
     EXPECT_EQ(FilterTags(Ansi("<y><xТЕГ>"), filter), Ansi("<xТЕГ>"));
 }
 
+TEST(BreaksAsBlanks, TagsThatEndALineKeepTheWordsApart) {
+    struct {
+        const char* Name;
+        std::string Html;
+        std::string Text;
+    } const rows[] = {
+        {"a line break", "ag-ah'-pay<br>from G25;<BR/>love", "ag-ah'-pay from G25; love"},
+        {"a paragraph opened and closed", "one</p><p class=\"x\">two", "one  two"},
+        {"blocks and list items", "a<div>b</div><li>c<h4>d</h4>", "a b  c d "},
+        {"a break with attributes", "a<br clear=\"all\">b", "a b"},
+        {"other tags stay for the filter", "<b>bold</b> <a href=\"go x 1 1\">G25</a><i>x</i>",
+         "<b>bold</b> <a href=\"go x 1 1\">G25</a><i>x</i>"},
+        {"a longer name is another tag", "<pre>x</pre><brace>", "<pre>x</pre><brace>"},
+        {"an unclosed tag stays", "a<br", "a<br"},
+        {"a bracket that is text", "3 < 4 <p", "3 < 4 <p"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(BreaksAsBlanks(row.Html), row.Text) << row.Name;
+}
+
 // The tag filter's steps written out literally, character by character: the reference for FilterTags.
 std::string ReferenceFilterTags(const std::string& text, const std::string& filter) {
     if (text.empty())

@@ -10,9 +10,11 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace versaro {
@@ -143,6 +145,50 @@ TEST(WriteFileAtomically, ReadOnlyFolderKeepsOldFileIntact) {
                         [&] { WriteFileAtomically(folder.File("ro/versaro.ini"), "new"); });
     chmod(folder.File("ro").c_str(), 0755);
     EXPECT_EQ(ReadBytes(folder.File("ro/versaro.ini")), "old");
+}
+
+// The files a write leaves when the program is killed in the middle of it are found again,
+// and nothing else is: not the reader's own files of similar names.
+TEST(LeftoverTempFiles, OnlyTheWritesOwnTemporaryFilesAreFound) {
+    TTempFolder folder;
+    WriteBytes(folder.File("list.ini"), "entries\r\n");
+    const char* const leftovers[] = {".list.ini.Ab3dE9", ".list.ini.000000"};
+    const char* const others[] = {".list.ini.tmp",    ".list.ini.backup1", "list.ini.Ab3dE9",
+                                  ".list.ini.Ab-dE9", ".other.ini.Ab3dE9", ".list.ini.Ab3dE9.old"};
+    for (const char* name : leftovers)
+        WriteBytes(folder.File(name), "partial");
+    for (const char* name : others)
+        WriteBytes(folder.File(name), "the reader's");
+    fs::create_directory(folder.File(".list.ini.Zz9Zz9"));
+    fs::create_symlink("list.ini", folder.File(".list.ini.Qq1Qq1"));
+
+    EXPECT_EQ(LeftoverTempFiles(folder.File("list.ini")),
+              (std::vector<std::string>{folder.File(leftovers[1]), folder.File(leftovers[0])}));
+}
+
+// A write killed half-way (the file size limit's signal ends the process as kill would).
+TEST(LeftoverTempFiles, WriteKilledHalfWayLeavesOneFoundBesideTheLinksTarget) {
+    TTempFolder folder;
+    fs::create_directory(folder.File("dotfiles"));
+    WriteBytes(folder.File("dotfiles/list.ini"), "old\r\n");
+    fs::create_symlink(folder.File("dotfiles/list.ini"), folder.File("list.ini"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{8, 8};
+        setrlimit(RLIMIT_FSIZE, &small);
+        WriteFileAtomically(folder.File("list.ini"), std::string(64, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
+
+    const std::vector<std::string> found = LeftoverTempFiles(folder.File("list.ini"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(fs::path(found[0]).parent_path(), fs::path(folder.File("dotfiles")));
+    EXPECT_EQ(ReadBytes(folder.File("dotfiles/list.ini")), "old\r\n");
 }
 
 } // namespace

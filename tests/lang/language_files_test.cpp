@@ -55,6 +55,10 @@ const char* const CodeKeys[] = {
     "ViewNextPage",
     "SoundNotFound",
     "PrinterNotAvailable",
+    "FileNotRegular",
+    "FileTooLarge",
+    "RetryButton",
+    "DiscardButton",
 };
 
 // Components whose caption the window shows and a language must be able to change.

@@ -66,29 +66,40 @@ TEST(Dialogs, CancelledFolderDialogGivesNothing) {
     EXPECT_EQ(PickFolder(nullptr, "Versaro", "Modules", QDir::tempPath()), "");
 }
 
+bool AskToSaveSettings() {
+    return AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written.", "Try again", "Lose them");
+}
+
 TEST(Dialogs, RetryOrDiscardTellsWhichWasChosen) {
-    // Buttons found by role: their captions depend on the language of Qt's own texts.
-    auto click = [](QMessageBox::ButtonRole role) {
-        return [role](QWidget* dialog) {
+    // The buttons carry the captions given, whatever the language of Qt's own texts.
+    auto click = [](const char* caption) {
+        return [caption](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
+            QStringList captions;
             for (QAbstractButton* button : box->buttons())
-                if (box->buttonRole(button) == role)
+                captions << button->text();
+            EXPECT_EQ(captions.size(), 2);
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QLatin1String(caption))
                     return button->click();
+            ADD_FAILURE() << "no button " << caption << " among "
+                          << captions.join(QLatin1Char(',')).toStdString();
+            box->reject();
         };
     };
     {
-        TDialogAnswer answer(click(QMessageBox::AcceptRole));
-        EXPECT_TRUE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+        TDialogAnswer answer(click("Try again"));
+        EXPECT_TRUE(AskToSaveSettings());
     }
     {
-        TDialogAnswer answer(click(QMessageBox::DestructiveRole));
-        EXPECT_FALSE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+        TDialogAnswer answer(click("Lose them"));
+        EXPECT_FALSE(AskToSaveSettings());
     }
 }
 
 TEST(Dialogs, EscapeDoesNotDiscardUnsavedWork) {
     TDialogAnswer answer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_TRUE(AskRetryOrDiscard(nullptr, "Versaro", "The settings cannot be written."));
+    EXPECT_TRUE(AskToSaveSettings());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/legacy_markup.h"
+#include "platform/page_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,10 @@ TEST(LegacyMarkup, ManyAnchorsInARowAreEachClosed) {
 TEST(LegacyMarkup, ManyUnclosedElementsWithBreaksAreLeftAsWritten) {
     const std::string page = Repeat("<b>x<br>\r\n", 40000);
     const std::string html = TranslateLegacyMarkup(page).Html;
-    // Lines are made while few elements are open, then the rest stays as it was written.
-    EXPECT_NE(html.find(Repeat("<b>x<br>\r\n", 30000)), std::string::npos);
+    // Lines are made while few elements are open, then the rest stays as it was written, up
+    // to the nesting Qt reads in time; deeper, only the text and the breaks stay.
+    EXPECT_NE(html.find(Repeat("<b>x<br>\r\n", MaxNesting - 20)), std::string::npos);
+    EXPECT_NE(html.find(Repeat("x<br>\r\n", 39000)), std::string::npos);
     EXPECT_EQ(html.substr(html.size() - 10), "</b></div>");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/text_convert.h"
 #include "platform/viewer_print.h"
 
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace versaro {
@@ -154,9 +157,8 @@ TEST_F(BigResultsTest, TheEndOfThePageIsReachedAndItsLastLinkOpensItsVerse) {
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("the grace of verse 200")));
 }
 
-TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePage) {
+TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePageWhereItWasLeft) {
     const QString page = Fixture.ViewerText();
-    const QStringList top = LinksOnScreen();
     Viewer->SetPosition(Viewer->FindShown(QStringLiteral("Bk3:100 ")));
     const QStringList before = LinksOnScreen();
     ASSERT_FALSE(before.isEmpty());
@@ -168,8 +170,36 @@ TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePage) {
     EXPECT_EQ(Window->History.FromNewest(0), Results);
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);
-    // The history names pages, not places: the page shows from its top, as every page does.
-    EXPECT_EQ(LinksOnScreen(), top);
+    EXPECT_EQ(LinksOnScreen(), before);
+}
+
+TEST_F(BigResultsTest, BackFromTheLastHitFindsThePageAtItsEnd) {
+    const struct {
+        const char* Name;
+        std::function<void()> Back;
+    } ways[] = {
+        {"Backspace", [&] { QTest::keyClick(Viewer, Qt::Key_Backspace); }},
+        {"Alt+Left", [&] { QTest::keyClick(Viewer, Qt::Key_Left, Qt::AltModifier); }},
+        {"the history panel",
+         [&] {
+             QTest::keyClick(Window, Qt::Key_F10);
+             Window->HistoryLB->setCurrentRow(1);
+             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Window->ProcessCommand(Results);
+        QTest::keyClick(Viewer->ShownViewport(), Qt::Key_End);
+        const QStringList atEnd = LinksOnScreen();
+        ASSERT_EQ(atEnd.back(), QStringLiteral("go grace 1 5 200"));
+        ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
+        ASSERT_EQ(Window->PageKind, TPageKind::Chapter);
+
+        way.Back();
+        EXPECT_EQ(Window->History.FromNewest(0), Results);
+        EXPECT_EQ(LinksOnScreen(), atEnd);
+    }
 }
 
 TEST_F(BigResultsTest, TheSameLinesComeBackAfterATabSwitch) {
@@ -212,7 +242,8 @@ TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
     const QString saved = folder.filePath(QStringLiteral("saved.htm"));
     Window->AskSaveFileName = [&](QWidget*, const QString&, const QString&) { return saved; };
     Window->SaveButtonClick();
-    EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), file);
+    // Saved with the name of its code page in front, so that any browser reads it right.
+    EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), DeclareCharset(file, Viewer->CharSet()));
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);

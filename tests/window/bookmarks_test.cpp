@@ -104,6 +104,41 @@ TEST_F(BookmarksTest, TheDescriptionKeepsANumberTheLineStartsWith) {
     }
 }
 
+TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTheVerseUnderTheMouse) {
+    const struct {
+        const char* Page;
+        const char* Verse; // the text right-clicked
+        const char* Entry;
+        int StartVerse; // where the bookmark opens
+    } rows[] = {
+        {"go other66 43 3", "[John 3:16]", "TBO John3:16 typed $$$ go other66 43 3 16 0", 16},
+        {"go other66 43 3 7", "[John 3:12]", "TBO John3:12 typed $$$ go other66 43 3 12 0", 12},
+        {"go other66 43 3 7", "[John 3:2]", "TBO John3:2 typed $$$ go other66 43 3 2 0", 2},
+        // A page of some verses: the bookmark holds them, the verse is one of them.
+        {"go other66 43 3 16 18", "[John 3:17]", "TBO John3:16-18 typed $$$ go other66 43 3 16 18", 16},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Verse);
+        Window->BookmarkList.Assign({});
+        Window->ProcessCommand(row.Page);
+        RightClickOn(*Window, QString::fromLatin1(row.Verse));
+        ChooseFromContextMenu(*Window, "miAddBookmark");
+        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        // The default description is selected: typing replaces it.
+        EXPECT_EQ(Window->Memo1->textCursor().selectedText(), Window->Memo1->toPlainText());
+        QTest::keyClicks(Window->Memo1, QStringLiteral("typed"));
+        EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("typed"));
+        ClickMemoOK(*Window);
+        ASSERT_EQ(Window->BookmarkList.Lines(), std::vector<std::string>{row.Entry});
+
+        Window->ProcessCommand("go other66 19 23");
+        QTest::keyClick(Window->Browser, Qt::Key_F6);
+        QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+        EXPECT_EQ(Window->MainBook.CurrentChapter, 3);
+        EXPECT_EQ(Window->PageStartVerse, row.StartVerse);
+    }
+}
+
 TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
     Window->ProcessCommand("go other66 43 3");
     Fixture.Trigger("miAddPassageBookmark");
@@ -206,17 +241,41 @@ TEST_F(BookmarksTest, AnEmptyListDoesNotOpenAndShiftClickBookmarksThePassage) {
     EXPECT_TRUE(Window->HistoryPanel->isVisible());
 }
 
-TEST_F(BookmarksTest, ADescriptionOutsideTheCodePageSurvivesARestart) {
+TEST_F(BookmarksTest, DescriptionsKeepEveryLetterAndTheirDollarsAcrossARestart) {
+    struct {
+        const char* Typed;
+        const char* Stored;
+    } const rows[] = {
+        // Cyrillic fits the code page byte for byte; other letters are kept as references.
+        {"λόγος и свет", "&#955;&#972;&#947;&#959;&#962; \xE8 \xF1\xE2\xE5\xF2"},
+        {"Génesis café", "G&#233;nesis caf&#233;"},
+        // The first "$$$" of the line ends the description: one typed in it is written otherwise.
+        {"price $$$ and $$$$ more", "price $$&#36; and $$&#36;$ more"},
+        {"a typed &#945; stays", "a typed &#38;#945; stays"},
+    };
     Window->ProcessCommand("go other66 43 3 16 18");
-    BookmarkPage("λόγος и свет");
-    // Cyrillic fits the code page byte for byte; Greek is kept as character references.
-    EXPECT_EQ(OnDisk(),
-              ListFile({"TBO John3:16-18 &#955;&#972;&#947;&#959;&#962; \xE8 \xF1\xE2\xE5\xF2 $$$ go "
-                        "other66 43 3 16 18"}));
+    for (const auto& row : rows) {
+        BookmarkPage(row.Typed);
+        EXPECT_NE(
+            OnDisk().find(std::string("TBO John3:16-18 ") + row.Stored + " $$$ go other66 43 3 16 18\r\n"),
+            std::string::npos)
+            << row.Typed;
+    }
     Fixture.Close();
     Window = &Fixture.Open();
+    Window->ProcessCommand("go other66 19 23");
     Fixture.Trigger("miBookmark");
-    EXPECT_EQ(ListShown(), QStringList{QStringLiteral("TBO John3:16-18 λόγος и свет")});
+    const QStringList shown = ListShown();
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(std::size(rows)));
+    for (const auto& row : rows)
+        EXPECT_TRUE(shown.contains(QStringLiteral("TBO John3:16-18 ") + QString::fromUtf8(row.Typed)))
+            << row.Typed;
+
+    // The bookmark with dollars in its description opens as any other.
+    Window->HistoryLB->setCurrentRow(
+        static_cast<int>(shown.indexOf(QStringLiteral("TBO John3:16-18 price $$$ and $$$$ more"))));
+    QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
 }
 
 TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {

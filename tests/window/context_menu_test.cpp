@@ -84,6 +84,51 @@ TEST_F(ContextMenuTest, ASelectionGivesTheSamePassageForwardsAndBackwards) {
     CloseContextMenu(*Window);
 }
 
+// The verses a selection touches end with its last selected character: a selection that
+// ends where the next verse begins does not touch that verse.
+TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected) {
+    // Where a verse's line begins on screen: its number.
+    const auto lineStart = [this](int verse) {
+        return PagePosition(*Window, QStringLiteral("%1 John 3:%1 ").arg(verse));
+    };
+    const int third = lineStart(3);
+    const int fourth = lineStart(4);
+    const int sixth = lineStart(6);
+    ASSERT_LT(third, fourth);
+    ASSERT_LT(fourth, sixth);
+    const struct {
+        const char* Name;
+        int From, To;
+        int First, Last;
+    } rows[] = {
+        {"one whole verse line", third, fourth, 3, 3},
+        {"one whole verse line, backwards", fourth, third, 3, 3},
+        {"three whole verse lines", third, sixth, 3, 5},
+        {"one character into the next verse", third, sixth + 1, 3, 6},
+    };
+    for (const auto& row : rows) {
+        Select(*Window, row.From, row.To);
+        RightClickOn(*Window, QStringLiteral("small bird"));
+        EXPECT_EQ(Window->PopupFirstVerse, row.First) << row.Name;
+        EXPECT_EQ(Window->PopupLastVerse, row.Last) << row.Name;
+        EXPECT_EQ(Enabled("miCopyPassage"), row.First < row.Last) << row.Name;
+        CloseContextMenu(*Window);
+    }
+
+    // A triple click selects the verse's line: only that verse is offered.
+    const QPoint point = PointOf(*Window, At("good Shepherd"));
+    QWidget* viewport = Window->Browser->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    ASSERT_TRUE(
+        Window->Browser->textCursor().selectedText().contains(QStringLiteral("good Shepherd knows the way")));
+    RightClickOn(*Window, QStringLiteral("good Shepherd"));
+    EXPECT_EQ(Window->PopupFirstVerse, 3);
+    EXPECT_EQ(Window->PopupLastVerse, 3);
+    EXPECT_FALSE(Enabled("miCopyPassage"));
+    CloseContextMenu(*Window);
+}
+
 TEST_F(ContextMenuTest, OnAPassagePageTheVerseIsCountedFromTheFirstVerseShown) {
     Window->ProcessCommand("go other66 43 3 16 18");
     RightClickOn(*Window, QStringLiteral("builder laid"));

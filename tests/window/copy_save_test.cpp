@@ -5,6 +5,7 @@
 
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
 #include "platform/text_convert.h"
 
 #include <QAction>
@@ -170,7 +171,10 @@ TEST_F(SaveTest, SavedFileHoldsThePageBytesUnderTheProposedName) {
     EXPECT_EQ(Proposed[0], QDir::homePath() + QStringLiteral("/Бытие 1 1,2.htm"));
     EXPECT_TRUE(Filters[0].contains(QStringLiteral("*.htm")));
     const std::string saved = ReadFile(Chosen);
-    EXPECT_EQ(saved, PageBytes());
+    // The page's bytes, with their code page named first for any browser that opens them.
+    EXPECT_EQ(saved, DeclareCharset(PageBytes(), 204));
+    EXPECT_EQ(
+        saved.rfind("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">", 0), 0u);
     EXPECT_NE(saved.find("\xC1\xFB\xF2\xE8\xE5 1:1"), std::string::npos); // "Бытие" in Windows-1251
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
@@ -185,9 +189,51 @@ TEST_F(SaveTest, NextSaveProposesTheLastFolderAndShutDownKeepsIt) {
 
     ASSERT_EQ(Proposed.size(), 2);
     EXPECT_EQ(Proposed[1], Target.path() + QStringLiteral("/John 2.htm"));
-    EXPECT_EQ(ReadFile(Chosen), PageBytes());
+    EXPECT_EQ(ReadFile(Chosen), DeclareCharset(PageBytes(), 0));
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".SaveDirectory"), QToAnsi(Target.path()) + "/");
+}
+
+TEST_F(SaveTest, AFolderOfAnyLettersIsRememberedAndTheOpenDialogStartsThere) {
+    struct {
+        const char* Folder;
+        std::string Stored; // in the Windows-1251 settings file, after the temporary folder
+    } const rows[] = {
+        {"Téléchargements", "T&#233;l&#233;chargements/"},
+        {"Документы", "\xC4\xEE\xEA\xF3\xEC\xE5\xED\xF2\xFB/"},
+        {"Λόγος", "&#923;&#972;&#947;&#959;&#962;/"},
+        {"a $$$ b & c", "a $$$ b &#38; c/"},
+    };
+    for (const auto& row : rows) {
+        const QString folder = Target.filePath(QString::fromUtf8(row.Folder));
+        ASSERT_TRUE(QDir().mkpath(folder)) << row.Folder;
+        Show("go other66 43 3");
+        Chosen = folder + QStringLiteral("/page.htm");
+        Fixture.Trigger("miSave");
+        Fixture.Close();
+        EXPECT_EQ(Fixture.SettingsValue(".SaveDirectory"), QToAnsi(Target.path()) + "/" + row.Stored)
+            << row.Folder;
+
+        Window = &Fixture.Open();
+        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
+            Proposed << initial;
+            return QString();
+        };
+        QString openedIn;
+        Window->AskOpenFileName = [&openedIn](QWidget*, const QString& start, const QString&) {
+            openedIn = start;
+            return QString();
+        };
+        Show("go other66 43 3");
+        Fixture.Trigger("miSave");
+        EXPECT_EQ(Proposed.last(), folder + QStringLiteral("/John 3.htm")) << row.Folder;
+        Fixture.Trigger("miOpen");
+        EXPECT_EQ(openedIn, folder + QStringLiteral("/")) << row.Folder;
+        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
+            Proposed << initial;
+            return Chosen;
+        };
+    }
 }
 
 TEST_F(SaveTest, CancelledDialogWritesNothing) {
@@ -196,7 +242,7 @@ TEST_F(SaveTest, CancelledDialogWritesNothing) {
     Fixture.Trigger("miSave");
 
     EXPECT_EQ(Proposed.size(), 1);
-    EXPECT_EQ(Window->SaveDirectory, QToAnsi(QDir::homePath()) + "/");
+    EXPECT_EQ(Window->SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
     EXPECT_TRUE(QDir(Target.path()).isEmpty());
 }
 
@@ -207,7 +253,7 @@ TEST_F(SaveTest, WriteFailureIsReportedAndTheFolderStays) {
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("page.htm")));
-    EXPECT_EQ(Window->SaveDirectory, QToAnsi(QDir::homePath()) + "/");
+    EXPECT_EQ(Window->SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
 }
 
 // --- Open and help
@@ -232,8 +278,9 @@ TEST_F(CopySaveTest, OpeningAFileTwiceShowsItAndRecordsItOnce) {
     const std::string entry = "file " + file.toStdString() + " $$$" + file.toStdString();
     EXPECT_EQ(Window->History.Lines().back(), entry);
     EXPECT_EQ(Window->History.Count(), before + 2); // the file once, and John 4
-    // The program folder first, then the folder of the file opened.
-    EXPECT_EQ(folders, (QStringList{QString::fromStdString(Fixture.ProgramFolder()),
+    // The folder last saved to first (the home folder before any save), then the folder of
+    // the file opened.
+    EXPECT_EQ(folders, (QStringList{QDir::homePath() + QStringLiteral("/"),
                                     QString::fromStdString(Fixture.ProgramFolder() + "letters/")}));
 }
 

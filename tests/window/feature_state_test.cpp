@@ -1,4 +1,6 @@
-// The window's feature state without widgets: the history list and the tab list.
+// The window's feature state without widgets: the history list, the tab list and the
+// drafts of the memo editor.
+#include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/tab_list.h"
 
@@ -61,6 +63,28 @@ TEST(HistoryList, SearchResultPagesAreNotSaved) {
     EXPECT_EQ(history.Count(), 3) << "the run itself still lists the results page";
 }
 
+TEST(HistoryList, EachEntryKeepsWhereItsPageWasLeftWhenItMovesOrOthersGo) {
+    THistoryList history;
+    const std::vector<std::string> full = Numbered(THistoryList::MaxEntries);
+    history.Assign(full);
+    EXPECT_EQ(history.PositionFromNewest(0), -1) << "a history read from its file knows no places";
+    history.KeepPosition(990); // the reader leaves the newest, full[198]
+    history.Add(full[1]);
+    history.KeepPosition(101);
+    history.Add("go kjv 40 1 1 0 $$$KJV, Matthew 1"); // full[0] gives way
+    ASSERT_EQ(history.Count(), THistoryList::MaxEntries);
+    EXPECT_EQ(history.PositionFromNewest(0), -1);
+    EXPECT_EQ(history.FromNewest(1), full[1]);
+    EXPECT_EQ(history.PositionFromNewest(1), 101);
+    EXPECT_EQ(history.FromNewest(2), full[198]);
+    EXPECT_EQ(history.PositionFromNewest(2), 990);
+    // Shown again, in another letter case: the place moves with it.
+    history.Add("GO KJV 1 199 1 0 $$$KJV, Genesis 199");
+    EXPECT_EQ(history.PositionFromNewest(0), 990);
+    // The lines stay the commands alone.
+    EXPECT_EQ(history.Lines().back(), "GO KJV 1 199 1 0 $$$KJV, Genesis 199");
+}
+
 TEST(TabList, NewTabCopiesTheShownTabAndIsShown) {
     TTabList tabs;
     tabs[0] = {"go kjv 1 1 1 0 $$$a", 40};
@@ -89,6 +113,46 @@ TEST(TabList, ClosingShowsTheTabThatTakesItsPlaceAndNeverTheLastOne) {
         EXPECT_EQ(tabs.Remove(test.Closed), test.WantShown) << test.Name;
         EXPECT_EQ(tabs.Count(), test.WantCount) << test.Name;
     }
+}
+
+TEST(EditorDrafts, TextLeftBehindComesBackForItsOwnTargetOnly) {
+    TEditorDrafts drafts;
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:16", QStringLiteral("stored")), QStringLiteral("stored"));
+    drafts.Leave(QStringLiteral("stored and more"));
+    EXPECT_FALSE(drafts.IsOpen());
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:17", QString()), QString());
+    drafts.Leave(QString());
+    EXPECT_FALSE(drafts.HasDraft("memo KJV Jn3:17")) << "nothing typed, nothing kept";
+    EXPECT_EQ(drafts.Open("memo KJV Jn3:16", QStringLiteral("stored")), QStringLiteral("stored and more"));
+    // Left again unchanged: the draft stays.
+    drafts.Leave(QStringLiteral("stored and more"));
+    EXPECT_TRUE(drafts.HasDraft("memo KJV Jn3:16"));
+}
+
+TEST(EditorDrafts, StoringCancellingOrTypingTheOriginalBackLeavesNoDraft) {
+    struct {
+        const char* Name;
+        void (*End)(TEditorDrafts&);
+    } const rows[] = {
+        {"stored or cancelled", [](TEditorDrafts& drafts) { drafts.Close(); }},
+        {"the original typed back", [](TEditorDrafts& drafts) { drafts.Leave(QStringLiteral("stored")); }},
+    };
+    for (const auto& row : rows) {
+        TEditorDrafts drafts;
+        drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored"));
+        drafts.Leave(QStringLiteral("typed"));
+        ASSERT_EQ(drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored")),
+                  QStringLiteral("typed"));
+        row.End(drafts);
+        EXPECT_FALSE(drafts.HasDraft("bookmark go kjv 43 3 16 0")) << row.Name;
+        EXPECT_EQ(drafts.Open("bookmark go kjv 43 3 16 0", QStringLiteral("stored")),
+                  QStringLiteral("stored"))
+            << row.Name;
+    }
+    // Leaving with no editor open keeps nothing.
+    TEditorDrafts drafts;
+    drafts.Leave(QStringLiteral("typed"));
+    EXPECT_FALSE(drafts.IsOpen());
 }
 
 } // namespace

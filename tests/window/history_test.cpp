@@ -8,11 +8,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace versaro {
 namespace {
@@ -189,6 +192,174 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
     EXPECT_EQ(window.LastAddress, John);
     EXPECT_EQ(window.History.Lines().back(), John);
     EXPECT_EQ(window.Tabs[0].Command, John);
+}
+
+// A module whose chapters are longer than the window: "line C:V" on each verse.
+void WriteLongModule(const TWindowFixture& fixture) {
+    std::string book;
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        book += "<h4>Chapter " + std::to_string(chapter) + "\r\n";
+        for (int verse = 1; verse <= 120; ++verse)
+            book += "<p>" + std::to_string(verse) + " line " + std::to_string(chapter) + ":" +
+                    std::to_string(verse) + "\r\n";
+    }
+    fixture.WriteProgramFile("long/book.htm", book);
+    fixture.WriteProgramFile("long/versaro.ini",
+                             "BibleName=Long\r\nBibleShortName=Long\r\nBible=n\r\nChapterSign=<h4>\r\n"
+                             "VerseSign=<p>\r\nDesiredFontCharset=0\r\nBookQty=1\r\n\r\nPathName=book.htm\r\n"
+                             "FullName=Book\r\nShortName=Bk\r\nChapterQty=3\r\n");
+}
+
+TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
+    WriteLongModule(Fixture);
+    THtmlViewer* viewer = Window->Browser;
+    const struct {
+        const char* Name;
+        std::function<void()> Back;
+    } ways[] = {
+        {"Backspace", [&] { QTest::keyClick(viewer, Qt::Key_Backspace); }},
+        {"Alt+Left", [&] { QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier); }},
+        {"Back in the context menu", [&] { Fixture.Trigger("miGoBack"); }},
+        {"the history panel",
+         [&] {
+             ClickHistoryButton();
+             Window->HistoryLB->setCurrentRow(1);
+             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Show("go long 1 1");
+        // The reader scrolls down to the middle of the chapter and goes on to the next.
+        viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum() / 2);
+        const int left = viewer->Position();
+        ASSERT_GT(left, 0);
+        Show("go long 1 2");
+        ASSERT_EQ(viewer->Position(), 0);
+
+        way.Back();
+        ASSERT_EQ(Window->MainBook.CurrentChapter, 1);
+        EXPECT_EQ(viewer->Position(), left);
+        // And forth: chapter 2 where it was left, at its top.
+        QTest::keyClick(viewer, Qt::Key_Backspace);
+        EXPECT_EQ(Window->MainBook.CurrentChapter, 2);
+        EXPECT_EQ(viewer->Position(), 0);
+    }
+    // The places are kept in memory only: the history file holds the commands as they were.
+    const std::vector<std::string> commands = Window->History.Lines();
+    Fixture.Close();
+    std::string expected;
+    for (const std::string& command : commands)
+        expected += command + "\r\n";
+    EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_tester.ini"), expected);
+}
+
+TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
+    WriteLongModule(Fixture);
+    THtmlViewer* viewer = Window->Browser;
+    // A page that links to another page of its folder, which the history does not list.
+    const auto longPage = [](const std::string& title, const std::string& head, int lines) {
+        std::string page = "<title>" + title + "</title>" + head;
+        for (int line = 1; line <= lines; ++line)
+            page += "<p>" + title + " paragraph " + std::to_string(line);
+        return page;
+    };
+    Fixture.WriteProgramFile("pages/linked.htm", longPage("Linked", "", 300));
+    Fixture.WriteProgramFile("pages/start.htm", longPage("Start", "<p><a href=\"linked.htm\">on</a>", 600));
+    Show("go long 1 1");
+    Show("file " + Fixture.ProgramFolder() + "pages/start.htm $$$Start");
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("on")));
+    ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Linked paragraph 300")));
+    viewer->verticalScrollBar()->setValue(viewer->verticalScrollBar()->maximum());
+    ASSERT_GT(viewer->Position(), 0);
+
+    QTest::keyClick(viewer, Qt::Key_Backspace);
+    EXPECT_EQ(Window->MainBook.CurrentChapter, 1);
+    EXPECT_EQ(viewer->Position(), 0);
+    // The start page comes back where it was left, at its top.
+    QTest::keyClick(viewer, Qt::Key_Backspace);
+    ASSERT_EQ(viewer->DocumentTitle(), QStringLiteral("Start"));
+    EXPECT_EQ(viewer->Position(), 0);
+}
+
+TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
+    // Opened files are listed by their names: folders and files in several scripts.
+    const char* const files[] = {"Документы/Бытие.htm", "Téléchargements/Génesis.htm", "Λόγος/ἀγάπη.htm",
+                                 "a $$$ b ***/x.htm"};
+    QStringList opened;
+    for (const char* file : files) {
+        Fixture.WriteProgramFile(file, "<title>Page</title><p>opened");
+        opened << QString::fromStdString(Fixture.ProgramFolder()) + QString::fromUtf8(file);
+        Window->AskOpenFileName = [&opened](QWidget*, const QString&, const QString&) {
+            return opened.back();
+        };
+        Window->OpenButton->click();
+        ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("opened"))) << file;
+    }
+    // Places in modules of three code pages.
+    Fixture.CopyFixtureModule("greek");
+    Show("go canon66 19 23");
+    Show("go greek 1 2");
+    Show("go other66 43 3 16 18");
+    const QStringList places{QStringLiteral("ТБК, Псалтирь 23"), QStringLiteral("ΕΛΔ, Λεξικό 2"),
+                             QStringLiteral("TBO, John 3:16-18")};
+
+    Fixture.Close();
+    // The history file is Windows-1251: Cyrillic as it is, other letters as references.
+    const std::string onDisk = Fixture.ReadConfigFile("versaro_history_tester.ini");
+    EXPECT_NE(onDisk.find("$$$\xD2\xC1\xCA, \xCF\xF1\xE0\xEB\xF2\xE8\xF0\xFC 23\r\n"), std::string::npos);
+    EXPECT_NE(onDisk.find("$$$&#917;&#923;&#916;, &#923;&#949;&#958;&#953;&#954;&#972; 2\r\n"),
+              std::string::npos);
+    EXPECT_NE(onDisk.find("/T&#233;l&#233;chargements/G&#233;nesis.htm\r\n"), std::string::npos);
+
+    Window = &Fixture.Open();
+    ClickHistoryButton();
+    const auto* list = Fixture.Find<QListWidget>("HistoryLB");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items.mid(0, 7),
+              QStringList(places.rbegin(), places.rend()) + QStringList(opened.rbegin(), opened.rend()));
+
+    // The entries still open their places.
+    Window->HidePanels();
+    for (int i = 0; i < 7; ++i) {
+        ClickHistoryButton();
+        const int row = static_cast<int>(items.indexOf(i < 3 ? places[i] : opened[i - 3]));
+        Fixture.Find<QListWidget>("HistoryLB")->setCurrentRow(row);
+        QTest::keyClick(Fixture.Find<QListWidget>("HistoryLB"), Qt::Key_Return);
+        EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << i;
+        items = QStringList();
+        ClickHistoryButton();
+        for (int k = 0; k < list->count(); ++k)
+            items << list->item(k)->text();
+        Window->HidePanels();
+        EXPECT_EQ(items.value(0), i < 3 ? places[i] : opened[i - 3]);
+    }
+}
+
+TEST_F(HistoryTest, LinesOfOlderVersionsShowTheirComments) {
+    Fixture.CopyFixtureModule("greek");
+    Fixture.WriteProgramFile("Документы/Бытие.htm", "<title>Page</title><p>opened");
+    const std::string file = Fixture.ProgramFolder() + "Документы/Бытие.htm";
+    // Older versions wrote a place's comment in its module's code page and an opened
+    // file's name as the file system has it.
+    Fixture.Close();
+    Fixture.WriteConfigFile("versaro_history_tester.ini",
+                            "go other66 1 1 1 0 $$$TBO, G\xE9nesis 1\r\n"
+                            "go greek 1 2 1 0 $$$\xC5\xCB\xC4, \xCB\xE5\xEE\xE9\xEA\xFC 2\r\n"
+                            "go canon66 19 23 1 0 $$$\xD2\xC1\xCA, \xCF\xF1\xE0\xEB\xF2\xE8\xF0\xFC 23\r\n"
+                            "file " +
+                                file + " $$$" + file + "\r\n");
+    Window = &Fixture.Open();
+    ClickHistoryButton();
+    const auto* list = Fixture.Find<QListWidget>("HistoryLB");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    EXPECT_EQ(items.mid(items.size() - 4),
+              (QStringList{QString::fromStdString(file), QStringLiteral("ТБК, Псалтирь 23"),
+                           QStringLiteral("ΕΛΔ, Λεξικό 2"), QStringLiteral("TBO, Génesis 1")}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The keyboard: the menu's function keys, the window's Ctrl+letter keys (taken before the
-// focused control), tabs by Ctrl+Tab, letters typed over the page, the viewer's own keys,
-// the preview's keys and the modifiers kept for mouse clicks.
+// focused control; an edit's own editing keys are in editing_keys_test.cpp), tabs by
+// Ctrl+Tab, letters typed over the page, the viewer's own keys, the preview's keys and the
+// modifiers kept for mouse clicks.
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -204,25 +205,6 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("Jn 3:16"));
 }
 
-TEST_F(KeyboardTest, WindowTakesCtrlCAndCtrlVEvenWhileAnEditHasTheFocus) {
-    Show("go canon66 43 3");
-    Press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Window->GoEdit->hasFocus());
-    Window->GoEdit->setText(QStringLiteral("typed"));
-    Window->GoEdit->selectAll();
-
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(Copied());
-    EXPECT_NE(Clipboard(), QStringLiteral("typed"));
-
-    Press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_TRUE(Window->GoEdit->hasFocus());
-    QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(Window->PreviewShown());
-    EXPECT_EQ(Window->GoEdit->text().indexOf(QStringLiteral("pasted")), -1);
-}
-
 TEST_F(KeyboardTest, CtrlAOpensTheAddressPanelOverThePageAndSelectsAllInAnEdit) {
     Show("go canon66 43 3");
     Press(Qt::Key_A, Qt::ControlModifier);
@@ -302,9 +284,28 @@ TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
     EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 43 3 16")) << Window->LastAddress;
 }
 
-TEST_F(KeyboardTest, OnlyLettersOverThePageOpenTheAddressPanel) {
+TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) {
+    const struct {
+        const char* Typed;
+        const char* Shown; // the start of the command shown
+    } rows[] = {
+        {"1Jn 1:2", "go other66 62 1 2"},
+        {"2Co 1:2", "go other66 47 1 2"},
+        {"2Ki 2", "go other66 12 2 "},
+    };
+    for (const auto& row : rows) {
+        Show("go other66 43 3");
+        Type(QString::fromLatin1(row.Typed));
+        ASSERT_TRUE(Visible(Window->AddressPanel)) << row.Typed;
+        EXPECT_EQ(Window->GoEdit->text().toStdString(), row.Typed);
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(StartsWith(Window->LastAddress, row.Shown)) << row.Typed << ": " << Window->LastAddress;
+    }
+}
+
+TEST_F(KeyboardTest, OnlyLettersAndDigitsOverThePageOpenTheAddressPanel) {
     Show("go canon66 43 3");
-    for (const int key : {int(Qt::Key_1), int(Qt::Key_Space), int(Qt::Key_Down), int(Qt::Key_F13)}) {
+    for (const int key : {int(Qt::Key_Exclam), int(Qt::Key_Space), int(Qt::Key_Down), int(Qt::Key_F13)}) {
         Press(key);
         EXPECT_TRUE(Window->AddressPanel->isHidden()) << key;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/html_viewer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -80,6 +81,31 @@ TEST_F(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+}
+
+// A reference typed over the page opens the address panel with its first character, a
+// digit as well as a letter.
+TEST_F(KjvReadingTest, ReferencesTypedOverThePageKeepTheirLeadingDigit) {
+    TMainForm& window = *Window;
+    const struct {
+        const char* Typed;
+        int Book, Chapter, Verse;
+    } rows[] = {
+        {"1Jn 4:8", 62, 4, 8},
+        {"2 Cor 5:17", 47, 5, 17},
+        {"2 Ki 5", 12, 5, 1},
+    };
+    for (const auto& row : rows) {
+        window.ProcessCommand("go kjv 43 1");
+        ASSERT_TRUE(window.Browser->hasFocus());
+        // Each key goes where the focus is, as the reader's keys do.
+        for (const char c : std::string(row.Typed))
+            QTest::keyClick(QApplication::focusWidget(), c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
+    }
 }
 
 } // namespace

@@ -80,6 +80,24 @@ TEST_F(MemosTest, AnEmptyLineMakesAParagraphAndASingleBreakABlank) {
     Window->MemoCancelButton->click();
 }
 
+TEST_F(MemosTest, AMemoShowsEveryCharacterTyped) {
+    struct {
+        const char* Typed;
+        const char* Stored;
+    } const rows[] = {
+        {"a < b & c > d", "a < b & c > d"},
+        {"<b>not bold</b> &amp;", "<b>not bold</b> &amp;"},
+        {"ἀγάπη & café", "&#7936;&#947;&#940;&#960;&#951; & caf&#233;"},
+    };
+    Window->ProcessCommand("go other66 43 3");
+    for (const auto& row : rows) {
+        WriteMemo("good Shepherd", row.Typed);
+        EXPECT_EQ(OnDisk(), ListFile({std::string("TBO John3:3 $$$") + row.Stored})) << row.Typed;
+        EXPECT_TRUE(ShownUnder("good Shepherd", "bright stars").contains(QString::fromUtf8(row.Typed)))
+            << row.Typed << ": " << ShownUnder("good Shepherd", "bright stars").toStdString();
+    }
+}
+
 TEST_F(MemosTest, TheMemoIsShownUnderItsVerseInTheFoundTextColour) {
     Window->ProcessCommand("go other66 43 3");
     WriteMemo("good Shepherd", "shepherd note");
@@ -208,9 +226,29 @@ TEST(StoredTextTest, CharactersOutsideTheCodePageTravelAsReferences) {
     EXPECT_EQ(ShownText("&#x3B1;&#X3c9;"), QStringLiteral("αω"));
     for (const char* text : {"A &amp; B", "&#;", "&#xZZ;", "&#55296;", "&#0;", "&#99999999999;", "&#945"})
         EXPECT_EQ(ShownText(text), QString::fromLatin1(text)) << text;
-    // A page in another code page gets the same characters.
-    EXPECT_EQ(StoredTextForPage("\xF1\xE2\xE5\xF2 &#945;", 0), "&#1089;&#1074;&#1077;&#1090; &#945;");
-    EXPECT_EQ(StoredTextForPage("\xF1\xE2\xE5\xF2", 204), "\xF1\xE2\xE5\xF2");
+    // A typed reference is kept as typed, not read back as its character.
+    EXPECT_EQ(StoredText(QStringLiteral("&#945; & &amp;")), "&#38;#945; & &amp;");
+    EXPECT_EQ(ShownText("&#38;#945; & &amp;"), QStringLiteral("&#945; & &amp;"));
+    EXPECT_EQ(StoredAsciiText(QStringLiteral("G\u00E9nesis \u00AB1\u00BB &#1;")),
+              "G&#233;nesis &#171;1&#187; &#38;#1;");
+}
+
+TEST(StoredTextTest, AMemoOnThePageShowsEveryCharacterTyped) {
+    struct {
+        const char* Name;
+        std::string Stored;
+        int Charset;
+        std::string Html;
+    } const rows[] = {
+        {"markup characters are text", "a < b & c > d", 204, "a &lt; b &amp; c &gt; d"},
+        {"paragraphs stay paragraphs", "one<P>two <i>", 204, "one<P>two &lt;i&gt;"},
+        {"a page in another code page gets the same characters", "\xF1\xE2\xE5\xF2 &#945;", 0,
+         "&#1089;&#1074;&#1077;&#1090; &#945;"},
+        {"a Greek page holds the Greek letters", "&#945;&#969; \xF1", 161, "\xE1\xF9 &#1089;"},
+        {"a typed reference shows as typed", "&#38;#945;", 204, "&amp;#945;"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MemoPageHtml(row.Stored, row.Charset), row.Html) << row.Name;
 }
 
 // The bytes of a literal, NULs included.

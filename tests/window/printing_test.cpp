@@ -1,5 +1,6 @@
 // Printing to a PDF file through the print button, and the print preview: its pages,
 // fitting, zoom, paging, keys and the toolbar while it is shown.
+#include "kjv_folder.h"
 #include "output_helpers.h"
 #include "reading_helpers.h"
 #include "window_fixture.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -122,6 +124,47 @@ TEST_F(PrintingTest, FootNoteSettingAddsTheWebAddressToPageTwo) {
         EXPECT_FALSE(footerHasAddress(3)) << test.Settings;
         EXPECT_EQ(footerHasAddress(17), test.OnPage17) << test.Settings;
         Fixture.Close();
+    }
+}
+
+TEST_F(PrintingTest, TheTextOfThePdfHoldsEveryLineOnce) {
+    const std::string modules = KjvModulesFolder();
+    Open(modules.empty() ? std::string() : "tester.SecondPath = " + modules + "\r\n");
+    // Paragraphs that wrap over several lines: pages end inside them.
+    std::string paragraphs = "<title>Paragraphs</title>";
+    for (int word = 1; word <= 6000; ++word)
+        paragraphs += (word % 50 == 1 ? "<p>" : " ") + std::string("w") + std::to_string(word);
+    Fixture.WriteProgramFile("paragraphs.htm", paragraphs);
+    struct {
+        const char* Name;
+        std::string Command;
+        QString Pattern; // one match per line of the page, its number captured
+        int Lines;
+    } const rows[] = {
+        {"a chapter page of many sheets", "go psalter 19 119", QStringLiteral("goes on, line (\\d+)"), 1000},
+        {"a page of a single sheet", "go psalter 19 1", QStringLiteral("goes on, line (\\d+)"), 20},
+        {"paragraphs of several lines", "file " + Fixture.ProgramFolder() + "paragraphs.htm $$$Paragraphs",
+         QStringLiteral("\\bw(\\d+)\\b"), 6000},
+        // Verses of two lines, and a line height above the lines' own.
+        {"the King James Psalm 119", "go kjv 19 119", QStringLiteral("\\b(\\d+) [A-Z]"), 176},
+    };
+    for (const auto& row : rows) {
+        if (modules.empty() && row.Command.find("kjv") != std::string::npos)
+            continue;
+        Show(row.Command);
+        const QString text = Poppler(QStringLiteral("pdftotext"), {Print(), QStringLiteral("-")});
+        ASSERT_FALSE(text.isEmpty()) << row.Name;
+        // A line at the edge of a sheet is on one of the two sheets only: a search in the
+        // PDF finds it once.
+        std::vector<int> seen(static_cast<std::size_t>(row.Lines) + 1, 0);
+        const QRegularExpression number(row.Pattern);
+        for (auto match = number.globalMatch(text); match.hasNext();) {
+            const int line = match.next().captured(1).toInt();
+            if (line >= 1 && line <= row.Lines)
+                ++seen[static_cast<std::size_t>(line)];
+        }
+        for (int line = 1; line <= row.Lines; ++line)
+            EXPECT_EQ(seen[static_cast<std::size_t>(line)], 1) << row.Name << ", line " << line;
     }
 }
 

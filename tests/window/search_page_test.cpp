@@ -105,21 +105,45 @@ TEST(SearchOptions, EachCheckedBoxClearsItsFlag) {
 }
 
 TEST(MarkedForms, ThreeCaseFormsOfEachWordOrOnlyTheTypedOne) {
-    EXPECT_EQ(MarkedForms("loVE god", false),
+    EXPECT_EQ(MarkedForms("loVE god", false, 204),
               (std::vector<std::string>{"Love", "love", "LOVE", "God", "god", "GOD"}));
-    EXPECT_EQ(MarkedForms("loVE god", true), (std::vector<std::string>{"loVE", "god"}));
-    // Cyrillic letters in the ANSI code page fold too ("мир" in Windows-1251).
-    EXPECT_EQ(MarkedForms("\xEC\xE8\xF0", false),
-              (std::vector<std::string>{"\xCC\xE8\xF0", "\xEC\xE8\xF0", "\xCC\xC8\xD0"}));
+    EXPECT_EQ(MarkedForms("loVE god", true, 204), (std::vector<std::string>{"loVE", "god"}));
     // A word without letters is one form, marked once.
-    EXPECT_EQ(MarkedForms("40", false), std::vector<std::string>{"40"});
+    EXPECT_EQ(MarkedForms("40", false, 204), std::vector<std::string>{"40"});
+}
+
+TEST(MarkedForms, LettersChangeCaseInTheModulesCodePageAndInReferences) {
+    struct {
+        const char* Name;
+        const char* Query;
+        int Charset;
+        std::vector<std::string> Forms;
+    } const rows[] = {
+        {"Cyrillic, Windows-1251", "\xEC\xE8\xF0", 204, {"\xCC\xE8\xF0", "\xEC\xE8\xF0", "\xCC\xC8\xD0"}},
+        {"accented Latin, Windows-1252", "esp\xEDritu", 0, {"Esp\xEDritu", "esp\xEDritu", "ESP\xCDRITU"}},
+        // "\xDC" is ά in Windows-1253 but Ь in Windows-1251: Greek letters fold as Greek.
+        {"Greek, Windows-1253",
+         "\xE3\xDC\xF0\xE7",
+         161,
+         {"\xC3\xDC\xF0\xE7", "\xE3\xDC\xF0\xE7", "\xC3\xA2\xD0\xC7"}},
+        {"a letter the code page writes as a reference",
+         "&#7936;\xE3\xDC\xF0\xE7",
+         161,
+         {"&#7944;\xE3\xDC\xF0\xE7", "&#7936;\xE3\xDC\xF0\xE7", "&#7944;\xC3\xA2\xD0\xC7"}},
+        {"references within Latin letters",
+         "ag&#225;p&#275;",
+         161,
+         {"Ag&#225;p&#275;", "ag&#225;p&#275;", "AG&#193;P&#274;"}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(MarkedForms(row.Query, false, row.Charset), row.Forms) << row.Name;
 }
 
 TEST(HitLines, LinkToTheVerseThenItsTextWithTheFormsMarked) {
     TBible filtered = MakeBible(true, true, false, 66);
     TBible unfiltered = MakeBible(true, true, false, 66);
     unfiltered.Filtered = false;
-    const std::vector<std::string> forms = MarkedForms("love", false);
+    const std::vector<std::string> forms = MarkedForms("love", false, 204);
     struct {
         const char* Name;
         const TBible& Bible;

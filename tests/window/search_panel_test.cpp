@@ -103,7 +103,10 @@ protected:
     }
     void NoLimit() const { Limits->setCurrentIndex(Limits->count() - 1); }
 
-    std::string Text(const char* key) const { return Window->Lang.GetValue(key); }
+    // A language text as the interface shows it, and as a results page of the module
+    // (Windows-1252) writes it: the Russian letters as references.
+    QString Text(const char* key) const { return AnsiToQ(Window->Lang.GetValue(key)); }
+    std::string PageText(const char* key) const { return QToPageText(Text(key), 0); }
     std::string PageFile() const { return TFileCommand::Parse(Window->History.FromNewest(0)).Path; }
     std::string PageFileText() const { return ReadTextFile(PageFile()); }
     static int Count(const std::string& text, const std::string& part) {
@@ -114,9 +117,9 @@ protected:
     }
     // The count line of the results page as the viewer shows it.
     QString CountLine(int found) const {
-        std::string text = FormatLanguageText(Text("SearchResults"), {found});
+        std::string text = FormatLanguageText(PageText("SearchResults"), {found});
         ReplaceText(text, "<br>", "", true);
-        return AnsiToQ(text);
+        return PageTextToQ(text, 0);
     }
     int Links() const { return Count(PageHtml(*Window), "<a href=\"go "); }
 
@@ -148,18 +151,20 @@ TEST_F(SearchPanelTest, ResultsPageShowsLinksWithTheFoundWordsMarkedAndIsRecorde
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("love"), 2);
 
-    const std::string title = FormatLanguageText(Text("SearchTitle"), {std::string("love")});
+    const std::string title = FormatLanguageText(PageText("SearchTitle"), {std::string("love")});
     const std::string command = Window->History.FromNewest(0);
     const TFileCommand file = TFileCommand::Parse(command);
     ASSERT_TRUE(file.HasModule) << command;
     EXPECT_EQ(file.Module, "many");
-    EXPECT_EQ(file.Title, title + " (1)");
+    // The history keeps the title in its own code page, as the interface writes it.
+    EXPECT_EQ(file.Title,
+              FormatLanguageText(Window->Lang.GetValue("SearchTitle"), {std::string("love")}) + " (1)");
     EXPECT_EQ(fs::path(file.Path).parent_path().string() + "/", Window->UserDataPath);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(file.Path))
                     .fileName()
                     .contains(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d(_\\d+)?\\.htm$"))));
     EXPECT_EQ(Window->Tabs[Window->MainTabs->currentIndex()].Command, command);
-    EXPECT_EQ(CurrentTabText(*Window), AnsiToQ(title));
+    EXPECT_EQ(CurrentTabText(*Window), PageTextToQ(title, 0));
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
     EXPECT_TRUE(Panel->isHidden());
     EXPECT_TRUE(Window->Browser->hasFocus());
@@ -213,22 +218,23 @@ TEST_F(SearchPanelTest, EachOptionBoxChangesWhatIsFoundAndIsNamedInTheHeader) {
         const std::string bytes = PageFileText();
         for (const auto& [box, index] : options) {
             const bool checked = row.Box != nullptr && std::string(row.Box) == box;
-            EXPECT_NE(bytes.find("<br>- " + Window->SearchOptionTexts[index][checked ? 1 : 0]),
+            EXPECT_NE(bytes.find("<br>- " +
+                                 QToPageText(AnsiToQ(Window->SearchOptionTexts[index][checked ? 1 : 0]), 0)),
                       std::string::npos)
                 << row.Name << " " << box;
         }
-        EXPECT_EQ(bytes.find(Text("SearchInterrupted")), std::string::npos) << row.Name;
+        EXPECT_EQ(bytes.find(PageText("SearchInterrupted")), std::string::npos) << row.Name;
     }
     Check("CBDisplayOptions", false);
     Search(QStringLiteral("mercy"), 2);
-    EXPECT_EQ(PageFileText().find(Text("SearchOptions")), std::string::npos) << "no header block";
+    EXPECT_EQ(PageFileText().find(PageText("SearchOptions")), std::string::npos) << "no header block";
 }
 
 TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 100);
-    EXPECT_NE(PageFileText().find(Text("SearchInterrupted")), std::string::npos);
+    EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_EQ(TFileCommand::Parse(Window->History.FromNewest(0))
                   .Title.substr(TFileCommand::Parse(Window->History.FromNewest(0)).Title.size() - 5),
               "(100)");
@@ -240,7 +246,7 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     NoLimit();
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 300);
-    EXPECT_EQ(PageFileText().find(Text("SearchInterrupted")), std::string::npos);
+    EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     // Each search has a page of its own, also within one second.
     EXPECT_EQ(QDir(QString::fromStdString(Window->UserDataPath)).entryList(QDir::Files).size(), 3);
 }
@@ -277,7 +283,7 @@ TEST_F(SearchPanelTest, RangeListFollowsTheModule) {
         const int groups = static_cast<int>(row.Groups.size());
         ASSERT_EQ(Ranges->count(), groups + row.Books) << row.Command;
         for (int i = 0; i < groups; ++i)
-            EXPECT_EQ(Ranges->itemText(i), AnsiToQ(Text(row.Groups[i]))) << row.Command;
+            EXPECT_EQ(Ranges->itemText(i), Text(row.Groups[i])) << row.Command;
         EXPECT_EQ(Ranges->itemText(groups), Window->ModuleText(Window->MainBook.FullName[1])) << row.Command;
         EXPECT_EQ(Ranges->currentIndex(), 0);
     }
@@ -311,7 +317,7 @@ TEST_F(SearchPanelTest, OneLetterWordsAreDroppedWithAMessage) {
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("a mercy"), 2);
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
-    EXPECT_EQ(Fixture.MessagesSeen[0], AnsiToQ(Text("OneLetterWordsDeleted")));
+    EXPECT_EQ(Fixture.MessagesSeen[0], Text("OneLetterWordsDeleted"));
     EXPECT_EQ(Query->currentText(), QStringLiteral("mercy"));
     EXPECT_EQ(Query->itemText(0), QStringLiteral("mercy"));
     EXPECT_EQ(Links(), 3);
@@ -332,7 +338,7 @@ TEST_F(SearchPanelTest, EscStopsTheSearchAndShowsTheHitsSoFarAsInterrupted) {
     Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
     EXPECT_FALSE(Window->Searching);
     EXPECT_LT(Links(), 300);
-    EXPECT_NE(PageFileText().find(Text("SearchInterrupted")), std::string::npos);
+    EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_TRUE(Panel->isHidden());
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 300) << "the next search runs to its end";
@@ -352,10 +358,10 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
         Window->FindButtonClick(); // the stopped search still reads: no second search
     });
     EXPECT_TRUE(refused);
-    EXPECT_TRUE(label.contains(AnsiToQ(Text("SearchBusy")))) << label.toStdString();
+    EXPECT_TRUE(label.contains(Text("SearchBusy"))) << label.toStdString();
     EXPECT_EQ(Window->MainBook.ShortPath, "many");
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
-    EXPECT_NE(PageFileText().find(Text("SearchInterrupted")), std::string::npos);
+    EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_TRUE(Window->MainTabs->isEnabled());
     EXPECT_TRUE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());

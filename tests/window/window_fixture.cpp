@@ -90,6 +90,11 @@ void TWindowFixture::CopyProgramData() const {
     }
 }
 
+void TWindowFixture::CopyFixtureModule(const std::string& name) const {
+    fs::copy(SourceDir / "tests/fixtures" / name, fs::path(ProgramFolder()) / name,
+             fs::copy_options::recursive);
+}
+
 void TWindowFixture::WriteProgramFile(const std::string& relative, const std::string& bytes) const {
     WriteBytes(fs::path(ProgramFolder()) / relative, bytes);
 }

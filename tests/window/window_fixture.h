@@ -30,6 +30,8 @@ public:
     std::string UserModuleFolder() const;
     std::string LoginName = "tester";
 
+    // Copies a module of tests/fixtures into the program folder (as the folder name).
+    void CopyFixtureModule(const std::string& name) const;
     // Files of the folders, as bytes.
     void WriteProgramFile(const std::string& relative, const std::string& bytes) const;
     void RemoveProgramFile(const std::string& relative) const;

@@ -5,6 +5,7 @@
 #include "engine/tag_filter.h"
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -33,19 +34,19 @@ std::string Utf8Of(unsigned long cp) {
 
 // The entity starting at text[pos] ("&" included) as UTF-8; its length goes to length,
 // 0 when it is no entity we decode.
-std::string Entity(const std::string& text, size_t pos, size_t& length) {
+std::string Entity(std::string_view text, size_t pos, size_t& length) {
     static const struct {
-        const char* Name;
+        std::string_view Name;
         const char* Value;
     } named[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}};
     for (const auto& e : named) {
-        if (text.compare(pos, std::strlen(e.Name), e.Name) == 0) {
-            length = std::strlen(e.Name);
+        if (text.substr(pos, e.Name.size()) == e.Name) {
+            length = e.Name.size();
             return e.Value;
         }
     }
     length = 0;
-    if (text.compare(pos, 2, "&#") != 0)
+    if (text.substr(pos, 2) != "&#")
         return {};
     size_t semicolon = text.find(';', pos);
     if (semicolon == std::string::npos)
@@ -62,65 +63,117 @@ std::string Entity(const std::string& text, size_t pos, size_t& length) {
     return Utf8Of(cp);
 }
 
-} // namespace
-
-TTerminalText::TTerminalText(int charset) {
-    for (int b = 0; b < 256; ++b)
-        Utf8OfByte[b] = ToUtf8(std::string(1, static_cast<char>(b)), charset);
+bool IsTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
 }
 
-void TTerminalText::AppendBytes(std::string& out, const std::string& text, size_t from, size_t to) const {
+// Whether the verse has a "<br>" tag (in any case, also "<br />"): a blank then goes before it.
+bool HasBreakTag(const std::string& verse) {
+    for (std::size_t at = verse.find('<'); at != std::string::npos; at = verse.find('<', at + 1))
+        if (at + 3 < verse.size() && (verse[at + 1] | 0x20) == 'b' && (verse[at + 2] | 0x20) == 'r' &&
+            (verse[at + 3] == '>' || verse[at + 3] == ' ' || verse[at + 3] == '/'))
+            return true;
+    return false;
+}
+
+} // namespace
+
+const std::string& TTerminalText::Utf8OfByte(unsigned char byte) const {
+    if (!Converted[byte]) {
+        Utf8OfBytes[byte] = ToUtf8(std::string(1, static_cast<char>(byte)), Charset);
+        Converted[byte] = true;
+    }
+    return Utf8OfBytes[byte];
+}
+
+void TTerminalText::AppendBytes(std::string& out, std::string_view text) const {
     // Runs of ASCII, the bulk of most texts, are the same in UTF-8 and go over whole.
-    while (from < to) {
+    std::size_t from = 0;
+    while (from < text.size()) {
         size_t ascii = from;
-        while (ascii < to && static_cast<unsigned char>(text[ascii]) < 0x80)
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
             ++ascii;
-        out.append(text, from, ascii - from);
-        if (ascii < to)
-            out += Utf8OfByte[static_cast<unsigned char>(text[ascii++])];
+        out.append(text.substr(from, ascii - from));
+        if (ascii < text.size())
+            out += Utf8OfByte(static_cast<unsigned char>(text[ascii++]));
         from = ascii;
     }
 }
 
-std::string TTerminalText::Decode(const std::string& text) const {
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
+void TTerminalText::AppendDecoded(std::string_view text, std::string& out) const {
     size_t done = 0;
     for (size_t amp = text.find('&'); amp != std::string::npos; amp = text.find('&', amp + 1)) {
         size_t length = 0;
         std::string value = Entity(text, amp, length);
         if (length == 0)
             continue;
-        AppendBytes(out, text, done, amp);
+        AppendBytes(out, text.substr(done, amp - done));
         out += value;
         done = amp + length;
         amp = done - 1;
     }
-    AppendBytes(out, text, done, text.size());
+    AppendBytes(out, text.substr(done));
+}
+
+std::string TTerminalText::Decode(const std::string& text) const {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    AppendDecoded(text, out);
     return out;
 }
 
 std::string TTerminalText::PlainVerse(const std::string& verse, const std::string& verseSign) const {
-    // The verse number is the one right after the verse sign, and it is cut before the other
-    // tags go, as the page cuts it: a line of an other book that starts with a number behind
-    // an empty element ("<b></b>1. Father of James") keeps it.
-    std::string numbered = Trim(verse);
-    if (!verseSign.empty() && numbered.size() >= verseSign.size() &&
-        AnsiLowerCase(numbered.substr(0, verseSign.size())) == AnsiLowerCase(verseSign))
-        numbered.erase(0, verseSign.size());
-    std::string digits;
-    CutLeadingDigits(numbered, digits);
-    // A line break inside a verse (in other books) reads as a blank.
-    std::string spaced;
-    spaced.reserve(numbered.size());
-    for (std::size_t at = 0; at < numbered.size(); ++at) {
-        if (numbered[at] == '<' && at + 3 < numbered.size() && (numbered[at + 1] | 0x20) == 'b' &&
-            (numbered[at + 2] | 0x20) == 'r' &&
-            (numbered[at + 3] == '>' || numbered[at + 3] == ' ' || numbered[at + 3] == '/'))
-            spaced += ' ';
-        spaced += numbered[at];
+    std::string out;
+    AppendPlainVerse(verse, verseSign, out);
+    return out;
+}
+
+// The verse number is the one right after the verse sign, and it is cut before the other
+// tags go, as the page cuts it: a line of an other book that starts with a number behind
+// an empty element ("<b></b>1. Father of James") keeps it.
+namespace {
+std::string_view CutVerseNumber(std::string_view verse, const std::string& verseSign) {
+    while (!verse.empty() && IsTrimmed(verse.front()))
+        verse.remove_prefix(1);
+    const unsigned char* lower = AnsiLowerTable();
+    auto sameLetter = [lower](char a, char b) {
+        return lower[static_cast<unsigned char>(a)] == lower[static_cast<unsigned char>(b)];
+    };
+    if (!verseSign.empty() && verse.size() >= verseSign.size() &&
+        std::equal(verseSign.begin(), verseSign.end(), verse.begin(), sameLetter))
+        verse.remove_prefix(verseSign.size());
+    while (!verse.empty() && IsTrimmed(verse.front()))
+        verse.remove_prefix(1);
+    while (!verse.empty() && verse.front() >= '0' && verse.front() <= '9')
+        verse.remove_prefix(1);
+    return verse;
+}
+} // namespace
+
+void TTerminalText::AppendPlainVerse(const std::string& verse, const std::string& verseSign,
+                                     std::string& out) const {
+    const std::string_view numbered = CutVerseNumber(verse, verseSign);
+    Spaced.assign(numbered);
+    if (HasBreakTag(Spaced)) {
+        // A line break inside a verse (in other books) reads as a blank.
+        Spaced.clear();
+        for (std::size_t at = 0; at < numbered.size(); ++at) {
+            if (numbered[at] == '<' && at + 3 < numbered.size() && (numbered[at + 1] | 0x20) == 'b' &&
+                (numbered[at + 2] | 0x20) == 'r' &&
+                (numbered[at + 3] == '>' || numbered[at + 3] == ' ' || numbered[at + 3] == '/'))
+                Spaced += ' ';
+            Spaced += numbered[at];
+        }
     }
-    return Decode(Trim(FilterTags(spaced, "")));
+    Filtered.clear();
+    FilterTags(Spaced, "", Filtered);
+    std::size_t first = 0;
+    std::size_t last = Filtered.size();
+    while (first < last && IsTrimmed(Filtered[first]))
+        ++first;
+    while (last > first && IsTrimmed(Filtered[last - 1]))
+        --last;
+    AppendDecoded(std::string_view(Filtered).substr(first, last - first), out);
 }
 
 std::string OneLine(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace versaro {
 namespace {
@@ -49,8 +50,12 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
         if (chapter == 0 || args.CountOnly)
             return; // a progress report, or hits not wanted
-        lines += std::to_string(book) + '\t' + std::to_string(chapter) + '\t' + std::to_string(verse) + '\t';
-        lines += terminal.PlainVerse(s, bible.VerseSign);
+        for (int number : {book, chapter, verse}) {
+            char digits[16];
+            lines.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+            lines += '\t';
+        }
+        terminal.AppendPlainVerse(s, bible.VerseSign, lines);
         lines += '\n';
         if (lines.size() > 1 << 16) {
             out << lines;

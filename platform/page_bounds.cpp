@@ -1,0 +1,214 @@
+#include "platform/page_bounds.h"
+
+#include "platform/html_tokens.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace versaro {
+namespace {
+
+constexpr std::string_view BreakPlace = "&#8203;";
+// "&" and a name or number of at most this many characters, then ";".
+constexpr std::size_t MaxEntityLength = 10;
+
+bool IsEntityCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '#';
+}
+
+template <std::size_t N> bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Elements that have no content and no closing tag.
+bool IsVoid(std::string_view name) {
+    static constexpr std::array<std::string_view, 18> names{
+        "br",    "img", "hr",    "meta",   "link",  "input", "area",     "base",   "col",
+        "param", "wbr", "embed", "source", "track", "frame", "basefont", "keygen", "isindex"};
+    return OneOf(name, names);
+}
+
+// An element that the opening of another ends, as browsers read unclosed markup: the ones
+// it ends, and those it does not reach past.
+struct TEnding {
+    std::string_view Opening;
+    std::array<std::string_view, 3> Ends;
+    std::array<std::string_view, 4> Within;
+};
+constexpr std::array<TEnding, 10> Endings{{
+    {"li", {"li"}, {"ul", "ol", "menu", "dir"}},
+    {"dt", {"dt", "dd"}, {"dl"}},
+    {"dd", {"dt", "dd"}, {"dl"}},
+    {"td", {"td", "th"}, {"tr", "table"}},
+    {"th", {"td", "th"}, {"tr", "table"}},
+    {"tr", {"tr"}, {"table", "thead", "tbody", "tfoot"}},
+    {"thead", {"thead", "tbody", "tfoot"}, {"table"}},
+    {"tbody", {"thead", "tbody", "tfoot"}, {"table"}},
+    {"tfoot", {"thead", "tbody", "tfoot"}, {"table"}},
+    {"option", {"option"}, {"select"}},
+}};
+
+// A paragraph cannot hold a block: it ends where one begins.
+constexpr TEnding BlockEnding{"", {"p"}, {"td", "th", "li", "blockquote"}};
+
+class TPageBounder {
+public:
+    explicit TPageBounder(const std::string& page) : Page(page), Tokens(page) {}
+    std::string Run();
+
+private:
+    struct TOpen {
+        std::string Name;
+        bool Kept; // its tag is in the page; false: dropped for its depth
+    };
+
+    void Tag(const THtmlToken& token);
+    void Open(const THtmlToken& token);
+    void Close(const THtmlToken& token);
+    void Text(std::string_view text);
+    void End(const TEnding& ending);
+    // The index of the last open element of one of names, or -1.
+    long LastOf(const std::array<std::string_view, 3>& names) const;
+    long LastOf(const std::array<std::string_view, 4>& names) const;
+    long LastOf(std::string_view name) const;
+    void PopTo(std::size_t size);
+
+    const std::string& Page;
+    THtmlTokenizer Tokens;
+    std::string Out;
+    std::vector<TOpen> Stack;
+    std::unordered_map<std::string, std::vector<std::size_t>> ByName; // indices in Stack
+    std::size_t KeptDepth = 0;
+    std::size_t WordLength = 0;
+    bool InEntity = false; // after "&" and a few letters, digits or "#"
+    std::size_t EntityLength = 0;
+};
+
+std::string TPageBounder::Run() {
+    Out.reserve(Page.size() + Page.size() / 64);
+    THtmlToken token;
+    while (Tokens.Next(token)) {
+        const std::string_view text = std::string_view(Page).substr(token.Begin, token.End - token.Begin);
+        if (token.Kind == THtmlTokenKind::Tag)
+            Tag(token);
+        else if (token.Kind == THtmlTokenKind::Text)
+            Text(text);
+        else
+            Out += text;
+    }
+    return std::move(Out);
+}
+
+void TPageBounder::Tag(const THtmlToken& token) {
+    const std::string& name = token.Tag.Name;
+    // A line ends at a break and at a block: no word runs on across them.
+    if (name == "br" || IsBlockElement(name))
+        WordLength = 0;
+    if (token.Tag.Closing)
+        Close(token);
+    else
+        Open(token);
+}
+
+void TPageBounder::Open(const THtmlToken& token) {
+    const std::string& name = token.Tag.Name;
+    const std::string_view tag = std::string_view(Page).substr(token.Begin, token.End - token.Begin);
+    if (IsVoid(name) || (tag.size() >= 2 && tag[tag.size() - 2] == '/')) {
+        Out += tag;
+        return;
+    }
+    for (const TEnding& ending : Endings)
+        if (ending.Opening == name)
+            End(ending);
+    if (IsBlockElement(name))
+        End(BlockEnding);
+    const bool kept = KeptDepth < MaxNesting;
+    ByName[name].push_back(Stack.size());
+    Stack.push_back({name, kept});
+    if (kept) {
+        ++KeptDepth;
+        Out += tag;
+    }
+}
+
+void TPageBounder::Close(const THtmlToken& token) {
+    const long at = LastOf(token.Tag.Name);
+    if (at < 0) {
+        Out.append(Page, token.Begin, token.End - token.Begin); // a stray closing tag, as it is
+        return;
+    }
+    const bool kept = Stack[static_cast<std::size_t>(at)].Kept;
+    PopTo(static_cast<std::size_t>(at));
+    if (kept)
+        Out.append(Page, token.Begin, token.End - token.Begin);
+}
+
+void TPageBounder::End(const TEnding& ending) {
+    const long ended = LastOf(ending.Ends);
+    if (ended >= 0 && ended > LastOf(ending.Within))
+        PopTo(static_cast<std::size_t>(ended));
+}
+
+long TPageBounder::LastOf(std::string_view name) const {
+    const auto found = ByName.find(std::string(name));
+    return found == ByName.end() || found->second.empty() ? -1 : static_cast<long>(found->second.back());
+}
+
+long TPageBounder::LastOf(const std::array<std::string_view, 3>& names) const {
+    long last = -1;
+    for (std::string_view name : names)
+        if (!name.empty())
+            last = std::max(last, LastOf(name));
+    return last;
+}
+
+long TPageBounder::LastOf(const std::array<std::string_view, 4>& names) const {
+    long last = -1;
+    for (std::string_view name : names)
+        if (!name.empty())
+            last = std::max(last, LastOf(name));
+    return last;
+}
+
+void TPageBounder::PopTo(std::size_t size) {
+    while (Stack.size() > size) {
+        ByName[Stack.back().Name].pop_back();
+        if (Stack.back().Kept)
+            --KeptDepth;
+        Stack.pop_back();
+    }
+}
+
+void TPageBounder::Text(std::string_view text) {
+    for (const char c : text) {
+        Out += c;
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+        if (blank) {
+            WordLength = 0;
+            InEntity = false;
+            continue;
+        }
+        // A break place inside a character reference ("&amp;", "&#1073;") would spoil it.
+        if (c == '&') {
+            InEntity = true;
+            EntityLength = 0;
+        } else if (InEntity && (c == ';' || ++EntityLength > MaxEntityLength || !IsEntityCharacter(c))) {
+            InEntity = false;
+        }
+        if (++WordLength >= MaxWordLength && !InEntity) {
+            Out += BreakPlace;
+            WordLength = 0;
+        }
+    }
+}
+
+} // namespace
+
+std::string BoundPage(const std::string& html) {
+    return TPageBounder(html).Run();
+}
+
+} // namespace versaro

@@ -1,0 +1,164 @@
+// Pages are kept within the nesting and word lengths Qt lays out in linear time; real
+// pages, unclosed paragraphs, list items and table cells included, pass as they are.
+#include "platform/page_bounds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace versaro {
+namespace {
+
+const std::string BreakPlace = "&#8203;";
+
+std::string Repeat(const std::string& text, std::size_t times) {
+    std::string result;
+    for (std::size_t i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// The page without its tags.
+std::string TextOf(const std::string& page) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : page) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            text += c;
+    }
+    return text;
+}
+
+std::string WithoutBreakPlaces(std::string page) {
+    for (std::size_t at; (at = page.find(BreakPlace)) != std::string::npos;)
+        page.erase(at, BreakPlace.size());
+    return page;
+}
+
+TEST(BoundPage, PagesOfUsualShapesStayAsTheyAre) {
+    struct TCase {
+        const char* Name;
+        std::string Page;
+    };
+    const TCase cases[] = {
+        {"a chapter",
+         "<title>Psalms 23</title><h1>Psalms 23</h1>" +
+             Repeat("<div><a name=\"1\"></a><font face=\"Arial\">1 The Lord is my shepherd</font></div>",
+                    500)},
+        {"unclosed paragraphs", Repeat("<p>A verse of a book that is no Bible", 1000)},
+        {"unclosed paragraphs with unclosed bold words", Repeat("<p><b>Word</b> and <i>more", 1000)},
+        {"unclosed list items", "<ul>" + Repeat("<li>item", 1000) + "</ul>"},
+        {"table of unclosed rows and cells", "<table>" + Repeat("<tr><td>a<td><b>b</b>", 1000) + "</table>"},
+        {"definitions", "<dl>" + Repeat("<dt>term<dd>meaning", 1000) + "</dl>"},
+        {"tables in cells, 40 deep", Repeat("<table><tr><td>", 40) + "x" + Repeat("</td></tr></table>", 40)},
+        {"blocks in a paragraph", Repeat("<p>text<div>block</div>", 1000)},
+        {"self-closed and void elements", Repeat("<p>a<br/><img src=\"x.png\"><hr>b<br>", 1000)},
+        {"words up to the limit", Repeat(std::string(MaxWordLength - 1, 'w') + " ", 10)},
+        {"a long text broken by lines", Repeat(std::string(MaxWordLength - 1, 'w') + "<br>", 10)},
+        {"a long text in blocks", Repeat("<div>" + std::string(MaxWordLength - 1, 'w') + "</div>", 10)},
+        {"comments and scripts",
+         "<!-- " + Repeat("<b>", 500) + " --><script>" + Repeat("<i>", 500) + "</script>x"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_TRUE(BoundPage(c.Page) == c.Page) << c.Name;
+}
+
+TEST(BoundPage, ElementsNestedTooDeepLoseOnlyTheirTags) {
+    struct TCase {
+        const char* Name;
+        std::string Open;
+        std::string Close; // empty: left open, as sloppy pages do
+    };
+    const TCase cases[] = {
+        {"bold", "<b>", "</b>"},
+        {"fonts", "<font color=\"red\">", "</font>"},
+        {"blocks", "<div>", "</div>"},
+        {"quotes", "<blockquote>", "</blockquote>"},
+        {"unclosed fonts", "<font size=+1>", ""},
+    };
+    for (const TCase& c : cases) {
+        std::string page;
+        for (int level = 0; level < 5000; ++level)
+            page += c.Open + "x" + std::to_string(level) + " ";
+        page += Repeat(c.Close, 5000) + "<i>after</i>";
+        const std::string bounded = BoundPage(page);
+        EXPECT_EQ(Count(bounded, c.Open), MaxNesting) << c.Name;
+        EXPECT_TRUE(TextOf(bounded) == TextOf(page)) << c.Name << ": the text is kept whole";
+        if (c.Close.empty())
+            continue; // what follows is inside them all
+        EXPECT_EQ(Count(bounded, c.Close), MaxNesting) << c.Name;
+        EXPECT_NE(bounded.find("<i>after</i>"), std::string::npos)
+            << c.Name << ": what follows keeps its tags";
+    }
+}
+
+// The closing tag of an element dropped for its depth is dropped with it: it must not end an
+// element of the same name that was kept, nor leave the kept ones unclosed.
+TEST(BoundPage, TheDroppedElementsTakeTheirOwnClosingTags) {
+    const std::size_t levels = MaxNesting + 100;
+    const std::string page = Repeat("<b>", levels) + "deep" + Repeat("</b>", levels) + "<b>next</b>";
+    const std::string bounded = BoundPage(page);
+    EXPECT_TRUE(bounded == Repeat("<b>", MaxNesting) + "deep" + Repeat("</b>", MaxNesting) + "<b>next</b>");
+}
+
+// The longest run of text without a blank or a place to break.
+std::size_t LongestRun(const std::string& page) {
+    std::string text = page;
+    for (std::size_t at; (at = text.find(BreakPlace)) != std::string::npos;)
+        text.replace(at, BreakPlace.size(), " ");
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const char c : TextOf(text)) {
+        run = c == ' ' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(BoundPage, LongWordsGetAPlaceToBreakAndNothingElseChanges) {
+    struct TCase {
+        const char* Name;
+        std::string Page;
+        int Breaks; // -1: as many as the references allow
+    };
+    const std::string word(MaxWordLength, 'a');
+    const TCase cases[] = {
+        {"one word of five times the limit", "<div>" + Repeat(word, 5) + "</div>", 5},
+        {"a word through inline tags", word.substr(1000) + "<b>" + word.substr(999) + "</b>", 1},
+        {"a word of Latin-1 letters", Repeat("\xE9", 3 * MaxWordLength), 3},
+        {"character references", Repeat("&#1073;", MaxWordLength), -1},
+        {"named references", Repeat("&amp;", 2 * MaxWordLength), -1},
+    };
+    for (const TCase& c : cases) {
+        const std::string bounded = BoundPage(c.Page);
+        if (c.Breaks >= 0) {
+            EXPECT_EQ(Count(bounded, BreakPlace), static_cast<std::size_t>(c.Breaks)) << c.Name;
+        }
+        EXPECT_TRUE(WithoutBreakPlaces(bounded) == c.Page) << c.Name;
+        EXPECT_LE(LongestRun(bounded), MaxWordLength + 10) << c.Name;
+        // Never inside a reference: each break place follows a whole one or a plain character.
+        for (std::size_t at = bounded.find(BreakPlace); at != std::string::npos;
+             at = bounded.find(BreakPlace, at + 1)) {
+            const std::size_t ampersand = bounded.rfind('&', at - 1);
+            const std::size_t semicolon = bounded.rfind(';', at - 1);
+            EXPECT_TRUE(ampersand == std::string::npos ||
+                        (semicolon != std::string::npos && semicolon > ampersand))
+                << c.Name << ": a break place inside a reference at " << at;
+        }
+    }
+}
+
+} // namespace
+} // namespace versaro
