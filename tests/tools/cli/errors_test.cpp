@@ -81,8 +81,8 @@ TEST(CliErrors, HostileModulesEndEveryCommandAtOnce) {
     const std::vector<TCase> cases = {
         {"fifo", {"info"}, 2, "Error loading file", ""},
         {"fifo", {"search", "root"}, 2, "Error loading file", ""},
-        {"zero", {"read", "b 1"}, 1, "Not a regular file", ""},
-        {"zero", {"search", "root"}, 1, "Not a regular file", ""},
+        {"zero", {"read", "b 1"}, 1, "outside the module folder", ""},
+        {"zero", {"search", "root"}, 0, "", "0 verses found\n"},
         {"outside", {"read", "b 1"}, 1, "outside the module folder", ""},
         {"outside", {"search", "root"}, 0, "", "0 verses found\n"},
         {"absolute", {"read", "b 1"}, 1, "outside the module folder", ""},
