@@ -104,6 +104,13 @@ std::string Capitalise(const std::string& s) {
     return result;
 }
 
+std::string AsciiLowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 bool RemoveOneLetterWords(std::string& s) {
     bool removed = false;
     std::string acc;

@@ -31,6 +31,8 @@ std::string TextAfterDollars(const std::string& s);
 std::string SafeFileName(const std::string& s);
 // First character upper case, the rest lower case.
 std::string Capitalise(const std::string& s);
+// "A" to "Z" in lower case, every other byte as it is (so UTF-8 text stays whole).
+std::string AsciiLowerCase(std::string s);
 // Drops words shorter than two characters; tells whether any was dropped.
 bool RemoveOneLetterWords(std::string& s);
 // Value of a hexadecimal digit "0"-"9", "A"-"F"; no validation.

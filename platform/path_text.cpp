@@ -1,6 +1,7 @@
 #include "platform/path_text.h"
 
 #include "platform/code_page.h"
+#include "platform/utf8.h"
 
 #include <array>
 #include <map>
@@ -11,50 +12,6 @@ namespace {
 
 // A byte that is no UTF-8 travels as the code point 0xDC00 + byte.
 constexpr char32_t StrayByteBase = 0xDC00;
-constexpr char32_t NoCharacter = 0xFFFFFFFF;
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// The code point of the well-formed UTF-8 sequence at text[at], moving at past it;
-// NoCharacter (at unmoved) for a byte that starts none.
-char32_t ReadUtf8(const std::string& text, std::size_t& at) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size())
-        return NoCharacter;
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return NoCharacter;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return NoCharacter;
-    at += length;
-    return code;
-}
 
 // The characters of the ANSI code page's upper half, by byte.
 std::array<char32_t, 128> AnsiUpperHalf() {

@@ -153,6 +153,12 @@ TEST(StringProcs, CapitaliseCases) {
     EXPECT_EQ(Capitalise("\xB8\xC6"), "\xA8\xE6"); // ёЖ -> Ёж
 }
 
+TEST(StringProcs, AsciiLowerCaseLeavesOtherLettersWhole) {
+    EXPECT_EQ(AsciiLowerCase("Gen.1 KJV"), "gen.1 kjv");
+    EXPECT_EQ(AsciiLowerCase("\xD0\x91\xD1\x8B\xD1\x82 \xC0"),
+              "\xD0\x91\xD1\x8B\xD1\x82 \xC0"); // "Быт" in UTF-8, a stray byte
+}
+
 TEST(StringProcs, RemoveOneLetterWords) {
     std::string s = "a bc d ef";
     EXPECT_TRUE(RemoveOneLetterWords(s));

@@ -1,6 +1,7 @@
 #include "tools/import/bible_reader.h"
 
 #include "tools/import/book_names.h"
+#include "tools/import/html_text.h"
 #include "tools/import/import_error.h"
 #include "tools/import/import_progress.h"
 #include "tools/import/osis_text.h"
@@ -30,21 +31,6 @@ std::string ArabicNumeral(const std::string& name) {
     return name;
 }
 
-std::string EscapeHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string VerseText(sword::SWModule& module, TReduceMode mode) {
     char markup = module.getMarkup();
     if (markup == sword::FMT_OSIS || markup == sword::FMT_THML)
@@ -55,7 +41,7 @@ std::string VerseText(sword::SWModule& module, TReduceMode mode) {
     std::string plain = module.stripText();
     if (module.getEncoding() == sword::ENC_LATIN1)
         plain = ToUtf8(plain, 0);
-    return ReduceMarkup(EscapeHtml(plain), mode);
+    return ReduceMarkup(EscapeHtmlText(plain), mode);
 }
 
 void Store(TBookText& book, int chapter, int verse, std::string text) {

@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 namespace versaro {
 namespace {
 
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 // The source module named by a descriptor; empty when it names none.
 std::string SourceModule(const fs::path& descriptor) {
     std::ifstream in(descriptor, std::ios::binary);
@@ -46,7 +41,7 @@ std::map<std::string, std::string> ImportedModules(const std::vector<std::string
             std::string source = SourceModule(descriptor);
             if (source.empty())
                 source = name;
-            imported.emplace(LowerCase(source), entry->path().string());
+            imported.emplace(AsciiLowerCase(source), entry->path().string());
         }
     }
     return imported;

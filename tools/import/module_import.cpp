@@ -1,5 +1,6 @@
 #include "tools/import/module_import.h"
 
+#include "engine/string_procs.h"
 #include "tools/import/bible_reader.h"
 #include "tools/import/import_error.h"
 #include "tools/import/import_progress.h"
@@ -15,20 +16,15 @@
 namespace versaro {
 namespace {
 
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 std::string FolderName(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return LowerCase(folder.substr(folder.find_last_of('/') + 1));
+    return AsciiLowerCase(folder.substr(folder.find_last_of('/') + 1));
 }
 
 // Russian Bibles of the Synodal numbering put the general epistles after Acts.
 bool SynodalVersification(const sword::SWModule& module) {
-    return LowerCase(ConfigEntry(module, "Versification")).rfind("synodal", 0) == 0;
+    return AsciiLowerCase(ConfigEntry(module, "Versification")).rfind("synodal", 0) == 0;
 }
 
 } // namespace
@@ -80,7 +76,7 @@ std::vector<TListedModule> ListModules(const TSwordLibrary& library,
         entry.Language = ModuleLanguage(*module);
         entry.Description = ConfigText(*module, "Description", "");
         const bool readable = DataReadable(*module, entry.Size);
-        if (imported.count(LowerCase(entry.Name)))
+        if (imported.count(AsciiLowerCase(entry.Name)))
             entry.State = TModuleState::Imported;
         else if (IsLocked(*module))
             entry.State = TModuleState::Locked;

@@ -1,11 +1,13 @@
 #include "tools/import/module_writer.h"
 
+#include "tools/import/book_file.h"
 #include "tools/import/book_names.h"
 #include "tools/import/file_output.h"
 #include "tools/import/import_error.h"
 #include "tools/import/imported_modules.h"
 
 #include "platform/code_page.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,18 +21,6 @@ bool TBookText::HasText() const {
             if (!verse.empty())
                 return true;
     return false;
-}
-
-unsigned long NextCodePoint(const std::string& text, std::size_t& at) {
-    auto u = static_cast<unsigned char>(text[at]);
-    std::size_t length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
-    if (at + length > text.size())
-        length = 1;
-    unsigned long c = length == 1 ? u : u & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-    at += length;
-    return c;
 }
 
 namespace {
@@ -72,19 +62,6 @@ std::string AlphabetOf(int charset) {
 
 namespace {
 
-const char* const LineEnd = "\r\n";
-
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string BookFileName(int position, const std::string& osisName) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", position);
-    return number + ("_" + LowerCase(osisName)) + ".htm";
-}
-
 // Verses without text after the last one with text are left out; one between keeps its
 // numbered line, so that the verse numbers stay in step with the lines.
 std::size_t VerseLineCount(const std::vector<std::string>& verses) {
@@ -95,11 +72,9 @@ std::size_t VerseLineCount(const std::vector<std::string>& verses) {
 }
 
 std::string BookFile(const TBookText& book, int charset) {
-    std::string html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
-                       LowerCase(CodePageName(charset)) + "\"><title>" + book.FullName +
-                       "</title></head><body>" + LineEnd;
+    std::string html = BookFileHead(book.FullName, charset);
     for (std::size_t c = 0; c < book.Chapters.size(); ++c) {
-        html += ChapterMark + book.FullName + " " + std::to_string(c + 1) + "</h4>" + LineEnd;
+        html += ChapterHeading(book.FullName, static_cast<int>(c + 1));
         const auto& verses = book.Chapters[c];
         for (std::size_t v = 0, count = VerseLineCount(verses); v < count; ++v) {
             html += VerseMark + std::to_string(v + 1);
@@ -122,21 +97,23 @@ std::string Descriptor(const TBibleText& bible, const std::vector<const TBookTex
         newTestament |= IsNewTestamentBook(book->OsisName);
         apocrypha |= CanonicalBookNumber(book->OsisName) == 0;
     }
-    auto line = [](const std::string& key, const std::string& value) { return key + "=" + value + LineEnd; };
-    std::string ini = line("BibleName", bible.Description) + line("BibleShortName", bible.Abbreviation) +
-                      line(SourceModuleKey, bible.Source) + line("Bible", "y") +
-                      line("OldTestament", Flag(oldTestament)) + line("NewTestament", Flag(newTestament)) +
-                      line("Apocrypha", Flag(apocrypha)) + line("ChapterSign", ChapterMark) +
-                      line("VerseSign", VerseMark) + line("BookQty", std::to_string(books.size())) +
-                      line("DesiredFontCharset", std::to_string(charset));
+    std::string ini =
+        DescriptorLine("BibleName", bible.Description) +
+        DescriptorLine("BibleShortName", bible.Abbreviation) + DescriptorLine(SourceModuleKey, bible.Source) +
+        DescriptorLine("Bible", "y") + DescriptorLine("OldTestament", Flag(oldTestament)) +
+        DescriptorLine("NewTestament", Flag(newTestament)) + DescriptorLine("Apocrypha", Flag(apocrypha)) +
+        DescriptorLine("ChapterSign", ChapterMark) + DescriptorLine("VerseSign", VerseMark) +
+        DescriptorLine("BookQty", std::to_string(books.size())) +
+        DescriptorLine("DesiredFontCharset", std::to_string(charset));
     // Names the code page cannot hold get "?": an entity would be shown as it is.
-    std::string result = FromUtf8(ini, charset) + line("Alphabet", AlphabetOf(charset));
+    std::string result = FromUtf8(ini, charset) + DescriptorLine("Alphabet", AlphabetOf(charset));
     for (std::size_t b = 0; b < books.size(); ++b) {
         const TBookText& book = *books[b];
-        std::string block = LineEnd + line("PathName", BookFileName(static_cast<int>(b + 1), book.OsisName)) +
-                            line("FullName", book.FullName) +
-                            line("ShortName", ShortNameList(book.Abbreviations, book.FullName)) +
-                            line("ChapterQty", std::to_string(book.Chapters.size()));
+        std::string block = LineEnd +
+                            DescriptorLine("PathName", BookFileName(static_cast<int>(b + 1), book.OsisName)) +
+                            DescriptorLine("FullName", book.FullName) +
+                            DescriptorLine("ShortName", ShortNameList(book.Abbreviations, book.FullName)) +
+                            DescriptorLine("ChapterQty", std::to_string(book.Chapters.size()));
         result += FromUtf8(block, charset);
     }
     return result;

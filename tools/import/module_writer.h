@@ -1,16 +1,12 @@
 #pragma once
 
 #include "tools/import/bible_text.h"
+#include "tools/import/book_file.h"
 
 #include <string>
 #include <vector>
 
 namespace versaro {
-
-// Marks of the module files: a chapter's heading line holds ChapterMark, each verse line
-// starts with VerseMark and the verse number ("<p>16 For God so loved...").
-constexpr const char* ChapterMark = "<h4>";
-constexpr const char* VerseMark = "<p>";
 
 // The books that hold text, in the order the module gets them: the Old Testament, then the
 // New Testament (in canonical order when synodalOrder is set), then the other books, each
@@ -21,9 +17,6 @@ std::vector<const TBookText*> ModuleBookOrder(const TBibleText& bible, bool syno
 // Windows character set for the text: 204 (Windows-1251) when Cyrillic letters outnumber
 // Latin ones, 161 (Windows-1253) for Greek, else 0 (Windows-1252).
 int ChooseCharset(const TBibleText& bible);
-
-// Decodes the code point of the UTF-8 sequence at text[at], advancing at.
-unsigned long NextCodePoint(const std::string& text, std::size_t& at);
 
 // The letters of the code page of a Windows character set (ASCII, Latin, Greek and
 // Cyrillic letters), which the search treats as parts of words.

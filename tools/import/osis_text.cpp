@@ -1,10 +1,10 @@
 #include "tools/import/osis_text.h"
 
+#include "tools/import/html_text.h"
 #include "tools/import/markup_tag.h"
 
 #include <cctype>
 #include <initializer_list>
-#include <stdexcept>
 #include <vector>
 
 namespace versaro {
@@ -154,55 +154,10 @@ private:
 
     // One character of text; entities decoded, USFM markers leaked into the text skipped.
     static unsigned long DecodeCharacter(const std::string& text, std::size_t at, std::size_t& length) {
-        auto u = static_cast<unsigned char>(text[at]);
-        if (u == '&')
-            return DecodeEntity(text, at, length);
-        if (u == '\\' && at + 1 < text.size() &&
+        if (text[at] == '\\' && at + 1 < text.size() &&
             (std::isalpha(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '+'))
             return SkipUsfmMarker(text, at, length);
-        if (u < 0x80)
-            return u;
-        length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
-        if (at + length > text.size())
-            length = 1;
-        if (length == 1)
-            return u;
-        unsigned long c = u & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-        return c;
-    }
-
-    static unsigned long DecodeEntity(const std::string& text, std::size_t at, std::size_t& length) {
-        std::size_t semi = text.find(';', at);
-        if (semi == std::string::npos || semi - at > 10)
-            return '&';
-        std::string name = text.substr(at + 1, semi - at - 1);
-        unsigned long c = 0;
-        if (name == "amp")
-            c = '&';
-        else if (name == "lt")
-            c = '<';
-        else if (name == "gt")
-            c = '>';
-        else if (name == "quot")
-            c = '"';
-        else if (name == "apos")
-            c = '\'';
-        else if (name == "nbsp")
-            c = ' ';
-        else if (name.size() > 1 && name[0] == '#') {
-            bool hex = name[1] == 'x' || name[1] == 'X';
-            try {
-                c = std::stoul(name.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10);
-            } catch (const std::exception&) {
-                return '&';
-            }
-        } else {
-            return '&';
-        }
-        length = semi - at + 1;
-        return c;
+        return HtmlCharacterAt(text, at, length);
     }
 
     // "\nd " opens and "\nd*" closes a USFM character style; neither is text.
@@ -232,32 +187,9 @@ private:
             Out += "<i>";
             ItalicOpen = true;
         }
-        if (c == '<')
-            Out += "&lt;";
-        else if (c == '>')
-            Out += "&gt;";
-        else if (c == '&')
-            Out += "&amp;";
-        else if (c < 0x80)
-            Out += static_cast<char>(c);
-        else
-            AppendUtf8(c);
+        AppendHtmlCharacter(Out, static_cast<char32_t>(c));
         Last = c;
         HasLast = true;
-    }
-
-    void AppendUtf8(unsigned long c) {
-        if (c < 0x800) {
-            Out += static_cast<char>(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            Out += static_cast<char>(0xE0 | (c >> 12));
-            Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        } else {
-            Out += static_cast<char>(0xF0 | (c >> 18));
-            Out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        Out += static_cast<char>(0x80 | (c & 0x3F));
     }
 
     TReduceMode Mode;

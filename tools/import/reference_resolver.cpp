@@ -1,5 +1,7 @@
 #include "tools/import/reference_resolver.h"
 
+#include "engine/string_procs.h"
+
 #include <listkey.h>
 #include <localemgr.h>
 #include <swlocale.h>
@@ -11,11 +13,6 @@
 
 namespace versaro {
 namespace {
-
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 std::string Trimmed(const std::string& text) {
     std::size_t first = text.find_first_not_of(' ');
@@ -42,7 +39,7 @@ bool HasWholeWord(const std::string& text, const std::string& word) {
 // The book written at the start of a reference ("jud 6:24" gives "jud"; "1jo 3:2" "1jo").
 std::string LeadingAbbreviation(const std::string& reference) {
     std::string ref = Trimmed(reference);
-    return LowerCase(ref.substr(0, ref.find_first_of(" .:")));
+    return AsciiLowerCase(ref.substr(0, ref.find_first_of(" .:")));
 }
 
 const sword::VersificationMgr::System* SystemOf(const sword::VerseKey& key) {
@@ -71,9 +68,10 @@ TReferenceResolver::TReferenceResolver(const std::string& versification, const s
     sword::SWLocale* locale = sword::LocaleMgr::getSystemLocaleMgr()->getLocale(language.c_str());
     for (int b = 0; system && b < system->getBookCount(); ++b) {
         const sword::VersificationMgr::Book* book = system->getBook(b);
-        BookNames.emplace_back(book->getOSISName(), LowerCase(book->getLongName()));
+        BookNames.emplace_back(book->getOSISName(), AsciiLowerCase(book->getLongName()));
         if (locale)
-            BookNames.emplace_back(book->getOSISName(), LowerCase(locale->translate(book->getLongName())));
+            BookNames.emplace_back(book->getOSISName(),
+                                   AsciiLowerCase(locale->translate(book->getLongName())));
     }
 }
 
@@ -161,7 +159,7 @@ std::string TReferenceResolver::BookNamedBy(const std::string& text, const std::
                                             const std::string& otherThan) const {
     if (abbreviation.size() < 2)
         return {}; // one letter fits too many books to say anything
-    const std::string lowerText = LowerCase(NoBreakSpacesAsBlanks(text));
+    const std::string lowerText = AsciiLowerCase(NoBreakSpacesAsBlanks(text));
     for (const auto& [osis, name] : BookNames)
         if (osis != otherThan && name.rfind(abbreviation, 0) == 0 && HasWholeWord(lowerText, name))
             return osis;

@@ -5,15 +5,6 @@
 namespace versaro {
 namespace {
 
-bool AllDigits(const std::string& text) {
-    if (text.empty() || text.size() > 6)
-        return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
 // "Gen.4.25" as its book and numbers; false when it is not of that shape.
 bool SplitOsisId(const std::string& id, std::string& book, std::vector<int>& numbers) {
     std::vector<std::string> parts;
@@ -30,7 +21,7 @@ bool SplitOsisId(const std::string& id, std::string& book, std::vector<int>& num
     book = parts[0];
     numbers.clear();
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (!AllDigits(parts[i]) || std::stoi(parts[i]) < 1)
+        if (!IsShortNumber(parts[i]) || std::stoi(parts[i]) < 1)
             return false;
         numbers.push_back(std::stoi(parts[i]));
     }
@@ -38,6 +29,15 @@ bool SplitOsisId(const std::string& id, std::string& book, std::vector<int>& num
 }
 
 } // namespace
+
+bool IsShortNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6)
+        return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
 
 std::string NoBreakSpacesAsBlanks(const std::string& text) {
     std::string out;

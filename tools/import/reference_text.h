@@ -17,6 +17,9 @@ struct TPlace {
     bool WholeChapters = false; // "Ps 3", "Gen 29-31": chapters rather than verses
 };
 
+// One to six digits and nothing else: a chapter, verse or entry number.
+bool IsShortNumber(const std::string& text);
+
 // The text with every no-break space (U+00A0, in UTF-8 or as "&#160;" or "&nbsp;") as a
 // blank: "Genesis 1:26" is written with one between the book and the chapter.
 std::string NoBreakSpacesAsBlanks(const std::string& text);

@@ -2,22 +2,11 @@
 
 #include "engine/nav_command.h"
 #include "tools/import/book_names.h"
+#include "tools/import/reference_text.h"
 
 #include <cctype>
 
 namespace versaro {
-namespace {
-
-bool AllDigits(const std::string& text) {
-    if (text.empty() || text.size() > 6)
-        return false;
-    for (char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-} // namespace
 
 int KjvBookNumber(const std::string& osisName) {
     int canonical = CanonicalBookNumber(osisName);
@@ -58,7 +47,7 @@ std::string StrongsCommand(const std::string& text, const std::string& greekToke
         return {};
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
     std::string digits = t.substr(1);
-    if ((letter != 'G' && letter != 'H') || !AllDigits(digits) || std::stoi(digits) < 1)
+    if ((letter != 'G' && letter != 'H') || !IsShortNumber(digits) || std::stoi(digits) < 1)
         return {};
     return GoChapter(letter == 'G' ? greekToken : hebrewToken, 1, std::stoi(digits));
 }

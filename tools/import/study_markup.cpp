@@ -1,7 +1,10 @@
 #include "tools/import/study_markup.h"
 
+#include "tools/import/html_text.h"
+
+#include "platform/utf8.h"
+
 #include <initializer_list>
-#include <stdexcept>
 #include <vector>
 
 namespace versaro {
@@ -46,72 +49,6 @@ std::string StyleOf(const TMarkupTag& tag) {
     return {};
 }
 
-void AppendUtf8(std::string& out, unsigned long c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The entity at text[at] ("&amp;", "&#946;", "&#x3B2;"); its length goes to length, which
-// stays 1 when the "&" starts no entity.
-unsigned long DecodeEntity(const std::string& text, std::size_t at, std::size_t& length) {
-    std::size_t semi = text.find(';', at);
-    if (semi == std::string::npos || semi - at > 10)
-        return '&';
-    std::string name = text.substr(at + 1, semi - at - 1);
-    static const std::pair<const char*, unsigned long> Named[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}};
-    for (const auto& [entity, c] : Named) {
-        if (name == entity) {
-            length = semi - at + 1;
-            return c;
-        }
-    }
-    if (name.size() < 2 || name[0] != '#')
-        return '&';
-    bool hex = name[1] == 'x' || name[1] == 'X';
-    unsigned long c = 0;
-    try {
-        c = std::stoul(name.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10);
-    } catch (const std::exception&) {
-        return '&';
-    }
-    if (c == 0 || c > 0x10FFFF)
-        return '&';
-    length = semi - at + 1;
-    return c;
-}
-
-unsigned long DecodeCharacter(const std::string& text, std::size_t at, std::size_t& length) {
-    auto u = static_cast<unsigned char>(text[at]);
-    length = 1;
-    if (u == '&')
-        return DecodeEntity(text, at, length);
-    if (u < 0x80)
-        return u;
-    length = u >= 0xF0 ? 4 : u >= 0xE0 ? 3 : u >= 0xC0 ? 2 : 1;
-    if (at + length > text.size())
-        length = 1;
-    if (length == 1)
-        return u;
-    unsigned long c = u & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-    return c;
-}
-
 class TStudyReducer {
 public:
     explicit TStudyReducer(const TStudyMarkupOptions& options) : Options(options) {}
@@ -146,7 +83,7 @@ public:
             return;
         for (std::size_t i = 0; i < text.size();) {
             std::size_t length = 1;
-            unsigned long c = DecodeCharacter(text, i, length);
+            char32_t c = HtmlCharacterAt(text, i, length);
             i += length;
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
                 PendingSpace = true;
@@ -224,7 +161,7 @@ private:
         }
     }
 
-    void Emit(unsigned long c) {
+    void Emit(char32_t c) {
         if (!Out.empty() && PendingBreak == TBreak::Line) {
             CloseShownStyles();
             Out += LineBreakMark;
@@ -242,14 +179,7 @@ private:
                 Out += "<" + element.Style + ">";
             element.Shown = true;
         }
-        if (c == '<')
-            Out += "&lt;";
-        else if (c == '>')
-            Out += "&gt;";
-        else if (c == '&')
-            Out += "&amp;";
-        else
-            AppendUtf8(Out, c);
+        AppendHtmlCharacter(Out, c);
         if (LinkDepth > 0)
             AppendUtf8(LinkText, c);
     }
@@ -273,23 +203,6 @@ std::string ReduceStudyMarkup(const std::string& raw, const TStudyMarkupOptions&
     TStudyReducer reducer(options);
     WalkMarkup(raw, reducer, [&](const std::string& rest) { reducer.Text("&lt;" + rest); });
     return reducer.Finish();
-}
-
-std::string EscapeHtmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 } // namespace versaro

@@ -28,7 +28,4 @@ struct TStudyMarkupOptions {
 // of breaks one break; no break starts or ends the text.
 std::string ReduceStudyMarkup(const std::string& raw, const TStudyMarkupOptions& options);
 
-// Escapes the HTML special characters of plain text.
-std::string EscapeHtmlText(const std::string& text);
-
 } // namespace versaro

@@ -1,11 +1,13 @@
 #include "tools/import/study_writer.h"
 
+#include "tools/import/book_file.h"
 #include "tools/import/book_names.h"
 #include "tools/import/file_output.h"
 #include "tools/import/import_error.h"
 #include "tools/import/imported_modules.h"
 
 #include "platform/code_page.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,25 +18,10 @@
 namespace versaro {
 namespace {
 
-const char* const LineEnd = "\r\n";
-
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string BookFileName(int position, const std::string& stem) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", position);
-    return number + ("_" + LowerCase(stem)) + ".htm";
-}
-
 std::string BookFile(const TBookText& book, int charset) {
-    std::string html = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
-                       LowerCase(CodePageName(charset)) + "\"><title>" + book.FullName +
-                       "</title></head><body>" + LineEnd;
+    std::string html = BookFileHead(book.FullName, charset);
     for (std::size_t c = 0; c < book.Chapters.size(); ++c) {
-        html += ChapterMark + book.FullName + " " + std::to_string(c + 1) + "</h4>" + LineEnd;
+        html += ChapterHeading(book.FullName, static_cast<int>(c + 1));
         for (const std::string& line : book.Chapters[c]) {
             // The page takes a leading number for the verse number ("1. Son of Adam" would
             // show as "1 . Son of Adam"): an empty element before it keeps it text.
@@ -46,23 +33,25 @@ std::string BookFile(const TBookText& book, int charset) {
 }
 
 std::string Descriptor(const TStudyModule& module, int charset) {
-    auto line = [](const std::string& key, const std::string& value) { return key + "=" + value + LineEnd; };
     const char* testaments = module.BibleLayout ? "y" : "n";
-    std::string ini = line("BibleName", module.Description) + line("BibleShortName", module.Abbreviation) +
-                      line(SourceModuleKey, module.Source) + line("Bible", "n") +
-                      line("OldTestament", testaments) + line("NewTestament", testaments) +
-                      line("Apocrypha", "n") + line("ChapterSign", ChapterMark) +
-                      line("VerseSign", VerseMark) + line("HTMLFilter", StudyHtmlFilter) +
-                      line("BookQty", std::to_string(module.Books.size())) +
-                      line("DesiredFontCharset", std::to_string(charset));
+    std::string ini = DescriptorLine("BibleName", module.Description) +
+                      DescriptorLine("BibleShortName", module.Abbreviation) +
+                      DescriptorLine(SourceModuleKey, module.Source) + DescriptorLine("Bible", "n") +
+                      DescriptorLine("OldTestament", testaments) +
+                      DescriptorLine("NewTestament", testaments) + DescriptorLine("Apocrypha", "n") +
+                      DescriptorLine("ChapterSign", ChapterMark) + DescriptorLine("VerseSign", VerseMark) +
+                      DescriptorLine("HTMLFilter", StudyHtmlFilter) +
+                      DescriptorLine("BookQty", std::to_string(module.Books.size())) +
+                      DescriptorLine("DesiredFontCharset", std::to_string(charset));
     // Names the code page cannot hold get "?": an entity would be shown as it is.
-    std::string result = FromUtf8(ini, charset) + line("Alphabet", AlphabetOf(charset));
+    std::string result = FromUtf8(ini, charset) + DescriptorLine("Alphabet", AlphabetOf(charset));
     for (std::size_t b = 0; b < module.Books.size(); ++b) {
         const TBookText& book = module.Books[b];
-        std::string block = LineEnd + line("PathName", BookFileName(static_cast<int>(b + 1), book.OsisName)) +
-                            line("FullName", book.FullName) +
-                            line("ShortName", ShortNameList(book.Abbreviations, book.FullName)) +
-                            line("ChapterQty", std::to_string(book.Chapters.size()));
+        std::string block = LineEnd +
+                            DescriptorLine("PathName", BookFileName(static_cast<int>(b + 1), book.OsisName)) +
+                            DescriptorLine("FullName", book.FullName) +
+                            DescriptorLine("ShortName", ShortNameList(book.Abbreviations, book.FullName)) +
+                            DescriptorLine("ChapterQty", std::to_string(book.Chapters.size()));
         result += FromUtf8(block, charset);
     }
     return result;

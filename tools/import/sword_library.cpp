@@ -1,5 +1,7 @@
 #include "tools/import/sword_library.h"
 
+#include "engine/string_procs.h"
+
 #include "tools/import/checked_manager.h"
 
 #include "platform/code_page.h"
@@ -17,11 +19,6 @@ namespace fs = std::filesystem;
 
 namespace versaro {
 namespace {
-
-std::string LowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 bool HasVerseKey(const sword::SWModule& module) {
     return dynamic_cast<const sword::VerseKey*>(module.getKey()) != nullptr;
@@ -45,12 +42,12 @@ TSwordLibrary::TSwordLibrary(const std::string& swordPath)
 TSwordLibrary::~TSwordLibrary() = default;
 
 sword::SWModule* TSwordLibrary::FindModule(const std::string& name) const {
-    const std::string wanted = LowerCase(name);
+    const std::string wanted = AsciiLowerCase(name);
     for (sword::SWModule* module : Modules())
-        if (LowerCase(module->getName()) == wanted)
+        if (AsciiLowerCase(module->getName()) == wanted)
             return module;
     for (sword::SWModule* module : Modules())
-        if (LowerCase(ConfigEntry(*module, "Abbreviation")) == wanted)
+        if (AsciiLowerCase(ConfigEntry(*module, "Abbreviation")) == wanted)
             return module;
     return nullptr;
 }
@@ -111,7 +108,7 @@ bool DataReadable(const sword::SWModule& module, std::uintmax_t& size) {
 
 bool IsPublicDomain(const sword::SWModule& module) {
     for (const char* key : {"DistributionLicense", "Copyright", "ShortCopyright"})
-        if (LowerCase(ConfigEntry(module, key)).find("public domain") != std::string::npos)
+        if (AsciiLowerCase(ConfigEntry(module, key)).find("public domain") != std::string::npos)
             return true;
     return false;
 }
@@ -137,7 +134,7 @@ std::string RawEntryUtf8(sword::SWModule& module) {
 }
 
 std::string ModuleLanguage(const sword::SWModule& module) {
-    std::string language = LowerCase(module.getLanguage() ? module.getLanguage() : "");
+    std::string language = AsciiLowerCase(module.getLanguage() ? module.getLanguage() : "");
     std::size_t cut = language.find_first_of("-_");
     return cut == std::string::npos ? language : language.substr(0, cut);
 }
