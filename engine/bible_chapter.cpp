@@ -12,16 +12,7 @@ namespace {
 // Runs the verses through the HTML filter as one text, so a removed tag that spans
 // a line break joins the verses on either side.
 void FilterVerses(std::vector<std::string>& verses, const std::string& filter) {
-    std::size_t size = 0;
-    for (const std::string& verse : verses)
-        size += verse.size() + 2;
-    std::string joined;
-    joined.reserve(size);
-    for (const std::string& verse : verses) {
-        joined += verse;
-        joined += "\r\n";
-    }
-    verses = SplitLines(FilterTags(joined, filter));
+    verses = SplitLines(FilterTags(JoinLines(verses), filter));
 }
 
 } // namespace

@@ -50,5 +50,7 @@ int StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, int& value);
 // Splits a text into lines at CR, LF or CR LF; a last line without a break counts.
 std::vector<std::string> SplitLines(const std::string& text);
+// The lines as one text, each ended by CR LF, as every text file of the program is written.
+std::string JoinLines(const std::vector<std::string>& lines);
 
 } // namespace versaro

@@ -75,12 +75,7 @@ void TMultiLanguage::LoadIniFile(const std::string& fileName) {
 }
 
 void TMultiLanguage::SaveIniFile() const {
-    std::string bytes;
-    for (const std::string& line : Lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    WriteFileAtomically(FileName, bytes);
+    WriteFileAtomically(FileName, JoinLines(Lines));
 }
 
 std::string TMultiLanguage::GetValue(const std::string& key) const {

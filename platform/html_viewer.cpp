@@ -56,9 +56,7 @@ THtmlViewer::THtmlViewer(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void THtmlViewer::LoadLines(const std::vector<std::string>& lines) {
-    Page.clear();
-    for (const auto& line : lines)
-        Page += line + "\r\n";
+    Page = JoinLines(lines);
     ShowPage();
 }
 

@@ -13,7 +13,7 @@
 namespace versaro {
 
 class TLineView;
-struct TLinePage;
+class TLinePage;
 
 // The HTML viewer `Browser`: a QTextBrowser that loads pages given as single-byte
 // text in a code page, renders the old-style markup the pages use, reports the raw

@@ -92,10 +92,7 @@ void TMainForm::SaveButtonClick() {
         return;
 
     // The page's own bytes, one line each with CR LF, saying which code page they are in.
-    std::string bytes;
-    for (const std::string& line : PageLines)
-        bytes += line + "\r\n";
-    bytes = DeclareCharset(bytes, Browser->CharSet());
+    const std::string bytes = DeclareCharset(JoinLines(PageLines), Browser->CharSet());
     QFile file(chosen);
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

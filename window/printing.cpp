@@ -41,14 +41,6 @@ std::string BreakRun() {
     return run;
 }
 
-// The text of a list of lines, each followed by CR LF.
-std::string LinesText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // Restores a page prepared for paper however the work in between ends.
 class TPaperPage {
 public:
@@ -124,7 +116,7 @@ bool TMainForm::PreparePageForPaper() {
     if (PageKind != TPageKind::Chapter)
         return false;
     PaperPosition = Browser->Position();
-    const std::string text = LinesText(PageLines);
+    const std::string text = JoinLines(PageLines);
     const std::size_t run = text.find(BreakRun());
     if (run != std::string::npos)
         PageLines = SplitLines(text.substr(0, run));
@@ -136,7 +128,7 @@ bool TMainForm::PreparePageForPaper() {
 
 void TMainForm::RestorePageAfterPaper() {
     Browser->NoLinkUnderline = PaperNoUnderline;
-    PageLines = SplitLines(LinesText(PageLines) + BreakRun());
+    PageLines = SplitLines(JoinLines(PageLines) + BreakRun());
     Browser->LoadLines(PageLines);
     Browser->SetPosition(PaperPosition);
 }

@@ -60,13 +60,6 @@ const char* const HotKeys[10] = {".HotAddress1", ".HotAddress2", ".HotAddress3",
                                  ".HotAddress5", ".HotAddress6", ".HotAddress7", ".HotAddress8",
                                  ".HotAddress9", ".HotAddress0"};
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // A free name beside fileName for a file put aside: ".bad", else ".bad2", ".bad3"...
 std::string AsideName(const std::string& fileName) {
     std::string name = fileName + ".bad";

@@ -286,5 +286,14 @@ TEST(StringProcs, SplitLinesAtCrLfAndCrLf) {
     EXPECT_EQ(SplitLines(std::string("a\0b\nc", 5)), (Lines{std::string("a\0b", 3), "c"}));
 }
 
+TEST(StringProcs, JoinLinesEndsEachLineWithCrLfAndSplitsBack) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(JoinLines(Lines{}), "");
+    EXPECT_EQ(JoinLines(Lines{""}), "\r\n");
+    EXPECT_EQ(JoinLines(Lines{"a", "", "b"}), "a\r\n\r\nb\r\n");
+    const Lines lines = {"<h4>Genesis 1", "", "<p>1 In the beginning"};
+    EXPECT_EQ(SplitLines(JoinLines(lines)), lines);
+}
+
 } // namespace
 } // namespace versaro

@@ -13,31 +13,32 @@
 namespace versaro {
 namespace {
 
-struct TImported {
-    TTempFolder Temp;
-    TToolRun Run;
-    std::string Folder() const { return Temp.Path() + "module/"; }
-};
-
-// A fixture Bible imported once per program run and order.
-const TImported& Imported(const std::string& module, bool synodalOrder = false) {
-    static std::map<std::string, std::unique_ptr<TImported>> cache;
-    std::unique_ptr<TImported>& entry = cache[module + (synodalOrder ? "/synodal" : "")];
-    if (!entry) {
-        entry = std::make_unique<TImported>();
-        std::vector<std::string> args = {"--sword-path", FixtureLibrary(), "bible", module, entry->Folder()};
+// A fixture Bible imported once per build of the importer and order.
+const TCachedImport& Imported(const std::string& module, bool synodalOrder = false) {
+    static std::map<std::string, TCachedImport> made;
+    const std::string key = module + (synodalOrder ? "/synodal" : "");
+    auto found = made.find(key);
+    if (found == made.end()) {
+        std::vector<std::string> args = {"--sword-path", FixtureLibrary(), "bible", module};
         if (synodalOrder)
             args.push_back("--synodal-order");
-        entry->Run = RunImport(args);
+        found = made.emplace(key, CachedImport(args, "module")).first;
     }
-    EXPECT_EQ(entry->Run.ExitCode, 0) << entry->Run.Err;
-    return *entry;
+    EXPECT_EQ(found->second.Run.ExitCode, 0) << found->second.Run.Err;
+    return found->second;
 }
 
 std::unique_ptr<TBible> Loaded(const std::string& module, bool synodalOrder = false) {
     auto bible = std::make_unique<TBible>();
-    bible->LoadIniFile(Imported(module, synodalOrder).Folder() + "versaro.ini");
+    bible->LoadIniFile(Imported(module, synodalOrder).Folder + "versaro.ini");
     return bible;
+}
+
+// CTest runs this first, once per run, so that the other test processes find the modules made.
+TEST(FixtureImports, BiblesAreMade) {
+    for (const char* module : {"Fixture", "Espanol", "Kirill", "Deutero", "NewOnly"})
+        Imported(module);
+    Imported("Fixture", true);
 }
 
 std::vector<std::string> BookTable(const TBible& bible, const std::array<std::string, MaxBooks + 1>& table) {
@@ -153,7 +154,7 @@ TEST(ImportedAbbreviations, SpanishFormsFindTheirBooks) {
 }
 
 TEST(ImportedText, VerseLinesHoldWhatAReaderWants) {
-    const std::string folder = Imported("Fixture").Folder();
+    const std::string folder = Imported("Fixture").Folder;
     std::vector<std::string> genesis = CrLfLines(folder + "01_gen.htm");
     ASSERT_EQ(genesis.size(), 8u);
     EXPECT_EQ(
@@ -166,7 +167,7 @@ TEST(ImportedText, VerseLinesHoldWhatAReaderWants) {
 }
 
 TEST(ImportedText, PsalmTitleComesBeforeVerseOneAndHeadingsGo) {
-    std::vector<std::string> psalms = CrLfLines(Imported("Fixture").Folder() + "02_ps.htm");
+    std::vector<std::string> psalms = CrLfLines(Imported("Fixture").Folder + "02_ps.htm");
     EXPECT_EQ(std::vector<std::string>(psalms.begin() + 1, psalms.end()),
               (std::vector<std::string>{"<h4>Psalms 1</h4>", "<h4>Psalms 2</h4>", "<h4>Psalms 3</h4>",
                                         "<p>1 <i>A song of the tester.</i> Help me, for many rise.",
@@ -174,7 +175,7 @@ TEST(ImportedText, PsalmTitleComesBeforeVerseOneAndHeadingsGo) {
 }
 
 TEST(ImportedText, EveryLineEndsWithCrLf) {
-    const std::string folder = Imported("Fixture").Folder();
+    const std::string folder = Imported("Fixture").Folder;
     for (const char* file : {"versaro.ini", "01_gen.htm", "08_rev.htm"}) {
         std::string bytes = ReadBytes(folder + file);
         ASSERT_FALSE(bytes.empty()) << file;
@@ -198,7 +199,7 @@ TEST(ImportedText, EngineOpensChaptersWithNumbersInStep) {
 TEST(ImportedCodePage, LatinTextIsWindows1252) {
     auto bible = Loaded("Espanol");
     EXPECT_EQ(bible->DesiredFontCharset, 0);
-    std::vector<std::string> lines = CrLfLines(Imported("Espanol").Folder() + "02_matt.htm");
+    std::vector<std::string> lines = CrLfLines(Imported("Espanol").Folder + "02_matt.htm");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "<p>1 El registro de la familia, a\xF1o uno.");
 }
@@ -207,17 +208,17 @@ TEST(ImportedCodePage, CyrillicTextIsWindows1251WithEntitiesForOtherCharacters) 
     auto bible = Loaded("Kirill");
     EXPECT_EQ(bible->DesiredFontCharset, 204);
     EXPECT_EQ(bible->BibleName, FromUtf8("Тестовая Библия", 204));
-    std::vector<std::string> lines = CrLfLines(Imported("Kirill").Folder() + "01_gen.htm");
+    std::vector<std::string> lines = CrLfLines(Imported("Kirill").Folder + "01_gen.htm");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "<p>1 " + FromUtf8("В начале было небо и земля, ", 204) + "&#969;.");
 }
 
 TEST(ImportedWarnings, AbsurdlyLongVerseIsKeptAndReported) {
-    const TImported& imported = Imported("Fixture");
+    const TCachedImport& imported = Imported("Fixture");
     std::vector<std::string> warnings = TextLines(imported.Run.Err);
     ASSERT_EQ(warnings.size(), 1u) << imported.Run.Err;
     EXPECT_EQ(warnings[0].rfind("warning: Fixture Rev 1:2 ", 0), 0u) << warnings[0];
-    std::vector<std::string> revelation = CrLfLines(imported.Folder() + "08_rev.htm");
+    std::vector<std::string> revelation = CrLfLines(imported.Folder + "08_rev.htm");
     ASSERT_EQ(revelation.size(), 4u);
     EXPECT_GT(revelation[3].size(), 8000u);
 }

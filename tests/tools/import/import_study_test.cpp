@@ -14,29 +14,29 @@
 namespace versaro {
 namespace {
 
-struct TImportedBook {
-    TTempFolder Temp;
-    TToolRun Run;
-    std::string Folder; // named after the module, in lower case
-};
-
-// A fixture module imported once per program run.
-const TImportedBook& ImportedBook(const std::string& module, const std::string& folder) {
-    static std::map<std::string, std::unique_ptr<TImportedBook>> cache;
-    std::unique_ptr<TImportedBook>& entry = cache[module];
-    if (!entry) {
-        entry = std::make_unique<TImportedBook>();
-        entry->Folder = entry->Temp.Path() + folder + "/";
-        entry->Run = RunImport({"--sword-path", StudyLibrary(), "book", module, entry->Folder});
-    }
-    EXPECT_EQ(entry->Run.ExitCode, 0) << entry->Run.Err;
-    return *entry;
+// A fixture module imported once per build of the importer, into a folder of the given name.
+const TCachedImport& ImportedBook(const std::string& module, const std::string& folder) {
+    static std::map<std::string, TCachedImport> made;
+    auto found = made.find(module);
+    if (found == made.end())
+        found = made.emplace(module, CachedImport({"--sword-path", StudyLibrary(), "book", module}, folder))
+                    .first;
+    EXPECT_EQ(found->second.Run.ExitCode, 0) << found->second.Run.Err;
+    return found->second;
 }
 
 std::unique_ptr<TBible> LoadedBook(const std::string& module, const std::string& folder) {
     auto bible = std::make_unique<TBible>();
     bible->LoadIniFile(ImportedBook(module, folder).Folder + "versaro.ini");
     return bible;
+}
+
+// CTest runs this first, once per run, so that the other test processes find the modules made.
+TEST(FixtureImports, OtherBooksAreMade) {
+    ImportedBook("ScatterNotes", "scatter");
+    ImportedBook("TinyGreek", "greekdict");
+    ImportedBook("TinyHebrew", "hebrewdict");
+    ImportedBook("TinyTopics", "topics");
 }
 
 std::string Utf8Verse(const TBible& bible, int verse) {
@@ -152,7 +152,7 @@ TEST(ImportedCommentary, ChaptersWithoutNotesKeepTheirNumberAndSaySo) {
 }
 
 TEST(ImportedCommentary, BookFilesAndDescriptorAreWrittenAsExpected) {
-    const TImportedBook& imported = ImportedBook("ScatterNotes", "scatter");
+    const TCachedImport& imported = ImportedBook("ScatterNotes", "scatter");
     std::vector<std::string> ini = CrLfLines(imported.Folder + "versaro.ini");
     for (const char* line :
          {"SwordModule=ScatterNotes", "Bible=n", "OldTestament=y", "NewTestament=y", "ChapterSign=<h4>",
@@ -234,7 +234,7 @@ TEST(ImportedDictionary, SearchFindsEntriesByTheirWords) {
 }
 
 TEST(ImportedDictionary, TheTerminalReaderShowsAnEntryWithItsLineBreaksAsBlanks) {
-    const TImportedBook& imported = ImportedBook("TinyGreek", "greekdict");
+    const TCachedImport& imported = ImportedBook("TinyGreek", "greekdict");
     TToolRun read = RunTool(VERSARO_CLI, {"read", imported.Folder, "Gr 1"});
     ASSERT_EQ(read.ExitCode, 0) << read.Err;
     EXPECT_EQ(read.Out, "1\tἀγάπη A)GA/PH agápē love, from G2 and H0175; charity.\nStrong's Greek 1\n");

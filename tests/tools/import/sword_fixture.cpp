@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace versaro {
 namespace {
@@ -24,6 +27,13 @@ void WriteText(const std::string& fileName, const std::string& text) {
     out << text;
     if (!out.good())
         throw std::runtime_error("cannot write " + fileName);
+}
+
+// The file appears whole or not at all, for test processes reading it at the same time.
+void WriteWhole(const std::string& fileName, const std::string& text) {
+    const std::string temporary = fileName + "." + std::to_string(::getpid());
+    WriteText(temporary, text);
+    std::filesystem::rename(temporary, fileName);
 }
 
 std::string LowerCase(std::string s) {
@@ -105,13 +115,26 @@ void BuildModule(const std::string& library, const TModuleSource& module) {
                   (module.CipherKey.empty() ? "" : "CipherKey=\n") + module.ConfLines);
 }
 
-// FNV-1a: the same sources give the same folder name in every test process.
-std::string SourceKey(const std::vector<TModuleSource>& modules) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&hash](const std::string& text) {
+// FNV-1a over texts: the same texts give the same folder name in every test process.
+class TKey {
+public:
+    void add(const std::string& text) {
         for (unsigned char c : text + '\0')
-            hash = (hash ^ c) * 1099511628211ull;
-    };
+            Hash = (Hash ^ c) * 1099511628211ull;
+    }
+    std::string Text() const {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Hash));
+        return text;
+    }
+
+private:
+    std::uint64_t Hash = 14695981039346656037ull;
+};
+
+std::string SourceKey(const std::vector<TModuleSource>& modules) {
+    TKey key;
+    const auto add = [&key](const std::string& text) { key.add(text); };
     for (const TModuleSource& m : modules) {
         add(m.Name);
         add(m.Osis);
@@ -123,9 +146,16 @@ std::string SourceKey(const std::vector<TModuleSource>& modules) {
         add(m.CipherKey);
         add(m.DataMissing ? "m" : "");
     }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return key.Text();
+}
+
+// The build of the importer: a new build makes new modules.
+std::string ImporterStamp() {
+    struct stat info {};
+    if (::stat(VERSARO_IMPORT, &info) != 0)
+        return {};
+    return std::to_string(info.st_size) + "." + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
 }
 
 } // namespace
@@ -178,6 +208,34 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
 
 TToolRun RunImport(const std::vector<std::string>& args) {
     return RunTool(VERSARO_IMPORT, args);
+}
+
+TCachedImport CachedImport(const std::vector<std::string>& args, const std::string& folderName) {
+    TKey key;
+    key.add(ImporterStamp());
+    for (const std::string& arg : args)
+        key.add(arg);
+    key.add(folderName);
+    const std::string cache = VERSARO_TEST_CACHE;
+    const std::string place = cache + "/import-" + key.Text() + "/";
+    TCachedImport made{place + folderName + "/", {}};
+    // The run's files are written last, each whole: once "exit" is there, the module is too.
+    if (std::filesystem::exists(place + "exit")) {
+        made.Run.ExitCode = std::stoi(ReadBytes(place + "exit"));
+        made.Run.Out = ReadBytes(place + "out");
+        made.Run.Err = ReadBytes(place + "err");
+        return made;
+    }
+    std::filesystem::create_directories(place);
+    std::vector<std::string> all = args;
+    all.push_back(made.Folder);
+    // Another process making the same module at once replaces it whole: the importer moves a
+    // module into place only when it is complete.
+    made.Run = RunImport(all);
+    WriteWhole(place + "out", made.Run.Out);
+    WriteWhole(place + "err", made.Run.Err);
+    WriteWhole(place + "exit", std::to_string(made.Run.ExitCode));
+    return made;
 }
 
 std::vector<std::string> CrLfLines(const std::string& fileName) {

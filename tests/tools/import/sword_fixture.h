@@ -45,6 +45,16 @@ TToolRun RunTool(const std::string& program, const std::vector<std::string>& arg
 // versaro-import with the arguments.
 TToolRun RunImport(const std::vector<std::string>& args);
 
+// A module versaro-import made in the test cache, and the run that made it.
+struct TCachedImport {
+    std::string Folder; // ending in "/"
+    TToolRun Run;
+};
+// versaro-import with the arguments and a folder named folderName at the end (the module's
+// output folder). The module is made once per build of the importer and set of arguments:
+// later calls, in this test process or another, find it in the cache. It must not be changed.
+TCachedImport CachedImport(const std::vector<std::string>& args, const std::string& folderName);
+
 using test::ReadBytes;
 // The file's lines, split at CR LF (a lone LF stays inside a line, so it shows).
 std::vector<std::string> CrLfLines(const std::string& fileName);
