@@ -130,7 +130,7 @@ int BareSearch(TMainForm& window, const TShape& shape) {
     TBible& engine = window.MainBook;
     TBibleSearchEvent found = std::exchange(engine.OnVerseFound, nullptr);
     TNotifyEvent complete = std::exchange(engine.OnSearchComplete, nullptr);
-    const TSearchOptions options{shape.AnyWord, shape.InOrder, !shape.WholeWords, shape.MatchCase, true};
+    const TSearchOptions options{shape.AnyWord, shape.InOrder, shape.WholeWords, shape.MatchCase, true};
     engine.Search(shape.Query.toStdString(), options.Flags(), SearchBookSet(engine, 0));
     engine.ClearBuffers();
     engine.OnVerseFound = std::move(found);
