@@ -320,6 +320,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
     const QString comment = shownTitle + QStringLiteral(" (%1)").arg(found);
     ProcessCommand(TFileCommand{fileName, true, sender.ShortPath, StoredText(comment)}.Text());
+    WrittenResults = {}; // kept in memory for that command only
     Searching = false;
     HidePanels();
     Browser->setFocus();
