@@ -1,11 +1,14 @@
 // How long a reader waits for a results page of the KJV: a query typed into the search
 // panel and Enter, through the search, the page file and the viewer, to the first screen
 // drawn and to the whole page scrollable to its end, with the memory the page takes, the
-// longest time the window did not answer, and the way back to the page.
+// longest time the window did not answer, and the way back to the page. For each shape
+// of query, the window against the bare search of the engine in the same run, side by side
+// with their ratio; and the first search of the process on its own.
 // Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
 #include "kjv_window_bench.h"
 
 #include "platform/html_viewer.h"
+#include "window/search_page.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -18,8 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace versaro {
 namespace {
@@ -37,26 +44,65 @@ long ResidentKb() {
     return 0;
 }
 
+// Processor time of this process in milliseconds: on a machine shared with other work the
+// time a step would take alone.
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The longest time the window went without handling its events, watched by a timer that
-// asks to run every millisecond.
+// asks to run every millisecond: in real time, and in processor time (what the stall would
+// be on a machine doing nothing else).
 class TStallWatch {
 public:
     TStallWatch() {
         Ticks.setInterval(1);
-        QObject::connect(&Ticks, &QTimer::timeout, [this] { Longest = std::max(Longest, Since.restart()); });
+        QObject::connect(&Ticks, &QTimer::timeout, [this] { Tick(); });
         Since.start();
+        CpuSince = CpuMs();
         Ticks.start();
     }
     qint64 LongestMs() {
-        Longest = std::max(Longest, Since.elapsed());
+        Tick();
         return Longest;
+    }
+    double LongestCpuMs() {
+        Tick();
+        return LongestCpu;
     }
 
 private:
+    void Tick() {
+        Longest = std::max(Longest, Since.restart());
+        const double now = CpuMs();
+        LongestCpu = std::max(LongestCpu, now - CpuSince);
+        CpuSince = now;
+    }
+
     QTimer Ticks;
     QElapsedTimer Since;
     qint64 Longest = 0;
+    double CpuSince = 0;
+    double LongestCpu = 0;
 };
+
+// The query as Find gives it to the engine with the boxes set.
+struct TShape {
+    QString Query;
+    bool AnyWord = false;
+    bool InOrder = false;
+    bool WholeWords = true;
+    bool MatchCase = false;
+};
+
+void SetBoxes(TMainForm& window, const TShape& shape) {
+    window.CBAll->setChecked(shape.AnyWord);
+    window.CBPhrase->setChecked(shape.InOrder);
+    window.CBParts->setChecked(shape.WholeWords);
+    window.CBCase->setChecked(shape.MatchCase);
+}
 
 // Types the query into the panel with the hit-limit item given (the last: no limit) and
 // presses Enter: the search runs and the page is shown before this returns.
@@ -64,9 +110,38 @@ void Find(TMainForm& window, const QString& query, int limitItem) {
     if (window.SearchPanel->isHidden())
         window.SearchButtonClick();
     window.MaxCB->setCurrentIndex(limitItem < 0 ? window.MaxCB->count() - 1 : limitItem);
-    window.CBParts->setChecked(true); // whole words
+    SetBoxes(window, TShape{query});
     window.SearchCB->setEditText(query);
     QTest::keyClick(window.SearchCB->lineEdit(), Qt::Key_Return);
+}
+
+// Types the query with the boxes of its shape, no hit limit, and presses Enter.
+void FindShape(TMainForm& window, const TShape& shape) {
+    if (window.SearchPanel->isHidden())
+        window.SearchButtonClick();
+    window.MaxCB->setCurrentIndex(window.MaxCB->count() - 1);
+    SetBoxes(window, shape);
+    window.SearchCB->setEditText(shape.Query);
+    QTest::keyClick(window.SearchCB->lineEdit(), Qt::Key_Return);
+}
+
+// The bare search of the engine over the whole Bible, as a count: no event, no page.
+int BareSearch(TMainForm& window, const TShape& shape) {
+    TBible& engine = window.MainBook;
+    TBibleSearchEvent found = std::exchange(engine.OnVerseFound, nullptr);
+    TNotifyEvent complete = std::exchange(engine.OnSearchComplete, nullptr);
+    const TSearchOptions options{shape.AnyWord, shape.InOrder, shape.WholeWords, shape.MatchCase, true};
+    engine.Search(shape.Query.toStdString(), options.Flags(), SearchBookSet(engine, 0));
+    engine.ClearBuffers();
+    engine.OnVerseFound = std::move(found);
+    engine.OnSearchComplete = std::move(complete);
+    return engine.VersesFound();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void ShowChapter(TMainForm& window) {
@@ -156,6 +231,106 @@ void TabToResults(benchmark::State& state, const QString& query) {
     window.CloseButtonClick();
 }
 
+// The first search of the process: "the" from the panel to the results page's first
+// screen, with the longest time input waited and the memory the page took above the
+// chapter page. Registered first, so that nothing has searched or shown a results page
+// before it.
+bool Searched = false;
+
+void FirstFindOfTheProcess(benchmark::State& state) {
+    TMainForm& window = Fixture->Window();
+    if (Searched) {
+        state.SkipWithError("another search ran before: run this benchmark alone or first");
+        return;
+    }
+    Searched = true;
+    const TShape shape{QStringLiteral("the")};
+    for (auto _ : state) {
+        ShowChapter(window);
+        const long before = ResidentKb();
+        TStallWatch watch;
+        const double start = CpuMs();
+        FindShape(window, shape);
+        window.Browser->ShownViewport()->repaint();
+        const double windowMs = CpuMs() - start;
+        state.counters["windowCpuMs"] = windowMs;
+        state.counters["stallMs"] = static_cast<double>(watch.LongestMs());
+        state.counters["stallCpuMs"] = watch.LongestCpuMs();
+        state.counters["grownMB"] = static_cast<double>(ResidentKb() - before) / 1024.0;
+        state.counters["hits"] = window.MainBook.VersesFound();
+        const double bareStart = CpuMs();
+        BareSearch(window, shape);
+        const double bareMs = CpuMs() - bareStart;
+        state.counters["bareCpuMs"] = bareMs;
+        state.counters["ratio"] = bareMs > 0 ? windowMs / bareMs : 0;
+    }
+}
+BENCHMARK(FirstFindOfTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Find to the results page's first screen against the bare search of the same query, in
+// turn, in processor time: both sides (medians) and the median of their ratios, with the
+// longest stall of input and the memory the page took above the chapter page.
+void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
+    TMainForm& window = Fixture->Window();
+    Searched = true;
+    std::vector<double> bare, shown, ratios;
+    double stall = 0;
+    double stallCpu = 0;
+    long grown = 0;
+    int bareHits = 0;
+    for (auto _ : state) {
+        const double bareStart = CpuMs();
+        bareHits = BareSearch(window, shape);
+        bare.push_back(CpuMs() - bareStart);
+        ShowChapter(window);
+        const long before = ResidentKb();
+        TStallWatch watch;
+        const double start = CpuMs();
+        FindShape(window, shape);
+        window.Browser->ShownViewport()->repaint();
+        shown.push_back(CpuMs() - start);
+        ratios.push_back(bare.back() > 0 ? shown.back() / bare.back() : 0);
+        stall = std::max(stall, static_cast<double>(watch.LongestMs()));
+        stallCpu = std::max(stallCpu, watch.LongestCpuMs());
+        grown = std::max(grown, ResidentKb() - before);
+        state.SetIterationTime(shown.back() / 1e3);
+    }
+    state.counters["bareCpuMs"] = Median(bare);
+    state.counters["windowCpuMs"] = Median(shown);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["stallMs"] = stall;
+    state.counters["stallCpuMs"] = stallCpu;
+    state.counters["grownMB"] = static_cast<double>(grown) / 1024.0;
+    state.counters["hits"] = window.MainBook.VersesFound();
+    if (bareHits != window.MainBook.VersesFound())
+        state.SkipWithError("the window found another number of verses than the bare search");
+}
+
+const TShape Shapes[] = {
+    {QStringLiteral("cedar")},
+    {QStringLiteral("love")},
+    {QStringLiteral("the")},
+    {QStringLiteral("faith hope")},
+    {QStringLiteral("faith hope"), true},
+    {QStringLiteral("the LORD"), false, true, true, true},
+    {QStringLiteral("LORD"), false, false, true, true},
+    {QStringLiteral("the"), false, false, false},
+};
+const char* const ShapeNames[] = {
+    "rare word: cedar",   "frequent word: love", "most frequent word: the",
+    "all of: faith hope", "any of: faith hope",  "phrase, case: the LORD",
+    "case: LORD",         "parts of words: the",
+};
+
+void RegisterShapes() {
+    for (std::size_t i = 0; i < std::size(Shapes); ++i)
+        benchmark::RegisterBenchmark((std::string("AgainstBareSearch/") + ShapeNames[i]).c_str(),
+                                     [i](benchmark::State& state) { AgainstBareSearch(state, Shapes[i]); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(7);
+}
+
 // About a hundred hits: "hope" as a whole word, no limit; and "the" stopped by the 100 limit.
 void FindHopeToFirstScreen(benchmark::State& state) {
     Search(state, QStringLiteral("hope"), -1, false);
@@ -203,6 +378,7 @@ BENCHMARK(TabToTheResults)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     using namespace versaro;
+    RegisterShapes();
     return RunOnKjvWindow(
         argc, argv, "search_bench", Fixture, [](TWindowFixture&) {},
         [](TMainForm& window) {

@@ -103,7 +103,7 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+void WriteFileAtomically(const std::string& path, const std::string& bytes, TDurability durability) {
     if (path.empty())
         Fail(path, "no file name given");
     const std::string target = TargetOf(path);
@@ -122,14 +122,15 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         FailErrno(path, errno);
     if (int writeError = WriteAll(fd, bytes))
         FailErrno(path, writeError);
-    if (fsync(fd) != 0)
+    if (durability == TDurability::Disk && fsync(fd) != 0)
         FailErrno(path, errno);
     if (temp.Close() != 0)
         FailErrno(path, errno);
     if (rename(tempName.c_str(), target.c_str()) != 0)
         FailErrno(path, errno);
     temp.Keep();
-    SyncFolder(folder);
+    if (durability == TDurability::Disk)
+        SyncFolder(folder);
 }
 
 std::vector<std::string> LeftoverTempFiles(const std::string& path) {

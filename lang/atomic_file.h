@@ -12,7 +12,11 @@ namespace versaro {
 // new file keeps the old file's permissions, else gets 0644. On any failure the
 // temporary file is removed, the old file is left as it was, and std::runtime_error
 // is thrown naming the file and the reason.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// A file of this run only (a results page, removed at shut-down) need not reach the disk
+// before the program goes on: ThisRun leaves the flushing to the system.
+enum class TDurability { Disk, ThisRun };
+void WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         TDurability durability = TDurability::Disk);
 
 // The temporary files that writes of path left when they were stopped before their end (the
 // program killed, the machine switched off): they lie beside path's target, named as

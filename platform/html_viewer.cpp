@@ -56,12 +56,11 @@ THtmlViewer::THtmlViewer(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void THtmlViewer::LoadLines(const std::vector<std::string>& lines) {
-    Page = JoinLines(lines);
-    ShowPage();
+    LoadText(JoinLines(lines));
 }
 
-void THtmlViewer::LoadText(const std::string& html) {
-    Page = html;
+void THtmlViewer::LoadText(std::string html) {
+    Page = std::make_shared<const std::string>(std::move(html));
     ShowPage();
 }
 
@@ -85,7 +84,7 @@ bool THtmlViewer::LoadFile(const std::string& fileName) {
     // A page that declares its code page is read in it.
     if (const int declared = DeclaredCharset(bytes); declared != -1)
         Charset = declared;
-    Page = std::move(bytes);
+    Page = std::make_shared<const std::string>(std::move(bytes));
     ShowPage();
     if (!anchor.empty())
         ScrollToAnchor(anchor);
@@ -140,7 +139,7 @@ void THtmlViewer::ShowPage() {
     if (ShowLines())
         return;
     HideLines();
-    TViewerPage page = TranslateLegacyMarkup(Page);
+    TViewerPage page = TranslateLegacyMarkup(*Page);
     SourceAnchors.clear();
     for (const auto& anchor : page.Anchors)
         SourceAnchors.push_back({static_cast<int>(anchor.End), DecodeName(anchor.Name)});
@@ -207,8 +206,9 @@ bool THtmlViewer::LinesShown() const {
 
 // Pages read as lines are kept by their bytes: a results page shown again (a tab, the
 // history) is not read again.
-std::shared_ptr<const TLinePage> THtmlViewer::LinePageOf(const std::string& page) {
+std::shared_ptr<const TLinePage> THtmlViewer::LinePageOf(const std::shared_ptr<const std::string>& shared) {
     constexpr std::size_t kept = 4;
+    const std::string& page = *shared;
     if (std::count(page.begin(), page.end(), '\n') + 1 < MinPageLines)
         return nullptr; // a short page is no page of lines: it goes the usual way untouched
     const std::size_t hash = std::hash<std::string>{}(page);
@@ -217,7 +217,7 @@ std::shared_ptr<const TLinePage> THtmlViewer::LinePageOf(const std::string& page
             std::rotate(ReadPages.begin(), it, it + 1); // the newest first
             return ReadPages.front().Lines;
         }
-    std::shared_ptr<const TLinePage> lines = ReadLinePage(page, Charset);
+    std::shared_ptr<const TLinePage> lines = ReadLinePage(shared, Charset);
     if (lines) {
         ReadPages.insert(ReadPages.begin(), TReadPage{hash, page.size(), Charset, lines});
         if (ReadPages.size() > kept)
@@ -251,7 +251,7 @@ std::unique_ptr<QTextDocument> THtmlViewer::DocumentForPaper() const {
                               QUrl::fromLocalFile(QFile::decodeName(Base.c_str())).toString());
     paper->setDefaultFont(document()->defaultFont());
     paper->setDefaultStyleSheet(StyleSheet());
-    paper->setHtml(Decode(TranslateLegacyMarkup(Page).Html));
+    paper->setHtml(Decode(TranslateLegacyMarkup(*Page).Html));
     return paper;
 }
 

@@ -32,7 +32,7 @@ public:
     // resolve against BaseFolder(). A new page shows from its top.
     // The lines are joined each followed by CR LF (see PageText).
     void LoadLines(const std::vector<std::string>& lines);
-    void LoadText(const std::string& html);
+    void LoadText(std::string html);
     // Loads an HTML file, decoded in the code page it declares, else with CharSet() (which
     // then names the one it was read in); "name.htm#anchor" scrolls to the anchor.
     // A relative name is taken from BaseFolder(), backslashes and letter case as Windows
@@ -43,7 +43,7 @@ public:
     void Reload();
     // The HTML text last loaded, as given (LoadLines: each line followed by CR LF). The
     // positions of SourcePosition count in this text.
-    const std::string& PageText() const { return Page; }
+    const std::string& PageText() const { return *Page; }
 
     void SetBaseFolder(const std::string& folder); // ends in "/"
     const std::string& BaseFolder() const { return Base; }
@@ -123,7 +123,7 @@ private:
     void ShowPage();
     bool ShowLines();
     void HideLines();
-    std::shared_ptr<const TLinePage> LinePageOf(const std::string& page);
+    std::shared_ptr<const TLinePage> LinePageOf(const std::shared_ptr<const std::string>& page);
     void ApplyLook();
     void ApplyColoursAndFont();
     void SetDocumentHtml(const QString& html);
@@ -142,7 +142,8 @@ private:
     int AnchorPosition(const QString& name) const;
     int SourceAnchorEnd(int documentAnchor) const;
 
-    std::string Page;
+    // Shared with the page's lines when it is shown as lines.
+    std::shared_ptr<const std::string> Page = std::make_shared<const std::string>();
     std::string Base;
     int Charset = 204;
     int PressPosition = 0;

@@ -277,8 +277,8 @@ const TPageLine* TLinePage::Line(int index) const {
     const auto at = static_cast<size_t>(index);
     if (!Tried[at]) {
         Tried[at] = 1;
-        const std::string bytes =
-            Run.substr(static_cast<size_t>(Starts[at]), static_cast<size_t>(Starts[at + 1] - Starts[at]));
+        const std::string bytes(
+            Run.substr(static_cast<size_t>(Starts[at]), static_cast<size_t>(Starts[at + 1] - Starts[at])));
         if (std::optional<TPageLine> line = ReadLine(DecodePage(bytes, Charset)))
             Read[at] = std::make_unique<TPageLine>(std::move(*line));
     }
@@ -287,13 +287,19 @@ const TPageLine* TLinePage::Line(int index) const {
 
 QString TLinePage::LineHtml(int index) const {
     const auto at = static_cast<size_t>(index);
-    return DecodePage(TranslateLegacyMarkup(Run.substr(static_cast<size_t>(Starts[at]),
-                                                       static_cast<size_t>(Starts[at + 1] - Starts[at])))
-                          .Html,
-                      Charset);
+    return DecodePage(
+        TranslateLegacyMarkup(std::string(Run.substr(static_cast<size_t>(Starts[at]),
+                                                     static_cast<size_t>(Starts[at + 1] - Starts[at]))))
+            .Html,
+        Charset);
 }
 
 std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int charset) {
+    return ReadLinePage(std::make_shared<const std::string>(page), charset);
+}
+
+std::shared_ptr<const TLinePage> ReadLinePage(std::shared_ptr<const std::string> shared, int charset) {
+    const std::string& page = *shared;
     // Where each line starts; a line ends in LF or CR LF.
     std::vector<size_t> starts{0};
     for (size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1))
@@ -326,7 +332,8 @@ std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int chars
     auto result = std::make_shared<TLinePage>();
     result->Head = page.substr(0, headEnd);
     result->Tail = page.substr(tailStart);
-    result->Run = page.substr(headEnd, tailStart - headEnd);
+    result->Run = std::string_view(page).substr(headEnd, tailStart - headEnd);
+    result->Page = std::move(shared);
     result->RunStart = static_cast<int>(headEnd);
     result->Charset = charset;
     result->Starts.reserve(static_cast<size_t>(bestCount) + 1);

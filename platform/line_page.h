@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A page that is mostly a long run of uniform lines, one link and a short text each
@@ -46,9 +47,11 @@ public:
     int SourceStart(int index) const { return RunStart + Starts[static_cast<size_t>(index)]; }
 
 private:
-    friend std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int charset);
+    friend std::shared_ptr<const TLinePage> ReadLinePage(std::shared_ptr<const std::string> page,
+                                                         int charset);
 
-    std::string Run;         // the bytes of the run
+    std::shared_ptr<const std::string> Page;
+    std::string_view Run;    // the bytes of the run, in Page
     std::vector<int> Starts; // where each line starts in Run, and its end
     int RunStart = 0;        // where Run starts in the page
     int Charset = 0;
@@ -62,6 +65,8 @@ constexpr int MinPageLines = 200;
 // Reads page (single-byte text in the Windows character set charset) as lines, or
 // returns null when it has no run of at least MinPageLines lines that each begin with a
 // link and end in a break, or when the HTML around the run or a line is long.
+// The page is kept, not copied.
+std::shared_ptr<const TLinePage> ReadLinePage(std::shared_ptr<const std::string> page, int charset);
 std::shared_ptr<const TLinePage> ReadLinePage(const std::string& page, int charset);
 
 } // namespace versaro

@@ -187,7 +187,7 @@ int THtmlViewer::SourcePosition(int displayPosition) const {
     for (int index = static_cast<int>(after - DocumentAnchors.begin()) - 1; index >= 0; --index) {
         const int end = SourceAnchorEnd(index);
         if (end >= 0)
-            return std::min(end + 2, static_cast<int>(Page.size()) + 1);
+            return std::min(end + 2, static_cast<int>(Page->size()) + 1);
     }
     return 1;
 }

@@ -72,6 +72,19 @@ std::string PageStart(const std::vector<std::string>& lines) {
     return start;
 }
 
+// Whether every line of text, the last too, ends in CR LF, and no CR or LF stands alone.
+bool EndsEachLineInCrLf(const std::string& text) {
+    if (!text.empty() && !text.ends_with("\r\n"))
+        return false;
+    std::size_t pairs = 0;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 2)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            return false;
+        ++pairs;
+    }
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == pairs;
+}
+
 QString LanguageMessage(const TMultiLanguage& lang, const char* key, const std::string& value) {
     std::string text = lang.GetValue(key);
     ReplaceText(text, "%s", value, false);
@@ -188,19 +201,26 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     }
 
     Browser->SetBaseFolder(FolderOf(diskName));
-    PageLines = ReadFileLines(diskName);
+    // A results page just written is shown from memory, as the file holds it.
+    std::string bytes;
+    if (WrittenResults.FileName == diskName && !WrittenResults.FileName.empty())
+        bytes = std::move(WrittenResults.Bytes);
+    else
+        ReadWholeFile(diskName, bytes);
+    WrittenResults = {};
+    if (hasModule)
+        ColourFoundForms(bytes, SelTextColor); // the found words of a results page
+    PageLines = SplitLines(bytes);
     // A module's page is written in the module's code page; any other page in the one it
     // declares, else in the default one.
     const int charset = hasModule ? ModuleCharset() : DeclaredCharset(PageStart(PageLines));
     Browser->SetCharSet(charset != -1 ? charset : DefaultCharset);
-    if (hasModule) {
-        // The found words of a results page.
-        for (std::string& line : PageLines) {
-            ReplaceText(line, "<*>", "<font color=\"" + SelTextColor + "\">", true);
-            ReplaceText(line, "</*>", "</font>", true);
-        }
-    }
-    Browser->LoadLines(PageLines);
+    // The viewer is given the lines each ended by CR LF: a page written so (a results page)
+    // is given as it is, without joining its lines again.
+    if (EndsEachLineInCrLf(bytes))
+        Browser->LoadText(std::move(bytes));
+    else
+        Browser->LoadLines(PageLines);
     PageKind = hasModule ? TPageKind::ModuleFile : TPageKind::File;
 
     const QString shortName =

@@ -374,7 +374,13 @@ public:
     bool RefusedWhileSearching();
     // Closing the window asks a running search to stop; its page is then not built.
     void StopSearchForClose();
-    std::vector<std::string> SearchResults;
+    TSearchHits SearchResults;
+    // The results page just written, in memory: the file command that shows it takes it
+    // instead of reading the file back.
+    struct TWrittenPage {
+        std::string FileName;
+        std::string Bytes;
+    } WrittenResults;
     bool Searching = false;     // a search started here runs and has not been stopped
     bool SearchReading = false; // the engine is inside a search, stopped or not
     TSearchRequest SearchRequest;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,65 +39,11 @@ TBookSet Books(int first, int last) {
 }
 
 // The end of the character reference ("&#7936;", "&amp;") that starts at text[at], or npos.
-std::size_t ReferenceEnd(const std::string& text, std::size_t at) {
+std::size_t ReferenceEnd(std::string_view text, std::size_t at) {
     std::size_t p = at + 1;
     while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '#'))
         ++p;
-    return p > at + 1 && p < text.size() && text[p] == ';' ? p + 1 : std::string::npos;
-}
-
-// Marks the forms in a text without tags: each match, the first form that matches at a
-// place, goes between "<*>" and "</*>". A character reference is one letter: a form that
-// holds references matches them whole, and no form starts or ends inside one.
-std::string MarkPlainText(const std::string& text, const std::vector<std::string>& forms) {
-    std::vector<char> inside(text.size() + 1, 0); // strictly inside a reference
-    for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1)) {
-        const std::size_t end = ReferenceEnd(text, at);
-        if (end != std::string::npos)
-            std::fill(inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
-                      inside.begin() + static_cast<std::ptrdiff_t>(end), 1);
-    }
-    std::string marked;
-    std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::string* match = nullptr;
-        if (!inside[at])
-            for (const std::string& form : forms)
-                if (!form.empty() && text.compare(at, form.size(), form) == 0 && !inside[at + form.size()]) {
-                    match = &form;
-                    break;
-                }
-        if (match == nullptr) {
-            ++at;
-            continue;
-        }
-        marked.append(text, copied, at - copied);
-        marked += "<*>" + *match + "</*>";
-        at += match->size();
-        copied = at;
-    }
-    return marked.append(text, copied);
-}
-
-// Marks the forms in the text between the tags of html: a word inside a tag name or an
-// attribute stays as it is, so that the marking never breaks the verse's own markup.
-std::string MarkText(const std::string& html, const std::vector<std::string>& forms) {
-    std::string marked;
-    marked.reserve(html.size() + 16);
-    std::size_t at = 0;
-    while (at < html.size()) {
-        std::size_t tag = html.find('<', at);
-        // A "<" that opens nothing is text.
-        const std::size_t close = tag == std::string::npos ? tag : html.find('>', tag);
-        if (close == std::string::npos)
-            tag = html.size();
-        marked += MarkPlainText(html.substr(at, tag - at), forms);
-        if (tag == html.size())
-            break;
-        marked.append(html, tag, close + 1 - tag);
-        at = close + 1;
-    }
-    return marked;
+    return p > at + 1 && p < text.size() && text[p] == ';' ? p + 1 : std::string_view::npos;
 }
 
 } // namespace
@@ -192,6 +139,152 @@ std::string HitEntry(int book, int chapter, int verse, const std::string& text) 
     return std::to_string(book) + ' ' + std::to_string(chapter) + ' ' + std::to_string(verse) + ' ' + text;
 }
 
+void TSearchHits::Add(int book, int chapter, int verse, std::string_view text) {
+    constexpr std::size_t blockSize = 1 << 20;
+    if (text.size() > FreeSize) {
+        FreeSize = std::max(blockSize, text.size());
+        Blocks.push_back(std::make_unique_for_overwrite<char[]>(FreeSize));
+        Free = Blocks.back().get();
+    }
+    std::copy(text.begin(), text.end(), Free);
+    Hits.push_back(THit{book, chapter, verse, std::string_view(Free, text.size())});
+    Free += text.size();
+    FreeSize -= text.size();
+    Bytes += text.size();
+}
+
+void TSearchHits::Clear() {
+    Hits.clear();
+    Hits.shrink_to_fit();
+    Blocks.clear();
+    Free = nullptr;
+    FreeSize = 0;
+    Bytes = 0;
+}
+
+std::string TSearchHits::Entry(std::size_t index) const {
+    const THit& hit = Hits[index];
+    return HitEntry(hit.Book, hit.Chapter, hit.Verse, std::string(hit.Text));
+}
+
+TFoundMarker::TFoundMarker(std::vector<std::string> forms) : Forms(std::move(forms)) {
+    for (const std::string& form : Forms)
+        if (!form.empty())
+            Starts[static_cast<unsigned char>(form[0])] = true;
+}
+
+void TFoundMarker::Mark(std::string_view html, std::string& out) const {
+    std::size_t at = 0;
+    while (at < html.size()) {
+        std::size_t tag = html.find('<', at);
+        // A "<" that opens nothing is text.
+        const std::size_t close = tag == std::string_view::npos ? tag : html.find('>', tag);
+        if (close == std::string_view::npos)
+            tag = html.size();
+        MarkPlainText(html.substr(at, tag - at), out);
+        if (tag == html.size())
+            break;
+        out.append(html.substr(tag, close + 1 - tag));
+        at = close + 1;
+    }
+}
+
+void TFoundMarker::MarkPlainText(std::string_view text, std::string& out) const {
+    // Places strictly inside a character reference; a text without "&" has none.
+    const bool references = text.find('&') != std::string_view::npos;
+    if (references) {
+        Inside.assign(text.size() + 1, 0);
+        for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+            const std::size_t end = ReferenceEnd(text, at);
+            if (end != std::string_view::npos)
+                std::fill(Inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                          Inside.begin() + static_cast<std::ptrdiff_t>(end), 1);
+        }
+    }
+    static const std::vector<char> none;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!Starts[static_cast<unsigned char>(text[at])])
+            continue; // most places start no form: one look at a table
+        const std::string* match = FormAt(text, at, references ? Inside : none);
+        if (match == nullptr)
+            continue;
+        out.append(text.substr(copied, at - copied));
+        out += "<*>";
+        out += *match;
+        out += "</*>";
+        at += match->size() - 1;
+        copied = at + 1;
+    }
+    out.append(text.substr(copied));
+}
+
+// The first form that matches at text[at], starting and ending outside any reference.
+const std::string* TFoundMarker::FormAt(std::string_view text, std::size_t at,
+                                        const std::vector<char>& inside) const {
+    if (!inside.empty() && inside[at])
+        return nullptr;
+    for (const std::string& form : Forms)
+        if (!form.empty() && text.substr(at).starts_with(form) &&
+            (inside.empty() || !inside[at + form.size()]))
+            return &form;
+    return nullptr;
+}
+
+namespace {
+
+bool Trimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && Trimmed(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && Trimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+void AppendNumber(std::string& out, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+void AppendHitLine(std::string& out, int book, int chapter, int verse, std::string_view text,
+                   const TBible& bible, const TFoundMarker& marker, std::string& work) {
+    if (bible.Filtered) {
+        work.clear();
+        FilterTags(text, bible.HTMLFilter(), work);
+        text = work;
+    }
+    // The verse number leads the text; the link names the verse already.
+    text = TrimmedView(text);
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    text = TrimmedView(text.substr(digits));
+
+    // The link is the "go" command of the verse, as GoVerse writes it.
+    out += "<a href=\"go ";
+    out += bible.ShortPath;
+    for (const int number : {book, chapter, verse}) {
+        out += ' ';
+        AppendNumber(out, number);
+    }
+    out += "\">";
+    if (book >= 1 && book <= MaxBooks)
+        out += bible.FirstShortName[book];
+    AppendNumber(out, chapter);
+    out += ':';
+    AppendNumber(out, verse);
+    out += "</a> ";
+    marker.Mark(text, out);
+    out += "<BR>";
+}
+
 std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms) {
     std::string text = entry;
     std::string word;
@@ -200,14 +293,44 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
         CutFirstWord(text, word);
         number = StrToInt(Trim(word));
     }
-    const auto [book, chapter, verse] = numbers;
-    if (bible.Filtered)
-        text = FilterTags(text, bible.HTMLFilter());
-    std::string digits;
-    CutLeadingDigits(text = Trim(text), digits);
-    const std::string name = book >= 1 && book <= MaxBooks ? bible.FirstShortName[book] : std::string();
-    return "<a href=\"" + GoVerse(bible.ShortPath, book, chapter, verse) + "\">" + name +
-           std::to_string(chapter) + ':' + std::to_string(verse) + "</a> " + MarkText(text, forms) + "<BR>";
+    std::string line;
+    std::string work;
+    AppendHitLine(line, numbers[0], numbers[1], numbers[2], text, bible, TFoundMarker(forms), work);
+    return line;
+}
+
+void ColourFoundForms(std::string& page, const std::string& colour) {
+    const std::string open = "<font color=\"" + colour + "\">";
+    const std::string close = "</font>";
+    constexpr std::string_view marks[] = {"<*>", "</*>"};
+    // The marks, found once; the page then grows to its new size and is rewritten from its
+    // end, each piece moved once.
+    std::vector<std::pair<std::size_t, bool>> found; // place, and whether it is a closing mark
+    for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1))
+        for (const bool closing : {false, true})
+            if (std::string_view(page).substr(at).starts_with(marks[closing]))
+                found.emplace_back(at, closing);
+    if (found.empty())
+        return;
+    std::size_t grown = page.size();
+    for (const auto& [at, closing] : found)
+        grown += (closing ? close.size() : open.size()) - marks[closing].size();
+    std::size_t end = page.size(); // of the part not yet moved
+    page.resize(grown);
+    std::size_t to = grown;
+    for (auto mark = found.rbegin(); mark != found.rend(); ++mark) {
+        const auto& [at, closing] = *mark;
+        const std::size_t after = at + marks[closing].size();
+        // Moved right, so from the back.
+        std::copy_backward(page.begin() + static_cast<std::ptrdiff_t>(after),
+                           page.begin() + static_cast<std::ptrdiff_t>(end),
+                           page.begin() + static_cast<std::ptrdiff_t>(to));
+        to -= end - after;
+        const std::string& tag = closing ? close : open;
+        to -= tag.size();
+        std::copy(tag.begin(), tag.end(), page.begin() + static_cast<std::ptrdiff_t>(to));
+        end = at;
+    }
 }
 
 std::string FormatLanguageText(const std::string& pattern, const std::vector<TFormatArgument>& arguments) {

@@ -2,8 +2,11 @@
 
 #include "engine/bible.h"
 
+#include <array>
 #include <ctime>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -55,10 +58,71 @@ bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books);
 // A hit as the hit list keeps it: "BOOK CHAPTER VERSE TEXT".
 std::string HitEntry(int book, int chapter, int verse, const std::string& text);
 
-// The results page line of a hit entry: a link to the verse named by the book's first
-// short name, chapter and verse, then the verse text (filtered when the module is,
-// without its leading verse number) with the marked forms between "<*>" and "</*>".
+// The hits of a search as the engine reports them. Their texts lie end to end in a few
+// large blocks that never move: a search of tens of thousands of hits makes no string
+// per hit and copies no text twice.
+class TSearchHits {
+public:
+    struct THit {
+        int Book = 0;
+        int Chapter = 0;
+        int Verse = 0;
+        std::string_view Text; // in one of the blocks
+    };
+
+    void Add(int book, int chapter, int verse, std::string_view text);
+    // Forgets the hits and gives their memory back.
+    void Clear();
+    std::size_t Size() const { return Hits.size(); }
+    bool Empty() const { return Hits.empty(); }
+    const THit& operator[](std::size_t index) const { return Hits[index]; }
+    // The bytes of all the texts together.
+    std::size_t TextBytes() const { return Bytes; }
+    // The hit as the hit list writes it: "BOOK CHAPTER VERSE TEXT".
+    std::string Entry(std::size_t index) const;
+
+private:
+    std::vector<THit> Hits;
+    std::vector<std::unique_ptr<char[]>> Blocks;
+    char* Free = nullptr; // the room left in the last block
+    std::size_t FreeSize = 0;
+    std::size_t Bytes = 0;
+};
+
+// Marks the forms of the query's words in verse texts: each match, the first form that
+// matches at a place, goes between "<*>" and "</*>". Only text is marked: never a word
+// inside a tag, nor a part of a character reference ("&#7936;", "&amp;"), which counts as
+// one letter. The marking is a plain replacement: a form is marked inside longer words too.
+class TFoundMarker {
+public:
+    explicit TFoundMarker(std::vector<std::string> forms);
+    // Appends html to out with the forms marked.
+    void Mark(std::string_view html, std::string& out) const;
+
+private:
+    void MarkPlainText(std::string_view text, std::string& out) const;
+    const std::string* FormAt(std::string_view text, std::size_t at, const std::vector<char>& inside) const;
+
+    std::vector<std::string> Forms;
+    std::array<bool, 256> Starts{};   // the first bytes of the forms
+    mutable std::vector<char> Inside; // room reused from text to text
+};
+
+// Appends the results page line of a hit to out, without a line end: a link to the verse
+// named by the book's first short name, chapter and verse, then the verse text (filtered
+// when the module is, without its leading verse number) with the found forms marked.
+// work is room the line is made in, reused from hit to hit.
+void AppendHitLine(std::string& out, int book, int chapter, int verse, std::string_view text,
+                   const TBible& bible, const TFoundMarker& marker, std::string& work);
+
+// The results page line of a hit entry ("BOOK CHAPTER VERSE TEXT"), as AppendHitLine
+// writes it with the marked forms given.
 std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms);
+
+// A results page as written, its found forms between "<*>" and "</*>", turned into the
+// page the viewer is given: each found form in a font of colour ("#" and six hexadecimal
+// digits). The page is changed in place, in the room it has in reserve when it has enough.
+void ColourFoundForms(std::string& page, const std::string& colour);
 
 // A language text with its "%s" and "%d" placeholders filled in order ("%%" is a "%").
 // A placeholder without an argument of its kind, or one of another kind, throws

@@ -193,7 +193,7 @@ void TMainForm::FindButtonClick() {
     SearchCB->insertItem(0, typed);
     SearchCB->setCurrentIndex(0);
     SearchCB->setEditText(typed);
-    SearchResults.clear();
+    SearchResults.Clear();
 
     // Letters the code page cannot hold are looked for as the module writes them, as
     // references; a module that writes none holds none of them, and is not searched.
@@ -241,7 +241,7 @@ void TMainForm::FindButtonClick() {
 void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int chapter, int verse,
                                    const std::string& s) {
     if (!s.empty())
-        SearchResults.push_back(HitEntry(book, chapter, verse, s));
+        SearchResults.Add(book, chapter, verse, s);
     SearchRequest.LastBook = book;
     const bool limitReached = SearchRequest.Limit > 0 && numVersesFound == SearchRequest.Limit && Searching;
     const auto now = std::chrono::steady_clock::now();
@@ -274,7 +274,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         return QToPageText(AnsiToQ(Lang.GetValue(key)), charset);
     };
     std::vector<std::string> page;
-    page.reserve(SearchResults.size() + 4);
+    page.reserve(4);
     const std::string title = FormatLanguageText(text("SearchTitle"), {request.Query});
     page.push_back("<title>" + title + "<h1>" + title + "</h1>");
     if (request.Options.Headers) {
@@ -291,17 +291,28 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         page.push_back(headers + "<P>");
     }
     page.push_back(FormatLanguageText(text("SearchResults"), {found}));
-    const std::vector<std::string> forms = MarkedForms(request.Query, request.Options.MatchCase, charset);
-    for (const std::string& entry : SearchResults)
-        page.push_back(HitLine(entry, sender, forms));
-    page.push_back("<BR><BR>");
+
+    // The page as written: each line followed by CR LF, the hit lines made in place.
+    std::string bytes;
+    // Room for the link, the line end and the marks of a hit, and for their colours when shown:
+    // room reserved and never used takes no memory.
+    constexpr std::size_t lineRoom = 256;
+    bytes.reserve(SearchResults.TextBytes() + SearchResults.Size() * lineRoom + 4096);
+    for (const std::string& line : page)
+        bytes.append(line).append("\r\n");
+    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset));
+    std::string work;
+    for (std::size_t i = 0; i < SearchResults.Size(); ++i) {
+        const TSearchHits::THit& hit = SearchResults[i];
+        AppendHitLine(bytes, hit.Book, hit.Chapter, hit.Verse, hit.Text, sender, marker, work);
+        bytes += "\r\n";
+    }
+    bytes += "<BR><BR>\r\n";
 
     const std::string fileName = ResultsFileName(UserDataPath, LocalTimeNow());
-    std::string bytes;
-    for (const std::string& line : page)
-        bytes += line + "\r\n";
-    WriteFileAtomically(fileName, bytes);
+    WriteFileAtomically(fileName, bytes, TDurability::ThisRun);
     sender.ClearBuffers();
+    WrittenResults = {fileName, std::move(bytes)};
 
     const QString shownTitle = PageTextToQ(title, charset);
     if (MainTabs->currentIndex() >= 0)
@@ -309,6 +320,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
     const QString comment = shownTitle + QStringLiteral(" (%1)").arg(found);
     ProcessCommand(TFileCommand{fileName, true, sender.ShortPath, StoredText(comment)}.Text());
+    WrittenResults = {}; // kept in memory for that command only
     Searching = false;
     HidePanels();
     Browser->setFocus();

@@ -61,7 +61,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ResetState() {
-    SearchResults.clear();
+    SearchResults.Clear();
+    WrittenResults = {};
     PageLines.clear();
     ModuleList.clear();
     Tabs.Reset();

@@ -56,6 +56,15 @@ TEST(WriteFileAtomically, NewFileHoldsExactlyTheBytes) {
     EXPECT_EQ(ModeOf(folder.File("list.ini")), 0644u);
 }
 
+TEST(WriteFileAtomically, AFileOfThisRunIsWrittenAndReplacedTheSameWay) {
+    TTempFolder folder;
+    WriteBytes(folder.File("12_00_00.htm"), "a much longer old page\r\n");
+    std::string bytes("<title>t<h1>t</h1>\r\n\0\xFF", 22);
+    WriteFileAtomically(folder.File("12_00_00.htm"), bytes, TDurability::ThisRun);
+    EXPECT_EQ(ReadBytes(folder.File("12_00_00.htm")), bytes);
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"12_00_00.htm"}));
+}
+
 TEST(WriteFileAtomically, ReplacesOldFileAndLeavesNoTemporaryFile) {
     TTempFolder folder;
     WriteBytes(folder.File("list.ini"), "a much longer old content\r\n");

@@ -12,6 +12,7 @@
 #include "platform/page_charset.h"
 #include "platform/text_convert.h"
 #include "platform/viewer_print.h"
+#include "window/search_page.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -135,6 +137,36 @@ TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColou
         }
     EXPECT_GT(foundPixels, 20);
     EXPECT_GT(linkPixels, 20);
+}
+
+// The page is shown from memory as it is written: what the viewer holds is the file, line
+// for line, with its marks coloured, exactly what reading the file back shows.
+TEST_F(BigResultsTest, ThePageShownIsTheFileWrittenWithItsMarksColoured) {
+    const std::string file = TFileCommand::Parse(Results).Path;
+    std::string written;
+    ReadWholeFile(file, written);
+    ASSERT_EQ(written.rfind("<title>", 0), 0u);
+    EXPECT_NE(written.find("<a href=\"go grace 1 3 10\">Bk3:10</a> the <*>grace</*> of verse 10 with "
+                           "<*>Grace</*> again and more words"),
+              std::string::npos);
+    EXPECT_TRUE(written.ends_with("<BR><BR>\r\n"));
+    std::string coloured = written;
+    ColourFoundForms(coloured, Window->SelTextColor);
+    EXPECT_EQ(Viewer->PageText(), coloured);
+    std::string lines;
+    for (const std::string& line : Window->PageLines)
+        lines += line + "\r\n";
+    EXPECT_EQ(lines, coloured);
+    EXPECT_EQ(Window->PageLines.size(),
+              static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')));
+
+    // Read back from the file by the history: the same page.
+    const QString shown = Fixture.ViewerText();
+    Window->ProcessCommand("go grace 1 2");
+    Window->miGoBackClick();
+    EXPECT_EQ(Window->History.FromNewest(0), Results);
+    EXPECT_EQ(Viewer->PageText(), coloured);
+    EXPECT_EQ(Fixture.ViewerText(), shown);
 }
 
 TEST_F(BigResultsTest, TheEndOfThePageIsReachedAndItsLastLinkOpensItsVerse) {

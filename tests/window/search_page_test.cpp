@@ -3,6 +3,8 @@
 #include "window/search_page.h"
 
 #include "engine/engine_error.h"
+#include "engine/nav_command.h"
+#include "engine/string_procs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cctype>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +172,194 @@ TEST(HitLines, LinkToTheVerseThenItsTextWithTheFormsMarked) {
     for (const auto& row : rows)
         EXPECT_EQ(HitLine(row.Entry, row.Bible, forms), row.Line) << row.Name;
     EXPECT_EQ(HitEntry(43, 3, 16, "<p>16 For God"), "43 3 16 <p>16 For God");
+}
+
+// Marking done the slow way, place by place and form by form: what the marker must agree with.
+std::string MarkedOneByOne(const std::string& html, const std::vector<std::string>& forms) {
+    std::string marked;
+    std::size_t at = 0;
+    while (at < html.size()) {
+        std::size_t tag = html.find('<', at);
+        const std::size_t close = tag == std::string::npos ? tag : html.find('>', tag);
+        if (close == std::string::npos)
+            tag = html.size();
+        const std::string text = html.substr(at, tag - at);
+        std::vector<bool> inside(text.size() + 1, false);
+        for (std::size_t amp = 0; amp < text.size(); ++amp) {
+            if (text[amp] != '&')
+                continue;
+            std::size_t end = amp + 1;
+            while (end < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '#'))
+                ++end;
+            if (end > amp + 1 && end < text.size() && text[end] == ';')
+                for (std::size_t k = amp + 1; k <= end; ++k)
+                    inside[k] = true;
+        }
+        for (std::size_t k = 0; k < text.size();) {
+            const std::string* match = nullptr;
+            for (const std::string& form : forms)
+                if (!match && !form.empty() && !inside[k] && text.compare(k, form.size(), form) == 0 &&
+                    !inside[k + form.size()])
+                    match = &form;
+            if (match) {
+                marked += "<*>" + *match + "</*>";
+                k += match->size();
+            } else {
+                marked += text[k++];
+            }
+        }
+        if (tag == html.size())
+            break;
+        marked += html.substr(tag, close + 1 - tag);
+        at = close + 1;
+    }
+    return marked;
+}
+
+std::string Marked(const std::string& html, const std::vector<std::string>& forms) {
+    std::string out = "kept|";
+    TFoundMarker(forms).Mark(html, out);
+    return out.substr(5);
+}
+
+TEST(FoundMarker, MarksTextOnlyTheFirstFormAtAPlaceWinning) {
+    const std::vector<std::string> love = {"Love", "love", "LOVE"};
+    struct {
+        const char* Name;
+        std::vector<std::string> Forms;
+        std::string Html;
+        std::string Marked;
+    } const rows[] = {
+        {"no form starts here", love, "grace and peace", "grace and peace"},
+        {"at the start and the end", love, "love is love", "<*>love</*> is <*>love</*>"},
+        {"side by side", love, "lovelove", "<*>love</*><*>love</*>"},
+        {"a form that is the start of a later one", {"the", "then"}, "then", "<*>the</*>n"},
+        {"the longer form first", {"then", "the"}, "then the", "<*>then</*> <*>the</*>"},
+        {"forms with the same first letter",
+         {"Lord", "LORD", "Lo"},
+         "Lo, the LORD, Lord",
+         "<*>Lo</*>, the <*>LORD</*>, <*>Lord</*>"},
+        {"a form cut by the end of the text", love, "lov", "lov"},
+        {"never in a tag", love, "<i class=love>love</i>", "<i class=love><*>love</*></i>"},
+        {"a lone < is text", love, "a < love", "a < <*>love</*>"},
+        {"never in a reference", {"amp", "love"}, "&amp; &love; amp", "&amp; &love; <*>amp</*>"},
+        {"a reference is one letter",
+         {"Ag&#225;p&#275;"},
+         "Ag&#225;p&#275; Ag&#225;p",
+         "<*>Ag&#225;p&#275;</*> Ag&#225;p"},
+        {"no form ends inside a reference", {"a&#2"}, "a&#225;", "a&#225;"},
+        {"a lone & is text", love, "love & love", "<*>love</*> & <*>love</*>"},
+        {"no forms", {}, "love", "love"},
+        {"an empty form marks nothing", {"", "love"}, "love", "<*>love</*>"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Marked(row.Html, row.Forms), row.Marked) << row.Name;
+        EXPECT_EQ(Marked(row.Html, row.Forms), MarkedOneByOne(row.Html, row.Forms)) << row.Name;
+    }
+}
+
+TEST(FoundMarker, AgreesWithMarkingPlaceByPlaceOnRandomTexts) {
+    // Texts of a few letters, tags and references, so that forms, tags and references meet.
+    const std::string pieces[] = {"t", "h", "e", "T", "H", "E",   " ",    "<",
+                                  ">", "&", ";", "#", "1", "the", "&#1;", "<b>"};
+    const std::vector<std::string> forms = {"The", "the", "THE", "he", "&#1;"};
+    std::mt19937 random(24);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        std::string html;
+        for (int n = random() % 24; n > 0; --n)
+            html += pieces[piece(random)];
+        ASSERT_EQ(Marked(html, forms), MarkedOneByOne(html, forms)) << html;
+    }
+}
+
+TEST(SearchHits, KeepEveryTextAndItsPlaceAcrossBlocks) {
+    TSearchHits hits;
+    // More than a block of texts, and one text larger than a block.
+    const std::string large(3 << 20, 'x');
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back("<p>" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'a'));
+    texts.insert(texts.begin() + 7000, large);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        hits.Add(static_cast<int>(i % 66) + 1, static_cast<int>(i % 150) + 1, static_cast<int>(i), texts[i]);
+    ASSERT_EQ(hits.Size(), texts.size());
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(hits[i].Text, texts[i]) << i;
+        ASSERT_EQ(hits[i].Book, static_cast<int>(i % 66) + 1);
+        ASSERT_EQ(hits[i].Verse, static_cast<int>(i));
+        bytes += texts[i].size();
+    }
+    EXPECT_EQ(hits.TextBytes(), bytes);
+    EXPECT_EQ(hits.Entry(3), HitEntry(4, 4, 3, "<p>3aaa"));
+    hits.Clear();
+    EXPECT_TRUE(hits.Empty());
+    EXPECT_EQ(hits.TextBytes(), 0u);
+    hits.Add(1, 2, 3, "again");
+    EXPECT_EQ(hits.Entry(0), "1 2 3 again");
+}
+
+TEST(HitLines, TheLinkIsTheVersesGoCommandAndTheTextLosesOnlyItsLeadingNumber) {
+    TBible bible = MakeBible(true, true, false, 66);
+    bible.Filtered = false;
+    const TFoundMarker none({});
+    struct {
+        int Book, Chapter, Verse;
+        std::string Text;
+        std::string Shown;
+    } const rows[] = {
+        {1, 1, 1, "1 In the beginning", "In the beginning"},
+        {19, 119, 176, "  176\tI have gone astray  ", "I have gone astray"},
+        {66, 22, 21, "21", ""},
+        {40, 1, 1, "The 1 book", "The 1 book"},
+        {2, 3, 4, "", ""},
+    };
+    for (const auto& row : rows) {
+        std::string line;
+        std::string work;
+        AppendHitLine(line, row.Book, row.Chapter, row.Verse, row.Text, bible, none, work);
+        EXPECT_EQ(line, "<a href=\"" + GoVerse("kjv", row.Book, row.Chapter, row.Verse) + "\">B" +
+                            std::to_string(row.Book) + " " + std::to_string(row.Chapter) + ":" +
+                            std::to_string(row.Verse) + "</a> " + row.Shown + "<BR>")
+            << row.Text;
+    }
+}
+
+TEST(ResultsPage, FoundFormsTakeTheColourWhereverThePageHasThem) {
+    const std::string colour = "#FF0000";
+    struct {
+        const char* Name;
+        std::string Page;
+    } const rows[] = {
+        {"no marks", "<a href=\"go kjv 1 1 1\">Gen1:1</a> text<BR>\r\n"},
+        {"marks at both ends", "<*>the</*> middle <*>THE</*>"},
+        {"marks side by side", "<*>a</*><*>b</*></*><*>"},
+        {"broken marks stay", "<* > </ *> <*"},
+        {"a mark at the very end", "text <*"},
+        {"a closing mark at the very end", "text </*>"},
+    };
+    for (const auto& row : rows) {
+        std::string expected = row.Page;
+        ReplaceText(expected, "<*>", "<font color=\"" + colour + "\">", true);
+        ReplaceText(expected, "</*>", "</font>", true);
+        for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+            std::string page = row.Page;
+            page.reserve(page.size() + room);
+            ColourFoundForms(page, colour);
+            EXPECT_EQ(page, expected) << row.Name << ", room " << room;
+        }
+    }
+    // A page of many lines, as a search of every verse writes it.
+    std::string page;
+    for (int line = 0; line < 30000; ++line)
+        page += "<a href=\"go kjv 1 1 " + std::to_string(line) + "\">x</a> <*>The</*> and <*>the</*><BR>\r\n";
+    std::string expected = page;
+    ReplaceText(expected, "<*>", "<font color=\"" + colour + "\">", true);
+    ReplaceText(expected, "</*>", "</font>", true);
+    ColourFoundForms(page, colour);
+    EXPECT_EQ(page, expected);
 }
 
 TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
