@@ -330,6 +330,9 @@ public:
     void miDialogFontConfigClick();
     void miHrefUnderlineClick();
     void miLargeButtonsClick();
+    // The page on screen drawn anew where the reader is: composed again when it is the
+    // newest entry's (found words and memos take the options in force), else read in again.
+    void ShowPageAgain();
     // The colour dialog preset to initial; initial again when cancelled.
     QColor PickColor(const QColor& initial);
     // Keeps the window large enough for every pop-up panel at the window's font.
