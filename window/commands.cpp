@@ -255,7 +255,11 @@ std::string TMainForm::ResolveModulePath(const std::string& name) const {
 void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
     if (StartsWith(src, "go ")) {
         handled = true;
-        if (LastShiftState == Qt::ShiftModifier)
+        // The keys held at the click itself: a Shift let go inside a menu leaves no key
+        // event behind, so the last one the window saw may be stale.
+        const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers() &
+                                           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (held == Qt::ShiftModifier)
             NewButtonClick(); // the link opens in a new tab
         ProcessCommand(src);
     } else if (StartsWith(src, "http://") || StartsWith(src, "https://")) {
