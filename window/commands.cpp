@@ -210,7 +210,7 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
         title = shortName;
     if (MainTabs->currentIndex() >= 0)
         MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(hasModule ? title : shortName));
-    setWindowTitle(ApplicationTitle + QStringLiteral(" — ") + title);
+    SetWindowCaption(title);
     SetCurrentTabCommand(command);
     if (!History.Empty() && History.FromNewest(0) == command && startPosition >= 0)
         Browser->SetPosition(startPosition);

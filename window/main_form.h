@@ -103,6 +103,9 @@ public:
     QString ModuleText(const std::string& text) const;
     // The code page of the open module's texts.
     int ModuleCharset() const;
+    // The window's caption: the program's title, then the place or page shown (none: empty).
+    void SetWindowCaption(const QString& page);
+    QString PageCaption; // what the caption names after the program's title
 
     // --- TTranslatable: components addressed by name for the language files (language.cpp)
     std::string FormName() const override;
@@ -377,6 +380,14 @@ public:
     bool RefusedWhileSearching();
     // Closing the window asks a running search to stop; its page is then not built.
     void StopSearchForClose();
+    // The panel's option boxes and hit limit as the reader left them, in the settings
+    // (search_choices.cpp).
+    void ReadSearchChoices(const TMultiLanguage& settings);
+    void WriteSearchChoices(TMultiLanguage& settings) const;
+    // The hit limit chosen, in verses (0: none); a limit MaxCB cannot show is not chosen.
+    int HitLimitChosen() const;
+    bool ShowHitLimit(int verses);
+    int KeptHitLimit = -1; // the stored limit, until a language's MaxCB shows it
     std::vector<std::string> SearchResults;
     bool Searching = false;     // a search started here runs and has not been stopped
     bool SearchReading = false; // the engine is inside a search, stopped or not
