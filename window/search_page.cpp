@@ -11,6 +11,7 @@
 #include "platform/text_convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,9 @@
 namespace versaro {
 
 namespace {
+
+// The module's word characters: each maps to itself, every other byte to a blank.
+using TWordChars = std::array<unsigned char, 256>;
 
 // First and last book of the group ranges of a full Bible, in list order.
 struct TBookRange {
@@ -45,10 +49,24 @@ std::size_t ReferenceEnd(const std::string& text, std::size_t at) {
     return p > at + 1 && p < text.size() && text[p] == ';' ? p + 1 : std::string::npos;
 }
 
+// Whether the size bytes at text[at] are a whole word as a whole-word search reads them:
+// word characters only, and no word character either side (the edge of the text between
+// two tags counts as none, as the tag's own characters are none).
+bool IsWholeWordAt(const std::string& text, std::size_t at, std::size_t size, const TWordChars& wordChars) {
+    const auto isWordChar = [&wordChars](char c) { return wordChars[static_cast<unsigned char>(c)] != ' '; };
+    for (std::size_t i = at; i < at + size; ++i)
+        if (!isWordChar(text[i]))
+            return false;
+    return (at == 0 || !isWordChar(text[at - 1])) &&
+           (at + size == text.size() || !isWordChar(text[at + size]));
+}
+
 // Marks the forms in a text without tags: each match, the first form that matches at a
 // place, goes between "<*>" and "</*>". A character reference is one letter: a form that
-// holds references matches them whole, and no form starts or ends inside one.
-std::string MarkPlainText(const std::string& text, const std::vector<std::string>& forms) {
+// holds references matches them whole, and no form starts or ends inside one. With
+// wordChars only whole words are marked.
+std::string MarkPlainText(const std::string& text, const std::vector<std::string>& forms,
+                          const TWordChars* wordChars) {
     std::vector<char> inside(text.size() + 1, 0); // strictly inside a reference
     for (std::size_t at = text.find('&'); at != std::string::npos; at = text.find('&', at + 1)) {
         const std::size_t end = ReferenceEnd(text, at);
@@ -62,7 +80,8 @@ std::string MarkPlainText(const std::string& text, const std::vector<std::string
         const std::string* match = nullptr;
         if (!inside[at])
             for (const std::string& form : forms)
-                if (!form.empty() && text.compare(at, form.size(), form) == 0 && !inside[at + form.size()]) {
+                if (!form.empty() && text.compare(at, form.size(), form) == 0 && !inside[at + form.size()] &&
+                    (wordChars == nullptr || IsWholeWordAt(text, at, form.size(), *wordChars))) {
                     match = &form;
                     break;
                 }
@@ -80,7 +99,8 @@ std::string MarkPlainText(const std::string& text, const std::vector<std::string
 
 // Marks the forms in the text between the tags of html: a word inside a tag name or an
 // attribute stays as it is, so that the marking never breaks the verse's own markup.
-std::string MarkText(const std::string& html, const std::vector<std::string>& forms) {
+std::string MarkText(const std::string& html, const std::vector<std::string>& forms,
+                     const TWordChars* wordChars) {
     std::string marked;
     marked.reserve(html.size() + 16);
     std::size_t at = 0;
@@ -90,7 +110,7 @@ std::string MarkText(const std::string& html, const std::vector<std::string>& fo
         const std::size_t close = tag == std::string::npos ? tag : html.find('>', tag);
         if (close == std::string::npos)
             tag = html.size();
-        marked += MarkPlainText(html.substr(at, tag - at), forms);
+        marked += MarkPlainText(html.substr(at, tag - at), forms, wordChars);
         if (tag == html.size())
             break;
         marked.append(html, tag, close + 1 - tag);
@@ -192,7 +212,8 @@ std::string HitEntry(int book, int chapter, int verse, const std::string& text) 
     return std::to_string(book) + ' ' + std::to_string(chapter) + ' ' + std::to_string(verse) + ' ' + text;
 }
 
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms) {
+std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+                    bool wholeWords) {
     std::string text = entry;
     std::string word;
     int numbers[3] = {};
@@ -207,7 +228,8 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
     CutLeadingDigits(text = Trim(text), digits);
     const std::string name = book >= 1 && book <= MaxBooks ? bible.FirstShortName[book] : std::string();
     return "<a href=\"" + GoVerse(bible.ShortPath, book, chapter, verse) + "\">" + name +
-           std::to_string(chapter) + ':' + std::to_string(verse) + "</a> " + MarkText(text, forms) + "<BR>";
+           std::to_string(chapter) + ':' + std::to_string(verse) + "</a> " +
+           MarkText(text, forms, wholeWords ? &bible.WordCharTable : nullptr) + "<BR>";
 }
 
 std::string FormatLanguageText(const std::string& pattern, const std::vector<TFormatArgument>& arguments) {

@@ -39,8 +39,9 @@ struct TSearchRequest {
     std::string Query;     // the query without its one-letter words, in the module's code page
     std::string RangeText; // the range list's item, in the module's code page
     TSearchOptions Options;
-    int Limit = 0;    // hits after which the search stops; 0 for none
-    int LastBook = 0; // the book the engine reported last
+    int Limit = 0;             // hits after which the search stops; 0 for none
+    int LastBook = 0;          // the book the engine reported last
+    bool LimitReached = false; // it stopped at Limit hits, not at the reader's word
 };
 
 // The forms of the query's words that the results page marks: with matchCase each word
@@ -58,7 +59,10 @@ std::string HitEntry(int book, int chapter, int verse, const std::string& text);
 // The results page line of a hit entry: a link to the verse named by the book's first
 // short name, chapter and verse, then the verse text (filtered when the module is,
 // without its leading verse number) with the marked forms between "<*>" and "</*>".
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms);
+// With wholeWords a form is marked only where the search matched it: made of the module's
+// word characters (its Alphabet), with none of them right before or after it.
+std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+                    bool wholeWords = false);
 
 // A language text with its "%s" and "%d" placeholders filled in order ("%%" is a "%").
 // A placeholder without an argument of its kind, or one of another kind, throws
