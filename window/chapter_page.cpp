@@ -123,9 +123,8 @@ void TMainForm::SetChapterCaptions(int book, int chapter, int fromVerse, int toV
     if (MainTabs->currentIndex() >= 0)
         MainTabs->setTabText(MainTabs->currentIndex(),
                              AsTyped(ModuleText(MainBook.BibleShortName + " " + reference)));
-    setWindowTitle(ApplicationTitle + QStringLiteral(" — ") +
-                   ModuleText(MainBook.BibleShortName + " " +
-                              MainBook.FullReference(book, chapter, fromVerse, toVerse)));
+    SetWindowCaption(ModuleText(MainBook.BibleShortName + " " +
+                                MainBook.FullReference(book, chapter, fromVerse, toVerse)));
 }
 
 bool TMainForm::FindMemo(int book, int chapter, int verse, int& index) const {

@@ -230,7 +230,7 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
         title = shortName;
     if (MainTabs->currentIndex() >= 0)
         MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(hasModule ? title : shortName));
-    setWindowTitle(ApplicationTitle + QStringLiteral(" — ") + title);
+    SetWindowCaption(title);
     SetCurrentTabCommand(command);
     if (!History.Empty() && History.FromNewest(0) == command && startPosition >= 0)
         Browser->SetPosition(startPosition);
@@ -275,7 +275,11 @@ std::string TMainForm::ResolveModulePath(const std::string& name) const {
 void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
     if (StartsWith(src, "go ")) {
         handled = true;
-        if (LastShiftState == Qt::ShiftModifier)
+        // The keys held at the click itself: a Shift let go inside a menu leaves no key
+        // event behind, so the last one the window saw may be stale.
+        const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers() &
+                                           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (held == Qt::ShiftModifier)
             NewButtonClick(); // the link opens in a new tab
         ProcessCommand(src);
     } else if (StartsWith(src, "http://") || StartsWith(src, "https://")) {

@@ -327,7 +327,9 @@ void TMainForm::FormKeyPress(char& key) {
         return;
     if (!SearchPanel->isHidden()) {
         key = 0;
-        FindButtonClick();
+        // An Enter typed again while the search reads does not stop it: Find and Esc do.
+        if (!SearchReading)
+            FindButtonClick();
     } else if (!HistoryPanel->isHidden()) {
         key = 0;
         HistoryLBDblClick();

@@ -149,7 +149,11 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     const std::string onDisk = QFile::encodeName(AnsiToQ(fileName)).toStdString();
     Lang.LoadIniFile(ResolvePathNoCase(ExePath + onDisk));
     CheckLanguageItems(fileName);
+    const int hitLimit = HitLimitChosen(); // the new list of MaxCB shows it again
     Lang.TranslateForm(*this);
+    // The label as it was before the last search is in the language before: the panel
+    // opens with the new caption instead.
+    SavedSearchLabel.clear();
 
     SearchOptionTexts[OptParts][1] = QToAnsi(CBParts->text());
     SearchOptionTexts[OptAll][1] = QToAnsi(CBAll->text());
@@ -177,7 +181,8 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
                                                        {SoundButton, miSound}};
     for (const auto& [button, item] : hints)
         SetButtonHint(button, item);
-    MaxCB->setCurrentIndex(MaxCB->count() > 0 ? 0 : -1);
+    ShowHitLimit(hitLimit);
+    KeptHitLimit = -1;
     CBList->setCurrentIndex(CBList->count() > 0 ? 0 : -1);
 
     if (Lang.GetValue("HelpFileName") != "HelpFileName")
@@ -186,12 +191,8 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     // force may carry the place shown, which must not become part of the title.
     if (Lang.GetValue("MainForm.Caption") != "MainForm.Caption")
         ApplicationTitle = windowTitle();
-    setWindowTitle(ApplicationTitle);
+    SetWindowCaption(PageCaption); // the page shown keeps its name
     if (!MainBook.IniFile.empty()) {
-        setWindowTitle(ApplicationTitle + QStringLiteral(" — ") +
-                       ModuleText(MainBook.BibleShortName + " " +
-                                  MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter,
-                                                         PageFirstVerse, PageLastVerse)));
         UpdateChapterButtons();
         FillAddressPickers();
         FillSearchRanges();

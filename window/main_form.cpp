@@ -86,6 +86,11 @@ int TMainForm::ModuleCharset() const {
     return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
 }
 
+void TMainForm::SetWindowCaption(const QString& page) {
+    PageCaption = page;
+    setWindowTitle(page.isEmpty() ? ApplicationTitle : ApplicationTitle + QStringLiteral(" — ") + page);
+}
+
 bool TMainForm::PreviewShown() const {
     return PreviewBox != nullptr && !PreviewBox->isHidden();
 }

@@ -103,6 +103,9 @@ public:
     QString ModuleText(const std::string& text) const;
     // The code page of the open module's texts.
     int ModuleCharset() const;
+    // The window's caption: the program's title, then the place or page shown (none: empty).
+    void SetWindowCaption(const QString& page);
+    QString PageCaption; // what the caption names after the program's title
 
     // --- TTranslatable: components addressed by name for the language files (language.cpp)
     std::string FormName() const override;
@@ -330,6 +333,9 @@ public:
     void miDialogFontConfigClick();
     void miHrefUnderlineClick();
     void miLargeButtonsClick();
+    // The page on screen drawn anew where the reader is: composed again when it is the
+    // newest entry's (found words and memos take the options in force), else read in again.
+    void ShowPageAgain();
     // The colour dialog preset to initial; initial again when cancelled.
     QColor PickColor(const QColor& initial);
     // Keeps the window large enough for every pop-up panel at the window's font.
@@ -374,6 +380,14 @@ public:
     bool RefusedWhileSearching();
     // Closing the window asks a running search to stop; its page is then not built.
     void StopSearchForClose();
+    // The panel's option boxes and hit limit as the reader left them, in the settings
+    // (search_choices.cpp).
+    void ReadSearchChoices(const TMultiLanguage& settings);
+    void WriteSearchChoices(TMultiLanguage& settings) const;
+    // The hit limit chosen, in verses (0: none); a limit MaxCB cannot show is not chosen.
+    int HitLimitChosen() const;
+    bool ShowHitLimit(int verses);
+    int KeptHitLimit = -1; // the stored limit, until a language's MaxCB shows it
     TSearchHits SearchResults;
     // The results page just written, in memory: the file command that shows it takes it
     // instead of reading the file back.

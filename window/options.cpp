@@ -57,9 +57,7 @@ void TMainForm::miFontConfigClick() {
     if (colour.isValid())
         Browser->DefFontColor = colour;
     // Qt's font dialog offers no character set: DefaultCharset stays as it was.
-    // The page is composed anew in the new font, where the reader was.
-    if (!History.Empty())
-        ProcessCommand(History.FromNewest(0));
+    ShowPageAgain();
 }
 
 void TMainForm::miBGConfigClick() {
@@ -85,8 +83,7 @@ void TMainForm::miFoundTextConfigClick() {
         return;
     SelTextColor = QColorToHtml(chosen);
     // Found words and memos take the colour while the page is composed.
-    if (!History.Empty())
-        ProcessCommand(History.FromNewest(0));
+    ShowPageAgain();
 }
 
 void TMainForm::miDialogFontConfigClick() {
@@ -107,7 +104,22 @@ void TMainForm::miHrefUnderlineClick() {
         return;
     miHrefUnderline->setChecked(!miHrefUnderline->isChecked());
     Browser->NoLinkUnderline = !miHrefUnderline->isChecked();
-    Browser->LoadLines(PageLines);
+    // The page on screen is read in again where the reader is.
+    Browser->ApplyDefaults();
+}
+
+void TMainForm::ShowPageAgain() {
+    if (Browser->PageText().empty())
+        return;
+    // A page a link of another page opened is not the newest entry's: the viewer reads
+    // it in again as it is.
+    if (!NewestEntryShown || History.Empty()) {
+        Browser->Reload();
+        return;
+    }
+    const int position = Browser->Position();
+    if (ProcessCommand(std::string(History.FromNewest(0))))
+        Browser->SetPosition(position);
 }
 
 // Works in the print preview too: start-up calls it once to switch large buttons on.

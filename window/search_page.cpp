@@ -11,6 +11,7 @@
 #include "platform/text_convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -44,6 +45,18 @@ std::size_t ReferenceEnd(std::string_view text, std::size_t at) {
     while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '#'))
         ++p;
     return p > at + 1 && p < text.size() && text[p] == ';' ? p + 1 : std::string_view::npos;
+}
+
+// Whether the size bytes at text[at] are a whole word as a whole-word search reads them:
+// word characters only, and no word character either side (the edge of the text between
+// two tags counts as none, as the tag's own characters are none).
+bool IsWholeWordAt(std::string_view text, std::size_t at, std::size_t size, const TWordChars& wordChars) {
+    const auto isWordChar = [&wordChars](char c) { return wordChars[static_cast<unsigned char>(c)] != ' '; };
+    for (std::size_t i = at; i < at + size; ++i)
+        if (!isWordChar(text[i]))
+            return false;
+    return (at == 0 || !isWordChar(text[at - 1])) &&
+           (at + size == text.size() || !isWordChar(text[at + size]));
 }
 
 } // namespace
@@ -167,7 +180,8 @@ std::string TSearchHits::Entry(std::size_t index) const {
     return HitEntry(hit.Book, hit.Chapter, hit.Verse, std::string(hit.Text));
 }
 
-TFoundMarker::TFoundMarker(std::vector<std::string> forms) : Forms(std::move(forms)) {
+TFoundMarker::TFoundMarker(std::vector<std::string> forms, const TWordChars* wholeWordChars)
+    : Forms(std::move(forms)), WholeWordChars(wholeWordChars) {
     for (const std::string& form : Forms)
         if (!form.empty())
             Starts[static_cast<unsigned char>(form[0])] = true;
@@ -226,7 +240,8 @@ const std::string* TFoundMarker::FormAt(std::string_view text, std::size_t at,
         return nullptr;
     for (const std::string& form : Forms)
         if (!form.empty() && text.substr(at).starts_with(form) &&
-            (inside.empty() || !inside[at + form.size()]))
+            (inside.empty() || !inside[at + form.size()]) &&
+            (WholeWordChars == nullptr || IsWholeWordAt(text, at, form.size(), *WholeWordChars)))
             return &form;
     return nullptr;
 }
@@ -285,7 +300,8 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
     out += "<BR>";
 }
 
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms) {
+std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+                    bool wholeWords) {
     std::string text = entry;
     std::string word;
     int numbers[3] = {};
@@ -295,7 +311,8 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
     }
     std::string line;
     std::string work;
-    AppendHitLine(line, numbers[0], numbers[1], numbers[2], text, bible, TFoundMarker(forms), work);
+    AppendHitLine(line, numbers[0], numbers[1], numbers[2], text, bible,
+                  TFoundMarker(forms, wholeWords ? &bible.WordCharTable : nullptr), work);
     return line;
 }
 

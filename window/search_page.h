@@ -42,8 +42,9 @@ struct TSearchRequest {
     std::string Query;     // the query without its one-letter words, in the module's code page
     std::string RangeText; // the range list's item, in the module's code page
     TSearchOptions Options;
-    int Limit = 0;    // hits after which the search stops; 0 for none
-    int LastBook = 0; // the book the engine reported last
+    int Limit = 0;             // hits after which the search stops; 0 for none
+    int LastBook = 0;          // the book the engine reported last
+    bool LimitReached = false; // it stopped at Limit hits, not at the reader's word
 };
 
 // The forms of the query's words that the results page marks: with matchCase each word
@@ -89,13 +90,18 @@ private:
     std::size_t Bytes = 0;
 };
 
+// A module's word characters (its WordCharTable): each maps to itself, every other byte to a blank.
+using TWordChars = std::array<unsigned char, 256>;
+
 // Marks the forms of the query's words in verse texts: each match, the first form that
 // matches at a place, goes between "<*>" and "</*>". Only text is marked: never a word
 // inside a tag, nor a part of a character reference ("&#7936;", "&amp;"), which counts as
-// one letter. The marking is a plain replacement: a form is marked inside longer words too.
+// one letter. Without wholeWordChars a form is marked inside longer words too; with them
+// only where a whole-word search matched it: made of word characters, with none of them
+// right before or after it (the edge of a text between tags counts as none).
 class TFoundMarker {
 public:
-    explicit TFoundMarker(std::vector<std::string> forms);
+    explicit TFoundMarker(std::vector<std::string> forms, const TWordChars* wholeWordChars = nullptr);
     // Appends html to out with the forms marked.
     void Mark(std::string_view html, std::string& out) const;
 
@@ -104,6 +110,7 @@ private:
     const std::string* FormAt(std::string_view text, std::size_t at, const std::vector<char>& inside) const;
 
     std::vector<std::string> Forms;
+    const TWordChars* WholeWordChars; // null: parts of words are marked too
     std::array<bool, 256> Starts{};   // the first bytes of the forms
     mutable std::vector<char> Inside; // room reused from text to text
 };
@@ -116,8 +123,9 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
                    const TBible& bible, const TFoundMarker& marker, std::string& work);
 
 // The results page line of a hit entry ("BOOK CHAPTER VERSE TEXT"), as AppendHitLine
-// writes it with the marked forms given.
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms);
+// writes it with the marked forms given; with wholeWords only whole words of the module.
+std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+                    bool wholeWords = false);
 
 // A results page as written, its found forms between "<*>" and "</*>", turned into the
 // page the viewer is given: each found form in a font of colour ("#" and six hexadecimal

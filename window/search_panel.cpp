@@ -222,6 +222,7 @@ void TMainForm::FindButtonClick() {
                                            CBCase->isChecked(), CBDisplayOptions->isChecked()};
     const int limitIndex = MaxCB->currentIndex();
     SearchRequest.LastBook = 0;
+    SearchRequest.LimitReached = false;
     SearchRequest.Limit = limitIndex >= 0 && limitIndex < MaxCB->count() - 1 ? (limitIndex + 1) * 100 : 0;
 
     // Whatever ends the search, the next Find starts a new one.
@@ -249,8 +250,10 @@ void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int ch
         return;
     const std::string name = book >= 1 && book <= MaxBooks ? MainBook.FullName[book] : std::string();
     SearchLabel->setText(ProgressText(numVersesFound, ModuleText(name), SearchLabel->text()));
-    if (limitReached)
+    if (limitReached) {
+        SearchRequest.LimitReached = true;
         FindButtonClick();
+    }
     QApplication::processEvents();
     SearchEventsProcessed = std::chrono::steady_clock::now();
 }
@@ -280,7 +283,9 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     if (request.Options.Headers) {
         std::string headers =
             FormatLanguageText(text("SearchHeaders"), {sender.BibleName, request.RangeText});
-        if (!Searching)
+        if (request.LimitReached)
+            headers += FormatLanguageText(text("SearchLimitReached"), {request.Limit});
+        else if (!Searching)
             headers += text("SearchInterrupted");
         headers += text("SearchOptions");
         const bool checked[] = {request.Options.AnyWord, request.Options.InOrder, request.Options.WholeWords,
@@ -300,7 +305,8 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     bytes.reserve(SearchResults.TextBytes() + SearchResults.Size() * lineRoom + 4096);
     for (const std::string& line : page)
         bytes.append(line).append("\r\n");
-    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset));
+    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset),
+                              request.Options.WholeWords ? &sender.WordCharTable : nullptr);
     std::string work;
     for (std::size_t i = 0; i < SearchResults.Size(); ++i) {
         const TSearchHits::THit& hit = SearchResults[i];

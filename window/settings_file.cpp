@@ -184,6 +184,19 @@ void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
     if (text(".LargeToolbarButtons", "1") == "1")
         miLargeButtonsClick();
     Browser->ApplyDefaults();
+
+    // The display toggles and the search panel's choices: a file of an older version has
+    // none of these keys, and gives what a first start gives.
+    ShowMemos = text(".ShowMemos", "0") == "1";
+    if (text(".ShowXrefs", "0") == "1") {
+        XrefLoaded = LoadXrefTable();
+        ShowXrefs = XrefLoaded;
+    }
+    for (QAction* item : {miMemo, miDupMemo})
+        item->setChecked(ShowMemos);
+    for (QAction* item : {miXref, miDupXref})
+        item->setChecked(ShowXrefs);
+    ReadSearchChoices(settings);
 }
 
 void TMainForm::RemoveLeftoverWrites() {
@@ -420,6 +433,9 @@ void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
     setNumber(".MainFormFontCharset", std::clamp(MainFormFontCharset, 0, 255));
     set(".SaveDirectory", PathToSettingText(SaveDirectory));
     set(".WebAddress", WebAddress);
+    set(".ShowMemos", ShowMemos ? "1" : "0");
+    set(".ShowXrefs", ShowXrefs ? "1" : "0");
+    WriteSearchChoices(settings);
 }
 
 void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {

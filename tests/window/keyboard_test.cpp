@@ -431,7 +431,8 @@ TEST_F(KeyboardTest, ShiftHeldWhileClickingALinkOpensItInANewTab) {
 
     QTest::keyPress(Window->Browser, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(Window->LastShiftState, Qt::ShiftModifier);
-    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
+    // The click reports the Shift held, as the system's mouse events do.
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three"), Qt::ShiftModifier));
     QTest::keyRelease(Window->Browser, Qt::Key_Shift, Qt::ShiftModifier); // X reports Shift still held
     EXPECT_EQ(Window->LastShiftState, Qt::NoModifier);
     ASSERT_EQ(Window->MainTabs->count(), 2);
@@ -442,6 +443,27 @@ TEST_F(KeyboardTest, ShiftHeldWhileClickingALinkOpensItInANewTab) {
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
     EXPECT_EQ(Window->MainTabs->count(), 2);
     EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+}
+
+TEST_F(KeyboardTest, AShiftLetGoInsideAMenuLeavesTheNextPlainClickInItsTab) {
+    Fixture.WriteProgramFile("pages/links.htm",
+                             "<title>Links</title><p><a href=\"go canon66 43 3\">John three</a>");
+    Show("file " + Fixture.ProgramFolder() + "pages/links.htm $$$Links");
+
+    // Shift goes down over the page and comes up while a menu has the keyboard: the window
+    // sees the press but not the release.
+    QTest::keyPress(Window->Browser, Qt::Key_Shift, Qt::ShiftModifier);
+    auto* menu = Fixture.Find<QMenu>("miFile");
+    menu->popup(Window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyRelease(menu, Qt::Key_Shift, Qt::ShiftModifier);
+    menu->hide();
+    ASSERT_EQ(Window->LastShiftState, Qt::ShiftModifier);
+
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
+    EXPECT_EQ(Window->MainTabs->count(), 1);
+    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Chapter(), 3);
 }
 
 } // namespace

@@ -9,8 +9,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -208,6 +213,40 @@ TEST_F(LanguageTest, QtsOwnDialogsSpeakTheInterfaceLanguage) {
     // A closed window leaves Qt's texts as they were before it.
     Fixture.Close();
     EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
+TEST_F(LanguageTest, SwitchingShowsTheNewTextsAtOnceAndKeepsTheChosenHitLimit) {
+    Fixture.WriteConfigFile("versaro.ini", SecondChapter);
+    TMainForm& window = Fixture.Open();
+    auto* limits = Fixture.Find<QComboBox>("MaxCB");
+    auto* label = Fixture.Find<QLabel>("SearchLabel");
+    QTest::keyClick(&window, Qt::Key_F3);
+    limits->setCurrentIndex(2);
+    QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
+    QTest::keyClicks(query, QStringLiteral("John"));
+    QTest::keyClick(query, Qt::Key_Return);
+    ASSERT_EQ(window.PageKind, TPageKind::ModuleFile);
+    const QString results = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    ASSERT_EQ(window.windowTitle(), QStringLiteral("Versaro — ") + results);
+
+    for (const char* language : {"English", "Russian"}) {
+        LanguageItem(language)->trigger();
+        const std::string file = std::string(language) + ".lng";
+        // The results page shown keeps its name in the caption.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Versaro — ") + results) << language;
+        EXPECT_EQ(limits->count(), 11) << language;
+        EXPECT_EQ(limits->currentIndex(), 2) << language;
+        QTest::keyClick(&window, Qt::Key_F3);
+        ASSERT_TRUE(Fixture.Find<QFrame>("SearchPanel")->isVisible()) << language;
+        EXPECT_EQ(label->text(), Shipped(file.c_str(), "MainForm.SearchLabel.Caption")) << language;
+        QTest::keyClick(&window, Qt::Key_Escape);
+    }
+
+    // A chapter shown names its place in the caption, in either language.
+    window.ProcessCommand("go other66 43 3");
+    const QString chapter = window.windowTitle();
+    LanguageItem("English")->trigger();
+    EXPECT_EQ(window.windowTitle(), chapter);
 }
 
 } // namespace

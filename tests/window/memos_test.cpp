@@ -144,7 +144,7 @@ TEST_F(MemosTest, AGreekWordSurvivesARestartAndShowsInAModuleOfAnotherCodePage) 
 
     Window = &Fixture.Open();
     Window->ProcessCommand("go canon66 1 1");
-    Fixture.Trigger("miMemo");
+    // The memos were on when the window closed: they are on again.
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("слово λόγος")));
     OpenMemoOn("начале этого");
     EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("слово λόγος"));

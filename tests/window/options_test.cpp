@@ -305,5 +305,52 @@ TEST_F(OptionsTest, WhileThePreviewIsShownTheDialogsAreNotOpened) {
     EXPECT_TRUE(FontPresets.empty());
 }
 
+// The options that draw the page anew, each chosen as a reader does: every choice differs
+// from the one before, so that each really changes the page.
+class RedrawInPlaceTest : public OptionsTest {
+protected:
+    void Choose(const std::string& item) {
+        const bool odd = Chosen++ % 2 == 1;
+        if (item == "miFontConfig")
+            FontAnswer = QFont(QStringLiteral("DejaVu Serif"), odd ? 15 : 16);
+        if (item == "miFoundTextConfig")
+            ColourAnswer = odd ? QColor(0, 0x80, 0) : QColor(0, 0, 0xFF);
+        Fixture.Trigger(item.c_str());
+    }
+    int Chosen = 0;
+};
+
+const char* const RedrawingOptions[] = {"miHrefUnderline", "miFontConfig", "miFoundTextConfig"};
+
+TEST_F(RedrawInPlaceTest, AVerseOpenedByItsReferenceStaysAtTheTopAndSoDoesTheReadersPlace) {
+    for (const char* item : RedrawingOptions) {
+        Window->ProcessCommand("go other66 43 3 16");
+        const int opened = Window->Browser->Position();
+        ASSERT_GT(opened, 0);
+        Choose(item);
+        EXPECT_EQ(Window->Browser->Position(), opened) << item;
+        Window->Browser->ScrollToAnchor("12");
+        const int scrolled = Window->Browser->Position();
+        Choose(item);
+        EXPECT_EQ(Window->Browser->Position(), scrolled) << item;
+        EXPECT_EQ(Window->MainBook.CurrentChapter, 3) << item;
+    }
+}
+
+TEST_F(RedrawInPlaceTest, AHelpPageALinkOpenedStaysOnScreenWhereItWasRead) {
+    for (const char* item : RedrawingOptions) {
+        Window->ProcessCommand("file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$Help");
+        ASSERT_TRUE(ClickLink(*Window, QStringLiteral("English")));
+        QScrollBar* bar = Window->Browser->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const std::string title = Window->Browser->DocumentTitle().toStdString();
+        const int position = Window->Browser->Position();
+        ASSERT_GT(position, 0);
+        Choose(item);
+        EXPECT_EQ(Window->Browser->DocumentTitle().toStdString(), title) << item;
+        EXPECT_EQ(Window->Browser->Position(), position) << item;
+    }
+}
+
 } // namespace
 } // namespace versaro

@@ -362,6 +362,34 @@ TEST(ResultsPage, FoundFormsTakeTheColourWhereverThePageHasThem) {
     EXPECT_EQ(page, expected);
 }
 
+TEST(HitLines, WithWholeWordsOnlyWhatTheSearchMatchedIsMarked) {
+    TBible unfiltered = MakeBible(true, true, false, 66);
+    unfiltered.Filtered = false;
+    // A module whose alphabet has no capitals: a whole-word search reads them as blanks.
+    TBible lowerOnly = unfiltered;
+    lowerOnly.WordCharTable.fill(' ');
+    for (char c = 'a'; c <= 'z'; ++c)
+        lowerOnly.WordCharTable[static_cast<unsigned char>(c)] = static_cast<unsigned char>(c);
+    const std::vector<std::string> forms = MarkedForms("love", false, 204);
+    struct {
+        const char* Name;
+        const TBible& Bible;
+        std::string Entry;
+        std::string Line;
+    } const rows[] = {
+        {"not inside longer words", unfiltered, "1 2 3 lovely beloved Love",
+         "<a href=\"go kjv 1 2 3\">B1 2:3</a> lovely beloved <*>Love</*><BR>"},
+        {"beside a tag or a character reference", unfiltered, "1 1 1 <i>love</i>&amp;love;",
+         "<a href=\"go kjv 1 1 1\">B1 1:1</a> <i><*>love</*></i>&amp;<*>love</*>;<BR>"},
+        {"digits and hyphens part words", unfiltered, "1 1 2 love-LOVE 2love",
+         "<a href=\"go kjv 1 1 2\">B1 1:2</a> <*>love</*>-<*>LOVE</*> 2<*>love</*><BR>"},
+        {"letters outside the alphabet are none of the word", lowerOnly, "1 1 3 Love love LOVE",
+         "<a href=\"go kjv 1 1 3\">B1 1:3</a> Love <*>love</*> LOVE<BR>"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HitLine(row.Entry, row.Bible, forms, true), row.Line) << row.Name;
+}
+
 TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
     EXPECT_EQ(FormatLanguageText("Found: %d<br>", {24123}), "Found: 24123<br>");
     EXPECT_EQ(FormatLanguageText("Module %s, in %s (100%%)", {std::string("KJV"), std::string("NT")}),

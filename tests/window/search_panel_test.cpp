@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,7 +235,10 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 100);
-    EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
+    // The header tells that the limit was reached, not that the search failed.
+    EXPECT_NE(PageFileText().find(FormatLanguageText(PageText("SearchLimitReached"), {100})),
+              std::string::npos);
+    EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_EQ(TFileCommand::Parse(Window->History.FromNewest(0))
                   .Title.substr(TFileCommand::Parse(Window->History.FromNewest(0)).Title.size() - 5),
               "(100)");
@@ -242,13 +246,76 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     Limits->setCurrentIndex(1);
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 200);
+    EXPECT_NE(PageFileText().find(FormatLanguageText(PageText("SearchLimitReached"), {200})),
+              std::string::npos);
 
     NoLimit();
     Search(QStringLiteral("grace"));
     EXPECT_EQ(Links(), 300);
     EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
+    EXPECT_EQ(PageFileText().find(FormatLanguageText(PageText("SearchLimitReached"), {300})),
+              std::string::npos);
     // Each search has a page of its own, also within one second.
     EXPECT_EQ(QDir(QString::fromStdString(Window->UserDataPath)).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(SearchPanelTest, TheLimitIsToldInEitherLanguageAndAStopByTheReaderStaysAnInterruption) {
+    Window->ProcessCommand("go many 1 1");
+    for (const char* language : {"English.lng", "Russian.lng"}) {
+        Window->ApplyLanguage(language);
+        const std::string limit = FormatLanguageText(PageText("SearchLimitReached"), {100});
+        EXPECT_EQ(limit.find("SearchLimitReached"), std::string::npos) << language;
+        EXPECT_NE(limit.find("100"), std::string::npos) << language;
+        Limits->setCurrentIndex(0);
+        Search(QStringLiteral("grace"));
+        EXPECT_NE(PageFileText().find(limit), std::string::npos) << language;
+
+        // Stopped by the reader before the limit: interrupted.
+        Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
+        EXPECT_LT(Links(), 100) << language;
+        EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos) << language;
+        EXPECT_EQ(PageFileText().find(limit), std::string::npos) << language;
+    }
+}
+
+TEST_F(SearchPanelTest, WithWholeWordsOnlyTheWordsTheSearchMatchedAreMarked) {
+    Window->ProcessCommand("go many 1 1");
+    Check("CBParts");
+    const struct {
+        const char* Name;
+        const char* Any; // CBAll checked
+        QString Query;
+        std::string Line;
+    } rows[] = {
+        {"a word, not its longer forms", nullptr, QStringLiteral("love"),
+         "<a href=\"go many 2 1 1\">Sec1:1</a> <*>Love</*> <*>love</*> <*>LOVE</*> loVe and lovely "
+         "things<BR>"},
+        {"not inside another word of the query's", "CBAll", QStringLiteral("mercy the"),
+         "<a href=\"go many 2 1 2\">Sec1:2</a> <*>mercy</*> then truth<BR>"},
+        {"a word at the verse's end", nullptr, QStringLiteral("things"),
+         "<a href=\"go many 2 1 1\">Sec1:1</a> Love love LOVE loVe and lovely <*>things</*><BR>"},
+    };
+    for (const auto& row : rows) {
+        Check("CBAll", row.Any != nullptr);
+        Search(row.Query, 2);
+        EXPECT_NE(PageFileText().find(row.Line), std::string::npos) << row.Name << "\n" << PageFileText();
+    }
+}
+
+TEST_F(SearchPanelTest, ADoubleEnterInTheQueryRunsOneSearchToItsEnd) {
+    Window->ProcessCommand("go many 1 1");
+    NoLimit();
+    QTest::keyClick(Window, Qt::Key_F3);
+    QTest::keyClicks(Query->lineEdit(), QStringLiteral("grace"));
+    // The second Enter arrives while the first one's search reads.
+    for (int time = 0; time < 2; ++time)
+        QCoreApplication::postEvent(Query->lineEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                                     Qt::NoModifier, QStringLiteral("\r")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window->PageKind == TPageKind::ModuleFile; }));
+    EXPECT_EQ(Links(), 300);
+    EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
+    EXPECT_EQ(QDir(QString::fromStdString(Window->UserDataPath)).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(Query->count(), 1) << "one search, one query in the list";
 }
 
 TEST_F(SearchPanelTest, RangeListFollowsTheModule) {

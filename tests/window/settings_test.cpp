@@ -4,6 +4,9 @@
 
 #include "platform/html_viewer.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QScreen>
 #include <QTest>
 
@@ -125,6 +128,100 @@ TEST_F(SettingsTest, TwoUsersKeepTheirOwnKeysInOneFile) {
     EXPECT_EQ(Fixture.SettingsValue(".DefBackground"), "#DEEFF7");
     Fixture.LoginName = "bob";
     EXPECT_EQ(Fixture.SettingsValue(".DefBackground"), "#FFFFFF");
+}
+
+// A check box of the search panel, by its name.
+QCheckBox* Box(const TWindowFixture& fixture, const char* name) {
+    return fixture.Find<QCheckBox>(name);
+}
+
+const char* const SearchBoxes[] = {"CBAll", "CBPhrase", "CBParts", "CBCase", "CBDisplayOptions"};
+
+TEST_F(SettingsTest, MemosCrossReferencesAndTheSearchPanelsChoicesOutliveARestart) {
+    // John 3:3 of the test Bible has a memo; its only cross-reference leads to Genesis 1:1.
+    Fixture.WriteConfigFile("versaro_memos_tester.ini", "TBO John3:3 $$$a note of mine\r\n");
+    Fixture.WriteProgramFile("xref.dat", std::string("\x2b\x03\x03\x01\x01\x01", 6));
+    TMainForm& window = Fixture.Open();
+    window.ProcessCommand("go other66 43 3");
+    Fixture.Trigger("miMemo");
+    Fixture.Trigger("miXref");
+    QTest::keyClick(&window, Qt::Key_F3);
+    for (const char* name : SearchBoxes)
+        Box(Fixture, name)->click(); // each the other way from how it starts
+    Fixture.Find<QComboBox>("MaxCB")->setCurrentIndex(4);
+    Fixture.Close();
+
+    const std::pair<const char*, const char*> stored[] = {{".ShowMemos", "1"},
+                                                          {".ShowXrefs", "1"},
+                                                          {".SearchAnyWord", "1"},
+                                                          {".SearchWordOrder", "1"},
+                                                          {".SearchWholeWords", "1"},
+                                                          {".SearchMatchCase", "1"},
+                                                          {".SearchDetailedHeaders", "0"},
+                                                          {".SearchHitLimit", "500"}};
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(Fixture.SettingsValue(key), value) << key;
+
+    TMainForm& again = Fixture.Open();
+    for (const char* item : {"miMemo", "miDupMemo", "miXref", "miDupXref"})
+        EXPECT_TRUE(Fixture.Find<QAction>(item)->isChecked()) << item;
+    // The place the reader left shows both again.
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("a note of mine")));
+    EXPECT_NE(again.Browser->PageText().find("<a href=\"go other66 1 1 1\">Gen1:1</a>"), std::string::npos);
+    for (const char* name : {"CBAll", "CBPhrase", "CBParts", "CBCase"})
+        EXPECT_TRUE(Box(Fixture, name)->isChecked()) << name;
+    EXPECT_FALSE(Box(Fixture, "CBDisplayOptions")->isChecked());
+    EXPECT_EQ(Fixture.Find<QComboBox>("MaxCB")->currentText(), QStringLiteral("500"));
+}
+
+TEST_F(SettingsTest, AnOlderSettingsFileGivesTodaysDefaultsAndKeepsEveryLineItHad) {
+    const std::string older = "tester.DefFontSize = 14\r\n"
+                              "tester.LastAddress = go other66 43 3\r\n"
+                              "tester.HrefUnderline = 0\r\n"
+                              "a line of nobody's\r\n";
+    Fixture.WriteConfigFile("versaro.ini", older);
+    TMainForm& window = Fixture.Open();
+    EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
+    EXPECT_EQ(window.Browser->DefFontSize, 14);
+    for (const char* item : {"miMemo", "miXref"})
+        EXPECT_FALSE(Fixture.Find<QAction>(item)->isChecked()) << item;
+    for (const char* name : {"CBAll", "CBPhrase", "CBParts", "CBCase"})
+        EXPECT_FALSE(Box(Fixture, name)->isChecked()) << name;
+    EXPECT_TRUE(Box(Fixture, "CBDisplayOptions")->isChecked());
+    EXPECT_EQ(Fixture.Find<QComboBox>("MaxCB")->currentIndex(), 0);
+    Fixture.Close();
+
+    // The lines the file had come first, as they were; the new keys follow them.
+    const std::string file = Fixture.ReadConfigFile("versaro.ini");
+    EXPECT_EQ(file.rfind("tester.DefFontSize = 14\r\ntester.LastAddress = go other66 43 3 ", 0), 0u);
+    EXPECT_NE(file.find("tester.HrefUnderline = 0\r\na line of nobody's\r\n"), std::string::npos);
+    EXPECT_EQ(Fixture.SettingsValue(".ShowMemos"), "0");
+    EXPECT_EQ(Fixture.SettingsValue(".SearchHitLimit"), "100");
+}
+
+TEST_F(SettingsTest, StoredHitLimitChoosesItsItemOfTheLanguagesList) {
+    // The shipped lists: 100, 200 ... 1000, then no limit.
+    const struct {
+        const char* Stored;
+        int Item;
+        const char* Saved;
+        bool Reported; // a value that is no number is named to the reader
+    } rows[] = {
+        {"300", 2, "300", false}, {"1000", 9, "1000", false}, {"0", 10, "0", false},
+        {"250", 0, "100", false}, {"1100", 0, "100", false},  {"many", 0, "100", true},
+    };
+    for (const auto& row : rows) {
+        Fixture.WriteConfigFile("versaro.ini", std::string("tester.SearchHitLimit = ") + row.Stored + "\r\n");
+        Fixture.MessagesSeen.clear();
+        Fixture.Open();
+        const auto* limits = Fixture.Find<QComboBox>("MaxCB");
+        ASSERT_EQ(limits->count(), 11);
+        EXPECT_EQ(limits->currentIndex(), row.Item) << row.Stored;
+        EXPECT_EQ(Fixture.MessagesSeen.join(QString()).contains(QStringLiteral("many")), row.Reported)
+            << row.Stored;
+        Fixture.Close();
+        EXPECT_EQ(Fixture.SettingsValue(".SearchHitLimit"), row.Saved) << row.Stored;
+    }
 }
 
 } // namespace

@@ -84,9 +84,8 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
     EXPECT_TRUE(Window->ShowXrefs);
 
     Fixture.Close();
-    Open("");
+    Open(""); // the display was on when the window closed: it is on again
     Window->ProcessCommand("go other66 1 1");
-    Fixture.Trigger("miXref");
     EXPECT_TRUE(Window->ShowXrefs);
     EXPECT_TRUE(Ticked());
     EXPECT_EQ(PageHtml(*Window).find("<font size=-1>"), std::string::npos);
