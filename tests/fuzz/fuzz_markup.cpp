@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view BreakPlace = "&#8203;";
 // A character reference may hold back a break place by this many characters.
 constexpr std::size_t EntityAllowance = 12;
-constexpr std::size_t MaxPage = std::size_t{512} << 10;
+constexpr std::size_t MaxPage = std::size_t{128} << 10;
 
 // The page an input stands for. Most inputs are the page itself; one that starts with 0xFF
 // and a count is its rest repeated, so that elements nested thousands deep and lines of
