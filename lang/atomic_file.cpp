@@ -22,13 +22,21 @@ namespace {
     Fail(path, std::strerror(error));
 }
 
-// Writing through a symbolic link replaces its target, not the link.
+// Writing through a symbolic link replaces its target, not the link; a link whose file is
+// missing (moved aside, or not written yet) still leads where the file is to be made.
 std::string TargetOf(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(target, error); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return path;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    if (target == std::filesystem::path(path))
         return path;
-    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    return error ? path : target.string();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+    return error ? path : resolved.string();
 }
 
 std::string FolderOf(const std::string& path) {

@@ -68,6 +68,8 @@ private:
     void Tag(const THtmlToken& token);
     void Open(const THtmlToken& token);
     void Close(const THtmlToken& token);
+    // Writes a tag the page keeps.
+    void Keep(const std::string& name, std::string_view tag);
     void Text(std::string_view text);
     void End(const TEnding& ending);
     // The index of the last open element of one of names, or -1.
@@ -103,10 +105,6 @@ std::string TPageBounder::Run() {
 }
 
 void TPageBounder::Tag(const THtmlToken& token) {
-    const std::string& name = token.Tag.Name;
-    // A line ends at a break and at a block: no word runs on across them.
-    if (name == "br" || IsBlockElement(name))
-        WordLength = 0;
     if (token.Tag.Closing)
         Close(token);
     else
@@ -117,7 +115,7 @@ void TPageBounder::Open(const THtmlToken& token) {
     const std::string& name = token.Tag.Name;
     const std::string_view tag = std::string_view(Page).substr(token.Begin, token.End - token.Begin);
     if (IsVoid(name) || (tag.size() >= 2 && tag[tag.size() - 2] == '/')) {
-        Out += tag;
+        Keep(name, tag);
         return;
     }
     for (const TEnding& ending : Endings)
@@ -125,25 +123,35 @@ void TPageBounder::Open(const THtmlToken& token) {
             End(ending);
     if (IsBlockElement(name))
         End(BlockEnding);
-    const bool kept = KeptDepth < MaxNesting;
+    // What a script or style element holds is no markup to Qt only while its tag stays.
+    const bool kept = KeptDepth < MaxNesting || name == "script" || name == "style";
     ByName[name].push_back(Stack.size());
     Stack.push_back({name, kept});
     if (kept) {
         ++KeptDepth;
-        Out += tag;
+        Keep(name, tag);
     }
 }
 
 void TPageBounder::Close(const THtmlToken& token) {
     const long at = LastOf(token.Tag.Name);
+    const std::string_view tag = std::string_view(Page).substr(token.Begin, token.End - token.Begin);
     if (at < 0) {
-        Out.append(Page, token.Begin, token.End - token.Begin); // a stray closing tag, as it is
+        Keep(token.Tag.Name, tag); // a stray closing tag, as it is
         return;
     }
     const bool kept = Stack[static_cast<std::size_t>(at)].Kept;
     PopTo(static_cast<std::size_t>(at));
     if (kept)
-        Out.append(Page, token.Begin, token.End - token.Begin);
+        Keep(token.Tag.Name, tag);
+}
+
+void TPageBounder::Keep(const std::string& name, std::string_view tag) {
+    Out += tag;
+    // A line ends at a break and at a block: no word runs on across them. A block dropped for
+    // its depth ends nothing, its text runs on in the element around it.
+    if (name == "br" || IsBlockElement(name))
+        WordLength = 0;
 }
 
 void TPageBounder::End(const TEnding& ending) {

@@ -1,6 +1,7 @@
 // Audio playback: the chapter's recording goes to the desktop's default player.
 #include "window/main_form.h"
 
+#include "engine/file_names.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
 #include "platform/system_services.h"
@@ -41,16 +42,28 @@ std::string Stem(const std::string& folder, int book, int chapter, bool threeDig
 } // namespace
 
 std::string TMainForm::FindRecording() const {
+    const bool named = !MainBook.SoundDirectory.empty();
     const std::string folder = SoundFolder(MainBook.SoundDirectory);
     if (folder.empty())
         return {};
+    // Modules are shared as archives, which can carry links: a recording reached through a
+    // link that leads out of the folders of modules is refused as a ".." step is. A folder a
+    // descriptor names may also lie inside the open module's own folder (itself perhaps a link).
+    // "Sounds" is the reader's own folder and may be a link to wherever the recordings are kept;
+    // only what lies inside it must stay there.
+    const TFoundCheck staysInside = [&](const std::string& found, const std::string& root) {
+        if (!named)
+            return ResolvesInside(found, ResolvePathNoCase(root + folder));
+        return ResolvesInside(found, root) || ResolvesInside(found, MainBook.ModulePath);
+    };
     int book = 1;
     int chapter = 1;
     int verse = 1;
     MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, 1, book, chapter, verse);
     for (const bool threeDigits : {true, false})
         for (const char* extension : {".wav", ".mp3"}) {
-            const std::string found = ResolveModulePath(Stem(folder, book, chapter, threeDigits) + extension);
+            const std::string found =
+                ResolveModulePath(Stem(folder, book, chapter, threeDigits) + extension, staysInside);
             if (!found.empty())
                 return found;
         }

@@ -259,14 +259,14 @@ void TMainForm::SetCurrentTabCommand(const std::string& command) {
         Tabs[index].Command = command;
 }
 
-std::string TMainForm::ResolveModulePath(const std::string& name) const {
+std::string TMainForm::ResolveModulePath(const std::string& name, const TFoundCheck& accept) const {
     // An empty second folder is no folder: the current directory is not searched for modules,
     // as the module scan does not list it either.
     for (const std::string* root : {&ExePath, &SecondPath, &UserModulePath}) {
         if (root->empty())
             continue;
         const std::string found = ResolvePathNoCase(*root + name);
-        if (IsFile(found))
+        if (IsFile(found) && (!accept || accept(found, *root)))
             return found;
     }
     return {};

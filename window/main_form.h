@@ -198,7 +198,10 @@ public:
 
     // --- Navigation commands (commands.cpp)
     bool ProcessCommand(const std::string& command);
-    std::string ResolveModulePath(const std::string& name) const;
+    // The full path of name under the program folder, the second folder or the reader's module
+    // folder, the first that holds it (and that accept takes, when given), else empty.
+    using TFoundCheck = std::function<bool(const std::string& found, const std::string& folder)>;
+    std::string ResolveModulePath(const std::string& name, const TFoundCheck& accept = {}) const;
     void BrowserHotSpotClick(const std::string& src, bool& handled);
     void PrevChapterButtonClick();
     void NextChapterButtonClick();

@@ -68,6 +68,15 @@ std::string AsideName(const std::string& fileName) {
     return name;
 }
 
+// The file a symbolic link leads to, all links followed; fileName itself when it is no link.
+std::string LinkTarget(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(fileName, error))
+        return fileName;
+    const std::filesystem::path target = std::filesystem::canonical(fileName, error);
+    return error ? fileName : target.string();
+}
+
 QString FileNameText(const std::string& fileName) {
     return QFile::decodeName(QByteArray::fromStdString(fileName));
 }
@@ -253,14 +262,17 @@ void TMainForm::ReadUserLists() {
 }
 
 void TMainForm::RepairListFile(const std::string& fileName, const std::vector<std::string>& lines) {
-    // The damaged file is kept whole for the reader; what could be read takes its place.
+    // The damaged file is kept whole for the reader; what could be read takes its place. A list
+    // the reader keeps elsewhere through a link (a folder of dotfiles) stays there: the damaged
+    // file is put aside beside it, and the link is kept for the repaired one.
+    const std::string damaged = LinkTarget(fileName);
     std::error_code error;
-    std::filesystem::rename(fileName, AsideName(fileName), error);
+    std::filesystem::rename(damaged, AsideName(damaged), error);
     if (error) {
         HeldListFiles.push_back({fileName, TReadRefusal::Unreadable, error.message()});
         return;
     }
-    RepairedListFiles.push_back({fileName, lines.size()});
+    RepairedListFiles.push_back({damaged, lines.size()});
     try {
         const TFileLock lock(fileName);
         WriteFileAtomically(fileName, JoinLines(lines));

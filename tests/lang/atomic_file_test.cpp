@@ -97,6 +97,21 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinkToItsTarget) {
     EXPECT_EQ(ReadBytes(folder.File("real/versaro.ini")), "new");
 }
 
+// A link the reader made into a folder of dotfiles stays a link when its file is missing.
+TEST(WriteFileAtomically, WritesThroughALinkWhoseFileIsMissingToWhereItLeads) {
+    TTempFolder folder;
+    fs::create_directory(folder.File("dotfiles"));
+    fs::create_symlink("dotfiles/list.ini", folder.File("relative.ini"));
+    fs::create_symlink(folder.File("dotfiles/other.ini"), folder.File("absolute.ini"));
+    fs::create_symlink(folder.File("absolute.ini"), folder.File("chained.ini"));
+    WriteFileAtomically(folder.File("relative.ini"), "one");
+    WriteFileAtomically(folder.File("chained.ini"), "two");
+    for (const char* link : {"relative.ini", "absolute.ini", "chained.ini"})
+        EXPECT_TRUE(fs::is_symlink(folder.File(link))) << link;
+    EXPECT_EQ(ReadBytes(folder.File("dotfiles/list.ini")), "one");
+    EXPECT_EQ(ReadBytes(folder.File("dotfiles/other.ini")), "two");
+}
+
 TEST(WriteFileAtomically, FailedRenameKeepsOldEntryAndNamesFile) {
     TTempFolder folder;
     fs::create_directory(folder.File("list.ini"));

@@ -160,5 +160,30 @@ TEST(BoundPage, LongWordsGetAPlaceToBreakAndNothingElseChanges) {
     }
 }
 
+// The text of a script or style element is read as no markup only behind its tag: dropped, the
+// tag would let its text nest deeper than any bound.
+TEST(BoundPage, ScriptsAndStylesDeepInThePageKeepTheirTags) {
+    for (const char* element : {"script", "style"}) {
+        const std::string open = std::string("<") + element + ">";
+        const std::string close = std::string("</") + element + ">";
+        const std::string page = Repeat("<b>", MaxNesting) + open + Repeat("<i>", 5000) + close + "after" +
+                                 Repeat("</b>", MaxNesting);
+        EXPECT_TRUE(BoundPage(page) == page) << element;
+    }
+}
+
+// A block dropped for its depth no longer ends a line: the words of its text and of the
+// text around it run on as one, and get their places to break.
+TEST(BoundPage, WordsJoinedByDroppedBlocksGetAPlaceToBreak) {
+    const std::string piece(MaxWordLength * 3 / 4, 'a');
+    for (const char* block : {"div", "blockquote"}) {
+        const std::string open = std::string("<") + block + ">";
+        const std::string page = Repeat(open, MaxNesting) + Repeat(open + piece, 4);
+        const std::string bounded = BoundPage(page);
+        EXPECT_EQ(Count(bounded, open), MaxNesting) << block;
+        EXPECT_LE(LongestRun(bounded), MaxWordLength + 10) << block;
+    }
+}
+
 } // namespace
 } // namespace versaro

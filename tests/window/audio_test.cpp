@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace versaro {
 namespace {
@@ -124,6 +125,89 @@ TEST_F(AudioTest, SoundFolderLeadingOutOfTheModuleFoldersIsNotFollowed) {
 
     EXPECT_TRUE(Player.Opened.isEmpty());
     EXPECT_EQ(Fixture.MessagesSeen, QStringList{NotFoundMessage(QStringLiteral("Psalms 1"))});
+}
+
+// A module shared as an archive may carry links that lead anywhere: a recording reached through
+// one that leaves the folders of modules is treated as missing, as a ".." step is.
+TEST(AudioLinksTest, RecordingReachedThroughALinkOutOfTheModuleFoldersIsRefused) {
+    namespace fs = std::filesystem;
+    TOpenedFiles player;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &player, "Open");
+    QTemporaryDir outsideDir;
+    ASSERT_TRUE(outsideDir.isValid());
+    const std::string outside = outsideDir.path().toStdString() + "/";
+    struct TCase {
+        const char* Name;
+        const char* Descriptor;         // extra descriptor lines
+        std::vector<const char*> Links; // link in the program folder, its target ("O:" outside)
+        const char* Recording;          // where the file really is ("P:" or "O:")
+        const char* Played;             // the path played, under the program folder; null: none
+    };
+    const TCase cases[] = {
+        {"named folder a link out",
+         "SoundDirectory=Audio\r\n",
+         {"Audio", "O:audio"},
+         "O:audio/19/001.wav",
+         nullptr},
+        {"named folder's file a link out",
+         "SoundDirectory=Audio\r\n",
+         {"Audio/19/001.wav", "O:x.wav"},
+         "O:x.wav",
+         nullptr},
+        {"named folder's book folder a link inside",
+         "SoundDirectory=Audio\r\n",
+         {"Audio/19", "P:Shared/19"},
+         "P:Shared/19/001.wav",
+         "Audio/19/001.wav"},
+        {"named folder inside a module folder that is a link",
+         "SoundDirectory=psalter\\Audio\r\n",
+         {"psalter", "O:psalter"},
+         "O:psalter/Audio/19/001.wav",
+         "psalter/Audio/19/001.wav"},
+        {"Sounds a link the reader made",
+         "",
+         {"Sounds", "O:sounds"},
+         "O:sounds/19/001.wav",
+         "Sounds/19/001.wav"},
+        {"file in Sounds a link out", "", {"Sounds/19/001.wav", "O:x.wav"}, "O:x.wav", nullptr},
+    };
+    for (const TCase& c : cases) {
+        TWindowFixture fixture;
+        WritePsalter(fixture, c.Descriptor);
+        const std::string program = fixture.ProgramFolder();
+        const auto place = [&](const std::string& where) {
+            return (where.compare(0, 2, "O:") == 0 ? outside : program) + where.substr(2);
+        };
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        const fs::path recording = place(c.Recording);
+        fs::create_directories(recording.parent_path());
+        std::ofstream(recording) << "RIFF";
+        const fs::path link = program + c.Links[0];
+        const fs::path target = place(c.Links[1]);
+        if (fs::exists(link)) { // a module folder moved out, and linked back
+            fs::copy(link, target, fs::copy_options::recursive);
+            fs::remove_all(link);
+        }
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(target, link);
+
+        TMainForm& window = fixture.Open();
+        player.Opened.clear();
+        window.ProcessCommand("go psalter 19 1");
+        fixture.Trigger("miSound");
+        if (c.Played != nullptr) {
+            EXPECT_EQ(player.Opened, QStringList{QString::fromStdString(program + c.Played)}) << c.Name;
+            EXPECT_TRUE(fixture.MessagesSeen.isEmpty()) << c.Name;
+        } else {
+            EXPECT_TRUE(player.Opened.isEmpty()) << c.Name;
+            const QString missing = AnsiToQ(window.Lang.GetValue("SoundNotFound"));
+            EXPECT_EQ(fixture.MessagesSeen,
+                      QStringList{QString(missing).replace(QStringLiteral("%s"), QStringLiteral("Psalms 1"))})
+                << c.Name;
+        }
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 TEST_F(AudioTest, BookThatIsNoBibleGivesNeitherSoundNorMessage) {

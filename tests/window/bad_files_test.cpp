@@ -2,7 +2,10 @@
 // a folder that cannot be written) cost the reader nothing and are named to him.
 #include "window_fixture.h"
 
+#include "tests/support/temp_folder.h"
+
 #include "platform/html_viewer.h"
+#include "platform/text_convert.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -96,6 +99,37 @@ TEST(BadFilesTest, FilesThatCannotBeReadAreNamedAndNotWrittenOver) {
                 EXPECT_EQ(fixture.ReadConfigFile(name), bytes) << unreadable;
             }
     }
+}
+
+// People keep their settings in a folder of dotfiles and link them into the configuration
+// folder: the files are read and written there, wherever the links lead, and the links stay.
+TEST(BadFilesTest, FilesKeptElsewhereThroughLinksAreReadRepairedAndWrittenThere) {
+    TWindowFixture fixture;
+    test::TTempFolder dotfiles;
+    const std::string settings = dotfiles.WriteFile("versaro.ini", "tester.HotAddress1 = Test Bible\r\n");
+    const std::string damagedBookmarks = Bookmarks + std::string("\0\0\0 damaged\r\n", 12);
+    const std::string bookmarks = dotfiles.WriteFile("bookmarks.ini", damagedBookmarks);
+    fs::create_directories(fixture.ConfigFolder());
+    fs::create_symlink(settings, fixture.ConfigFolder() + "versaro.ini");
+    fs::create_symlink(bookmarks, fixture.ConfigFolder() + "versaro_bookmarks_tester.ini");
+
+    TMainForm& window = fixture.Open();
+    EXPECT_EQ(window.BookmarkList.Count(), 2);
+    ASSERT_EQ(fixture.MessagesSeen.size(), 1);
+    // The file named is the one that was damaged, with the count of the lines kept.
+    QString told = AnsiToQ(window.Lang.GetValue("ListFileRepaired"));
+    told.replace(QStringLiteral("%s"), QString::fromStdString(bookmarks)).replace(QStringLiteral("%d"), "2");
+    EXPECT_EQ(fixture.MessagesSeen[0], told);
+    EXPECT_EQ(test::ReadBytes(bookmarks + ".bad"), damagedBookmarks) << "kept whole beside the list";
+    EXPECT_EQ(test::ReadBytes(bookmarks), Bookmarks);
+    window.ProcessCommand("go canon66 19 23");
+    fixture.Close();
+
+    for (const char* name : {"versaro.ini", "versaro_bookmarks_tester.ini"})
+        EXPECT_TRUE(fs::is_symlink(fixture.ConfigFolder() + name)) << name;
+    EXPECT_TRUE(Contains(test::ReadBytes(settings), "tester.HotAddress1 = Test Bible\r\n"));
+    EXPECT_TRUE(Contains(test::ReadBytes(settings), "tester.LastAddress = go canon66 19 23"));
+    EXPECT_EQ(test::ReadBytes(bookmarks), Bookmarks);
 }
 
 TEST(BadFilesTest, ReadOnlyConfigurationIsOneQuestionForEveryFile) {
