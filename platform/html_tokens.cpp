@@ -16,10 +16,6 @@ bool IsNameChar(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.';
 }
 
-template <size_t N> bool OneOf(const std::string& name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 } // namespace
 
 bool IsInlineElement(const std::string& name) {

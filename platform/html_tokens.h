@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +11,11 @@
 // markup that is neither (comments, declarations). Works on single-byte text; only
 // the ASCII characters of the markup matter.
 namespace versaro {
+
+// Whether the name is one of the names (element names are lower case).
+template <std::size_t N> bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 struct THtmlAttribute {
     std::string Name; // lower case

@@ -19,10 +19,6 @@ constexpr size_t MaxReopened = 12;
 // blocks must keep it.
 constexpr std::string_view ParagraphBottom = " style=\"margin-bottom:12px\"";
 
-template <size_t N> bool OneOf(const std::string& name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Blocks inside which our own <div> lines keep the look of <BR> lines.
 bool HoldsLines(const std::string& name) {
     return name == "p" || name == "div" || name == "center";

@@ -19,10 +19,6 @@ bool IsEntityCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '#';
 }
 
-template <std::size_t N> bool OneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Elements that have no content and no closing tag.
 bool IsVoid(std::string_view name) {
     static constexpr std::array<std::string_view, 18> names{

@@ -1,5 +1,7 @@
 #include "lang/multi_language.h"
 
+#include "tests/lang/with_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +9,6 @@
 
 namespace versaro {
 namespace {
-
-TMultiLanguage WithLines(std::vector<std::string> lines) {
-    TMultiLanguage lang;
-    lang.Lines = std::move(lines);
-    return lang;
-}
 
 struct TLookupCase {
     const char* Name;

@@ -2,6 +2,8 @@
 
 #include "engine/engine_error.h"
 
+#include "tests/lang/with_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -49,12 +51,6 @@ public:
     std::map<std::pair<std::string, std::string>, TKind> Kinds;
     std::vector<std::string> Log;
 };
-
-TMultiLanguage WithLines(std::vector<std::string> lines) {
-    TMultiLanguage lang;
-    lang.Lines = std::move(lines);
-    return lang;
-}
 
 TEST(TranslateForm, AppliesCaptionHintItemsPerComponentInFormOrderThenFormCaption) {
     TFakeForm form;

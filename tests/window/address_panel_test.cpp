@@ -17,10 +17,6 @@
 namespace versaro {
 namespace {
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 // Types text into a widget key by key, letters outside ASCII included.
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {

@@ -14,7 +14,6 @@
 namespace versaro {
 namespace {
 
-const std::string BookmarksFile = "versaro_bookmarks_tester.ini";
 
 class BookmarksTest : public ::testing::Test {
 protected:

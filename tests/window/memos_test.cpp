@@ -14,7 +14,6 @@
 namespace versaro {
 namespace {
 
-const std::string MemosFile = "versaro_memos_tester.ini";
 
 class MemosTest : public ::testing::Test {
 protected:

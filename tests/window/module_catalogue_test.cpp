@@ -81,10 +81,6 @@ QAction* Item(const QMenu* menu, const QString& caption) {
     return nullptr;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 class ModuleCatalogueTest : public ::testing::Test {
 protected:
     QMenu* Bibles() const { return Fixture.Find<QMenu>("miBibleModules"); }

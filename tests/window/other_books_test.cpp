@@ -24,10 +24,6 @@ const QStringList MadeBooks = {QStringLiteral("C. H. Spurgeon's Treasury of Davi
                                QStringLiteral("Strong's Greek Dictionary of Bible Words"),
                                QStringLiteral("Strongs Real Hebrew Bible Dictionary")};
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 class OtherBooksTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -16,10 +16,6 @@
 namespace versaro {
 namespace {
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 class TabsTest : public ::testing::Test {
 protected:
     void SetUp() override {

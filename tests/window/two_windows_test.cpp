@@ -15,8 +15,6 @@
 namespace versaro {
 namespace {
 
-const std::string BookmarksFile = "versaro_bookmarks_tester.ini";
-const std::string MemosFile = "versaro_memos_tester.ini";
 const std::string HistoryFile = "versaro_history_tester.ini";
 
 const std::string SharedOne = "Shared one $$$ go other66 19 23 1 0";

@@ -14,6 +14,14 @@
 
 namespace versaro {
 
+// The list files of the fixture's reader, "tester".
+inline const std::string BookmarksFile = "versaro_bookmarks_tester.ini";
+inline const std::string MemosFile = "versaro_memos_tester.ini";
+
+inline bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.starts_with(prefix);
+}
+
 // A program folder, a config folder and a temporary folder of the test's own, and the
 // real main window working on them. The program folder holds the fixture modules that
 // exist (canon66, other66, ntonly, book), the language files, the page template and

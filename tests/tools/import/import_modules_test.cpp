@@ -27,7 +27,7 @@ std::vector<std::string> Entries(const std::string& folder) {
     return names;
 }
 
-std::unique_ptr<TBible> Loaded(const std::string& folder) {
+std::unique_ptr<TBible> LoadedFolder(const std::string& folder) {
     auto bible = std::make_unique<TBible>();
     bible->LoadIniFile(folder + "/versaro.ini");
     return bible;
@@ -55,13 +55,13 @@ TEST(ImportModules, EachModuleByItsKindIntoTheFolderOfItsName) {
     EXPECT_EQ(Entries(own.Path()),
               (std::vector<std::string>{"littlebible", "littledictionary", "mixedupnotes"}));
 
-    auto bible = Loaded(own.Path() + "littlebible");
+    auto bible = LoadedFolder(own.Path() + "littlebible");
     EXPECT_TRUE(bible->Bible);
     bible->OpenChapter(1, 1);
     EXPECT_EQ(bible->Verses.at(1), "2 The sea lay still.");
 
     // Its configuration names zCom4 for zCom data: read with the driver the data fits.
-    auto notes = Loaded(own.Path() + "mixedupnotes");
+    auto notes = LoadedFolder(own.Path() + "mixedupnotes");
     EXPECT_FALSE(notes->Bible);
     notes->OpenChapter(1, 1);
     EXPECT_EQ(notes->Verses.at(0),
@@ -71,7 +71,7 @@ TEST(ImportModules, EachModuleByItsKindIntoTheFolderOfItsName) {
     EXPECT_EQ(notes->Verses.at(0),
               "<b><a href=\"go kjv 19 23 1\">Psalms 23:1</a></b><br>A note on the shepherd.");
 
-    auto dictionary = Loaded(own.Path() + "littledictionary");
+    auto dictionary = LoadedFolder(own.Path() + "littledictionary");
     EXPECT_EQ(dictionary->BibleName, "Little Dictionary");
     dictionary->OpenChapter(2, 1);
     EXPECT_EQ(dictionary->Verses.at(1),
