@@ -14,7 +14,6 @@
 namespace versaro {
 namespace {
 
-
 class BookmarksTest : public ::testing::Test {
 protected:
     void SetUp() override { Window = &Fixture.Open(); }

@@ -14,7 +14,6 @@
 namespace versaro {
 namespace {
 
-
 class MemosTest : public ::testing::Test {
 protected:
     void SetUp() override { Window = &Fixture.Open(); }
