@@ -5,6 +5,7 @@
 #include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
+#include "platform/busy_cursor.h"
 #include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 #include "platform/page_charset.h"
@@ -27,15 +28,6 @@
 namespace versaro {
 
 namespace {
-
-// The busy cursor for the length of one command, however the command ends.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;

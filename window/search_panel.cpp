@@ -4,6 +4,7 @@
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "lang/atomic_file.h"
+#include "platform/busy_cursor.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 #include "window/event_hook.h"
@@ -34,15 +35,6 @@ namespace {
 // Pending input is let through before every book, and between hits no more often than this:
 // a word in every other verse would otherwise spend more time in the event loop than in the search.
 constexpr auto EventInterval = std::chrono::milliseconds(40);
-
-// The hourglass for the building of a results page, however it ends.
-class TSearchCursor {
-public:
-    TSearchCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TSearchCursor() { QApplication::restoreOverrideCursor(); }
-    TSearchCursor(const TSearchCursor&) = delete;
-    TSearchCursor& operator=(const TSearchCursor&) = delete;
-};
 
 // The controls that would move the reader to another tab are off while the engine reads:
 // the page of the search goes into the tab it was started from. Their states come back
@@ -265,7 +257,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         sender.ClearBuffers();
         return;
     }
-    const TSearchCursor busy;
+    const TBusyCursor busy; // while the results page is built
     const TSearchRequest& request = SearchRequest;
     const int found = sender.VersesFound();
     const int lastBook = std::clamp(request.LastBook, 0, MaxBooks);
