@@ -7,6 +7,7 @@
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
 #include "window/popup_captions.h"
+#include "window/search_page.h"
 
 #include <QTabBar>
 
@@ -51,10 +52,8 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
         ReplaceText(text, "</F>", "", true);
     }
     text = "<title>" + heading + "</title>" + text;
-    if (ShowMemos) {
-        ReplaceText(text, "<*>", "<font color=\"" + SelTextColor + "\">", true);
-        ReplaceText(text, "</*>", "</font>", true);
-    }
+    if (ShowMemos)
+        ColourFoundForms(text, SelTextColor);
     PageLines = SplitLines(text);
 
     Browser->SetBaseFolder(MainBook.ModulePath);
@@ -82,7 +81,10 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         html += "\r\n<a name=\"" + std::to_string(v) + "\"><F>" + digits + " " + rest + "</F>";
         int memo = 0;
         if (ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
-            html += "<BR><*>" + MemoPageText(MemoList[memo]) + "</*>";
+            html.append("<BR>")
+                .append(FoundMarkOpen)
+                .append(MemoPageText(MemoList[memo]))
+                .append(FoundMarkClose);
         int canonBook = 0;
         int canonChapter = 0;
         int canonVerse = 0;

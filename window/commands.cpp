@@ -195,11 +195,11 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     Browser->SetBaseFolder(FolderOf(diskName));
     // A results page just written is shown from memory, as the file holds it.
     std::string bytes;
-    if (WrittenResults.FileName == diskName && !WrittenResults.FileName.empty())
-        bytes = std::move(WrittenResults.Bytes);
+    if (SearchRun.WrittenPage.FileName == diskName && !SearchRun.WrittenPage.FileName.empty())
+        bytes = std::move(SearchRun.WrittenPage.Bytes);
     else
         ReadWholeFile(diskName, bytes);
-    WrittenResults = {};
+    SearchRun.WrittenPage = {};
     if (hasModule)
         ColourFoundForms(bytes, SelTextColor); // the found words of a results page
     PageLines = SplitLines(bytes);

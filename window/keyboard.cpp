@@ -319,7 +319,7 @@ void TMainForm::FormKeyPress(char& key) {
         if (!MemoPanel->isHidden())
             MemoCancelButtonClick(); // what was typed there is dropped
         HidePanels();
-        if (Searching)
+        if (SearchRun.State == TSearchState::Reading)
             FindButtonClick(); // asks the running search to stop
         return;
     }
@@ -328,7 +328,7 @@ void TMainForm::FormKeyPress(char& key) {
     if (!SearchPanel->isHidden()) {
         key = 0;
         // An Enter typed again while the search reads does not stop it: Find and Esc do.
-        if (!SearchReading)
+        if (!SearchRun.EngineReading())
             FindButtonClick();
     } else if (!HistoryPanel->isHidden()) {
         key = 0;

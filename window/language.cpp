@@ -153,7 +153,7 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     Lang.TranslateForm(*this);
     // The label as it was before the last search is in the language before: the panel
     // opens with the new caption instead.
-    SavedSearchLabel.clear();
+    SearchRun.SavedLabel.clear();
 
     SearchOptionTexts[OptParts][1] = QToAnsi(CBParts->text());
     SearchOptionTexts[OptAll][1] = QToAnsi(CBAll->text());

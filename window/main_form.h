@@ -8,7 +8,7 @@
 #include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
-#include "window/search_page.h"
+#include "window/search_run.h"
 #include "window/sorted_text_list.h"
 #include "window/tab_list.h"
 
@@ -391,18 +391,9 @@ public:
     int HitLimitChosen() const;
     bool ShowHitLimit(int verses);
     int KeptHitLimit = -1; // the stored limit, until a language's MaxCB shows it
-    TSearchHits SearchResults;
-    // The results page just written, in memory: the file command that shows it takes it
-    // instead of reading the file back.
-    struct TWrittenPage {
-        std::string FileName;
-        std::string Bytes;
-    } WrittenResults;
-    bool Searching = false;     // a search started here runs and has not been stopped
-    bool SearchReading = false; // the engine is inside a search, stopped or not
-    TSearchRequest SearchRequest;
-    std::chrono::steady_clock::time_point SearchEventsProcessed;
-    std::string SavedSearchLabel;
+    // The language texts of the results page, in the charset's code page.
+    TResultsTexts ResultsTexts(int charset) const;
+    TSearchRun SearchRun;
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
     QAction* miSearch = nullptr;

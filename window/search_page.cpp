@@ -224,9 +224,9 @@ void TFoundMarker::MarkPlainText(std::string_view text, std::string& out) const 
         if (match == nullptr)
             continue;
         out.append(text.substr(copied, at - copied));
-        out += "<*>";
+        out += FoundMarkOpen;
         out += *match;
-        out += "</*>";
+        out += FoundMarkClose;
         at += match->size() - 1;
         copied = at + 1;
     }
@@ -319,7 +319,7 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
 void ColourFoundForms(std::string& page, const std::string& colour) {
     const std::string open = "<font color=\"" + colour + "\">";
     const std::string close = "</font>";
-    constexpr std::string_view marks[] = {"<*>", "</*>"};
+    constexpr std::string_view marks[] = {FoundMarkOpen, FoundMarkClose};
     // The marks, found once; the page then grows to its new size and is rewritten from its
     // end, each piece moved once.
     std::vector<std::pair<std::size_t, bool>> found; // place, and whether it is a closing mark
@@ -348,6 +348,51 @@ void ColourFoundForms(std::string& page, const std::string& colour) {
         std::copy(tag.begin(), tag.end(), page.begin() + static_cast<std::ptrdiff_t>(to));
         end = at;
     }
+}
+
+namespace {
+
+std::string ResultsHeaders(const TSearchRequest& request, bool interrupted, const TBible& bible,
+                           const TResultsTexts& texts) {
+    std::string headers = FormatLanguageText(texts.Headers, {bible.BibleName, request.RangeText});
+    if (request.LimitReached)
+        headers += FormatLanguageText(texts.LimitReached, {request.Limit});
+    else if (interrupted)
+        headers += texts.Interrupted;
+    headers += texts.Options;
+    const TSearchOptions& options = request.Options;
+    const bool checked[] = {options.AnyWord, options.InOrder, options.WholeWords, options.MatchCase};
+    for (std::size_t option = 0; option < std::size(checked); ++option)
+        headers += "<br>- " + texts.OptionTexts[option][checked[option] ? 1 : 0];
+    return headers + "<P>";
+}
+
+} // namespace
+
+TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& hits, int found,
+                              bool interrupted, const TBible& bible, const TResultsTexts& texts,
+                              int charset) {
+    TResultsPage page;
+    page.Title = FormatLanguageText(texts.Title, {request.Query});
+    std::string& bytes = page.Bytes;
+    // Room for the link, the line end and the marks of a hit, and for their colours when shown:
+    // room reserved and never used takes no memory.
+    constexpr std::size_t lineRoom = 256;
+    bytes.reserve(hits.TextBytes() + hits.Size() * lineRoom + 4096);
+    bytes.append("<title>" + page.Title + "<h1>" + page.Title + "</h1>\r\n");
+    if (request.Options.Headers)
+        bytes.append(ResultsHeaders(request, interrupted, bible, texts)).append("\r\n");
+    bytes.append(FormatLanguageText(texts.Results, {found})).append("\r\n");
+    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset),
+                              request.Options.WholeWords ? &bible.WordCharTable : nullptr);
+    std::string work;
+    for (std::size_t i = 0; i < hits.Size(); ++i) {
+        const TSearchHits::THit& hit = hits[i];
+        AppendHitLine(bytes, hit.Book, hit.Chapter, hit.Verse, hit.Text, bible, marker, work);
+        bytes += "\r\n";
+    }
+    bytes += "<BR><BR>\r\n";
+    return page;
 }
 
 std::string FormatLanguageText(const std::string& pattern, const std::vector<TFormatArgument>& arguments) {

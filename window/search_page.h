@@ -90,6 +90,11 @@ private:
     std::size_t Bytes = 0;
 };
 
+// Found words and memos are written between these marks; ColourFoundForms turns them into
+// the colour the reader chose.
+inline constexpr std::string_view FoundMarkOpen = "<*>";
+inline constexpr std::string_view FoundMarkClose = "</*>";
+
 // A module's word characters (its WordCharTable): each maps to itself, every other byte to a blank.
 using TWordChars = std::array<unsigned char, 256>;
 
@@ -131,6 +136,31 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
 // page the viewer is given: each found form in a font of colour ("#" and six hexadecimal
 // digits). The page is changed in place, in the room it has in reserve when it has enough.
 void ColourFoundForms(std::string& page, const std::string& colour);
+
+// The language texts of a results page, in the code page of the module searched.
+struct TResultsTexts {
+    std::string Title;        // %s: the query
+    std::string Headers;      // %s: the module's name, %s: the range
+    std::string LimitReached; // %d: the hit limit
+    std::string Interrupted;
+    std::string Options;
+    // Per option AnyWord, InOrder, WholeWords, MatchCase: [0] unchecked text, [1] checked text.
+    std::array<std::array<std::string, 2>, 4> OptionTexts;
+    std::string Results; // %d: the verses found
+};
+
+// A results page: its title, and the page as written, CR LF after each line, the found
+// forms between the marks.
+struct TResultsPage {
+    std::string Title;
+    std::string Bytes;
+};
+
+// The results page of a search of bible: a title, the headers when asked for (the module, the
+// range, how the search ended, the options), the count, then a line per hit. interrupted: the
+// reader stopped it before its end.
+TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& hits, int found,
+                              bool interrupted, const TBible& bible, const TResultsTexts& texts, int charset);
 
 // A language text with its "%s" and "%d" placeholders filled in order ("%%" is a "%").
 // A placeholder without an argument of its kind, or one of another kind, throws

@@ -150,8 +150,8 @@ void TMainForm::SearchButtonClick() {
     }
     HidePanels();
     SearchPanel->move(BelowButton(SearchButton, 5));
-    if (!SavedSearchLabel.empty())
-        SearchLabel->setText(ShownText(SavedSearchLabel));
+    if (!SearchRun.SavedLabel.empty())
+        SearchLabel->setText(ShownText(SearchRun.SavedLabel));
     SearchPanel->show();
     SearchPanel->raise();
     SearchCB->setFocus();
@@ -159,20 +159,19 @@ void TMainForm::SearchButtonClick() {
 }
 
 void TMainForm::FindButtonClick() {
-    if (Searching) {
+    if (SearchRun.State == TSearchState::Reading) {
         // The engine ends at its next check and its completion builds the page of the hits so far.
-        Searching = false;
+        SearchRun.State = TSearchState::Stopping;
         MainBook.StopSearch();
         return;
     }
-    if (SearchReading)
+    if (SearchRun.State != TSearchState::Idle)
         return; // a stopped search is finishing: its page comes first
     const int charset = ModuleCharset();
     QString typed = SearchCB->currentText();
     if (Trim(typed.toStdString()).empty())
         return;
-    SavedSearchLabel = StoredText(SearchLabel->text());
-    Searching = true;
+    SearchRun.SavedLabel = StoredText(SearchLabel->text());
     SearchLabel->clear();
 
     const int range = CBList->currentIndex();
@@ -185,14 +184,13 @@ void TMainForm::FindButtonClick() {
     SearchCB->insertItem(0, typed);
     SearchCB->setCurrentIndex(0);
     SearchCB->setEditText(typed);
-    SearchResults.Clear();
+    SearchRun.Hits.Clear();
 
     // Letters the code page cannot hold are looked for as the module writes them, as
     // references; a module that writes none holds none of them, and is not searched.
     const std::string query = QToPageText(typed, charset);
     if (query != QToCharset(typed, charset) && !WritesLettersAsReferences(MainBook, books)) {
-        Searching = false;
-        SearchLabel->setText(ShownText(SavedSearchLabel));
+        SearchLabel->setText(ShownText(SearchRun.SavedLabel));
         QString text = AnsiToQ(Lang.GetValue("SearchLettersMissing"));
         text.replace(QStringLiteral("%s"), typed);
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, this);
@@ -203,125 +201,97 @@ void TMainForm::FindButtonClick() {
 
     const std::vector<std::string> groups = SearchGroupKeys(MainBook);
     const int groupCount = static_cast<int>(groups.size());
-    SearchRequest.Query = query;
-    SearchRequest.RangeText = range < 0 ? std::string()
-                              : range < groupCount
-                                  ? QToPageText(AnsiToQ(Lang.GetValue(groups[range])), charset)
-                              : range - groupCount + 1 <= std::min(MainBook.BooksDescribed(), MaxBooks)
-                                  ? MainBook.FullName[range - groupCount + 1]
-                                  : std::string();
-    SearchRequest.Options = TSearchOptions{CBAll->isChecked(), CBPhrase->isChecked(), CBParts->isChecked(),
-                                           CBCase->isChecked(), CBDisplayOptions->isChecked()};
+    TSearchRequest& request = SearchRun.Request;
+    request.Query = query;
+    request.RangeText = range < 0            ? std::string()
+                        : range < groupCount ? QToPageText(AnsiToQ(Lang.GetValue(groups[range])), charset)
+                        : range - groupCount + 1 <= std::min(MainBook.BooksDescribed(), MaxBooks)
+                            ? MainBook.FullName[range - groupCount + 1]
+                            : std::string();
+    request.Options = TSearchOptions{CBAll->isChecked(), CBPhrase->isChecked(), CBParts->isChecked(),
+                                     CBCase->isChecked(), CBDisplayOptions->isChecked()};
     const int limitIndex = MaxCB->currentIndex();
-    SearchRequest.LastBook = 0;
-    SearchRequest.LimitReached = false;
-    SearchRequest.Limit = limitIndex >= 0 && limitIndex < MaxCB->count() - 1 ? (limitIndex + 1) * 100 : 0;
+    request.LastBook = 0;
+    request.LimitReached = false;
+    request.Limit = limitIndex >= 0 && limitIndex < MaxCB->count() - 1 ? (limitIndex + 1) * 100 : 0;
 
     // Whatever ends the search, the next Find starts a new one.
     struct TReading {
-        TMainForm& Form;
-        explicit TReading(TMainForm& form) : Form(form) { Form.SearchReading = true; }
-        ~TReading() {
-            Form.SearchReading = false;
-            Form.Searching = false;
-        }
-    } reading(*this);
+        TSearchRun& Run;
+        explicit TReading(TSearchRun& run) : Run(run) { Run.State = TSearchState::Reading; }
+        ~TReading() { Run.State = TSearchState::Idle; }
+    } reading(SearchRun);
     const TTabsOffDuringSearch tabsOff{MainTabs, NewButton, CloseButton, miNewWindow, miCloseWindow};
-    SearchEventsProcessed = std::chrono::steady_clock::now();
-    MainBook.Search(query, SearchRequest.Options.Flags(), books);
+    SearchRun.EventsProcessed = std::chrono::steady_clock::now();
+    MainBook.Search(query, request.Options.Flags(), books);
 }
 
 void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int chapter, int verse,
                                    const std::string& s) {
     if (!s.empty())
-        SearchResults.Add(book, chapter, verse, s);
-    SearchRequest.LastBook = book;
-    const bool limitReached = SearchRequest.Limit > 0 && numVersesFound == SearchRequest.Limit && Searching;
+        SearchRun.Hits.Add(book, chapter, verse, s);
+    TSearchRequest& request = SearchRun.Request;
+    request.LastBook = book;
+    const bool limitReached =
+        request.Limit > 0 && numVersesFound == request.Limit && SearchRun.State == TSearchState::Reading;
     const auto now = std::chrono::steady_clock::now();
-    if (chapter != 0 && !limitReached && now - SearchEventsProcessed < EventInterval)
+    if (chapter != 0 && !limitReached && now - SearchRun.EventsProcessed < EventInterval)
         return;
     const std::string name = book >= 1 && book <= MaxBooks ? MainBook.FullName[book] : std::string();
     SearchLabel->setText(ProgressText(numVersesFound, ModuleText(name), SearchLabel->text()));
     if (limitReached) {
-        SearchRequest.LimitReached = true;
+        request.LimitReached = true;
         FindButtonClick();
     }
     QApplication::processEvents();
-    SearchEventsProcessed = std::chrono::steady_clock::now();
+    SearchRun.EventsProcessed = std::chrono::steady_clock::now();
 }
 
 void TMainForm::MainBookSearchComplete(TBible& sender) {
-    SearchReading = false; // the engine has read its last book
+    const bool interrupted = SearchRun.State == TSearchState::Stopping;
+    SearchRun.State = TSearchState::Showing; // the engine has read its last book
     if (Closing) {
         // The window is closing: its folder of pages is gone and nothing is shown any more.
         sender.ClearBuffers();
         return;
     }
     const TBusyCursor busy; // while the results page is built
-    const TSearchRequest& request = SearchRequest;
     const int found = sender.VersesFound();
-    const int lastBook = std::clamp(request.LastBook, 0, MaxBooks);
+    const int lastBook = std::clamp(SearchRun.Request.LastBook, 0, MaxBooks);
     SearchLabel->setText(ProgressText(found, ModuleText(sender.FullName[lastBook]), SearchLabel->text()));
 
     // The page is written in the module's code page, the language's texts too.
     const int charset = ModuleCharset();
-    const auto text = [this, charset](const char* key) {
-        return QToPageText(AnsiToQ(Lang.GetValue(key)), charset);
-    };
-    std::vector<std::string> page;
-    page.reserve(4);
-    const std::string title = FormatLanguageText(text("SearchTitle"), {request.Query});
-    page.push_back("<title>" + title + "<h1>" + title + "</h1>");
-    if (request.Options.Headers) {
-        std::string headers =
-            FormatLanguageText(text("SearchHeaders"), {sender.BibleName, request.RangeText});
-        if (request.LimitReached)
-            headers += FormatLanguageText(text("SearchLimitReached"), {request.Limit});
-        else if (!Searching)
-            headers += text("SearchInterrupted");
-        headers += text("SearchOptions");
-        const bool checked[] = {request.Options.AnyWord, request.Options.InOrder, request.Options.WholeWords,
-                                request.Options.MatchCase};
-        for (int option = 0; option < 4; ++option)
-            headers +=
-                "<br>- " + QToPageText(AnsiToQ(SearchOptionTexts[option][checked[option] ? 1 : 0]), charset);
-        page.push_back(headers + "<P>");
-    }
-    page.push_back(FormatLanguageText(text("SearchResults"), {found}));
-
-    // The page as written: each line followed by CR LF, the hit lines made in place.
-    std::string bytes;
-    // Room for the link, the line end and the marks of a hit, and for their colours when shown:
-    // room reserved and never used takes no memory.
-    constexpr std::size_t lineRoom = 256;
-    bytes.reserve(SearchResults.TextBytes() + SearchResults.Size() * lineRoom + 4096);
-    for (const std::string& line : page)
-        bytes.append(line).append("\r\n");
-    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset),
-                              request.Options.WholeWords ? &sender.WordCharTable : nullptr);
-    std::string work;
-    for (std::size_t i = 0; i < SearchResults.Size(); ++i) {
-        const TSearchHits::THit& hit = SearchResults[i];
-        AppendHitLine(bytes, hit.Book, hit.Chapter, hit.Verse, hit.Text, sender, marker, work);
-        bytes += "\r\n";
-    }
-    bytes += "<BR><BR>\r\n";
-
+    TResultsPage page = BuildResultsPage(SearchRun.Request, SearchRun.Hits, found, interrupted, sender,
+                                         ResultsTexts(charset), charset);
     const std::string fileName = ResultsFileName(UserDataPath, LocalTimeNow());
-    WriteFileAtomically(fileName, bytes, TDurability::ThisRun);
+    WriteFileAtomically(fileName, page.Bytes, TDurability::ThisRun);
     sender.ClearBuffers();
-    WrittenResults = {fileName, std::move(bytes)};
+    SearchRun.WrittenPage = {fileName, std::move(page.Bytes)};
 
-    const QString shownTitle = PageTextToQ(title, charset);
+    const QString shownTitle = PageTextToQ(page.Title, charset);
     if (MainTabs->currentIndex() >= 0)
         MainTabs->setTabText(MainTabs->currentIndex(), AsTyped(shownTitle));
     SetCurrentTabCommand(TFileCommand{fileName, true, sender.ShortPath, ""}.Text());
     const QString comment = shownTitle + QStringLiteral(" (%1)").arg(found);
     ProcessCommand(TFileCommand{fileName, true, sender.ShortPath, StoredText(comment)}.Text());
-    WrittenResults = {}; // kept in memory for that command only
-    Searching = false;
+    SearchRun.WrittenPage = {}; // kept in memory for that command only
     HidePanels();
     Browser->setFocus();
+}
+
+TResultsTexts TMainForm::ResultsTexts(int charset) const {
+    const auto text = [this, charset](const char* key) {
+        return QToPageText(AnsiToQ(Lang.GetValue(key)), charset);
+    };
+    TResultsTexts texts{text("SearchTitle"),       text("SearchHeaders"), text("SearchLimitReached"),
+                        text("SearchInterrupted"), text("SearchOptions"), {},
+                        text("SearchResults")};
+    for (std::size_t option = 0; option < texts.OptionTexts.size(); ++option)
+        for (std::size_t checked = 0; checked < 2; ++checked)
+            texts.OptionTexts[option][checked] =
+                QToPageText(AnsiToQ(SearchOptionTexts[option][checked]), charset);
+    return texts;
 }
 
 void TMainForm::FillSearchRanges() {
@@ -336,7 +306,7 @@ void TMainForm::FillSearchRanges() {
 }
 
 bool TMainForm::RefusedWhileSearching() {
-    if (!SearchReading)
+    if (!SearchRun.EngineReading())
         return false;
     // The engine reads the open module until its search ends: another module or page now
     // would pull the module from under it.
@@ -352,8 +322,8 @@ bool TMainForm::RefusedWhileSearching() {
 }
 
 void TMainForm::StopSearchForClose() {
-    if (SearchReading) {
-        Searching = false;
+    if (SearchRun.EngineReading()) {
+        SearchRun.State = TSearchState::Stopping;
         MainBook.StopSearch();
     }
 }

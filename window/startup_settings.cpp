@@ -61,8 +61,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ResetState() {
-    SearchResults.Clear();
-    WrittenResults = {};
+    SearchRun = {};
     PageLines.clear();
     ModuleList.clear();
     Tabs.Reset();
@@ -73,8 +72,6 @@ void TMainForm::ResetState() {
     XrefLoaded = false;
     ShowMemos = false;
     AddressFromPickers = true;
-    Searching = false;
-    SavedSearchLabel.clear();
     PreviewZoom = 1.0;
     PreviewZoomMode = 2;
 }

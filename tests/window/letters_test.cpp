@@ -208,7 +208,7 @@ TEST_F(LettersTest, AQueryInLettersTheModuleCannotHoldIsToldAndKeptInTheQueryBox
             EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile) << row.Name;
         }
         EXPECT_EQ(Fixture.Find<QComboBox>("SearchCB")->currentText(), row.Query) << row.Name;
-        EXPECT_FALSE(Window->Searching) << row.Name;
+        EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << row.Name;
     }
 }
 

@@ -390,6 +390,74 @@ TEST(HitLines, WithWholeWordsOnlyWhatTheSearchMatchedIsMarked) {
         EXPECT_EQ(HitLine(row.Entry, row.Bible, forms, true), row.Line) << row.Name;
 }
 
+TResultsTexts PageTexts() {
+    return {"Search: %s",
+            "Module %s, range %s.",
+            " Stopped at %d.",
+            " Interrupted.",
+            " Options:",
+            {{{"any0", "any1"}, {"order0", "order1"}, {"whole0", "whole1"}, {"case0", "case1"}}},
+            "Verses found: %d"};
+}
+
+TEST(ResultsPage, HeadersSayHowTheSearchEndedThenTheCountAndALinePerHit) {
+    TBible bible = MakeBible(true, true, false, 66);
+    bible.BibleName = "KJV";
+    TSearchHits hits;
+    hits.Add(43, 3, 16, "<p>16 For God so loved");
+    hits.Add(62, 4, 8, "<p>8 God is love.");
+    const std::string hitLines = "<a href=\"go kjv 43 3 16\">B43 3:16</a> For God so <*>love</*>d<BR>\r\n"
+                                 "<a href=\"go kjv 62 4 8\">B62 4:8</a> God is <*>love</*>.<BR>\r\n";
+    const std::string title = "<title>Search: love<h1>Search: love</h1>\r\n";
+    const std::string count = "Verses found: 2\r\n";
+    const std::string options = " Options:<br>- any1<br>- order0<br>- whole0<br>- case1<P>\r\n";
+    struct {
+        const char* Name;
+        bool Headers;
+        bool LimitReached;
+        bool Interrupted;
+        std::string Page;
+    } const rows[] = {
+        {"without headers", false, false, false, title + count + hitLines + "<BR><BR>\r\n"},
+        {"searched to the end", true, false, false,
+         title + "Module KJV, range New Testament." + options + count + hitLines + "<BR><BR>\r\n"},
+        {"stopped by the reader", true, false, true,
+         title + "Module KJV, range New Testament. Interrupted." + options + count + hitLines +
+             "<BR><BR>\r\n"},
+        {"the hit limit wins over the stop it caused", true, true, true,
+         title + "Module KJV, range New Testament. Stopped at 2." + options + count + hitLines +
+             "<BR><BR>\r\n"},
+    };
+    for (const auto& row : rows) {
+        TSearchRequest request;
+        request.Query = "love";
+        request.RangeText = "New Testament";
+        request.Options = {true, false, false, true, row.Headers};
+        request.Limit = 2;
+        request.LimitReached = row.LimitReached;
+        const TResultsPage page =
+            BuildResultsPage(request, hits, 2, row.Interrupted, bible, PageTexts(), 204);
+        EXPECT_EQ(page.Title, "Search: love") << row.Name;
+        EXPECT_EQ(page.Bytes, row.Page) << row.Name;
+    }
+}
+
+TEST(ResultsPage, WholeWordsMarkOnlyTheModulesWholeWordsAndNoHitsStillMakeAPage) {
+    TBible bible = MakeBible(true, true, false, 66);
+    for (unsigned char c = 'a'; c <= 'z'; ++c)
+        bible.WordCharTable[c] = c;
+    TSearchHits hits;
+    hits.Add(1, 1, 1, "<p>1 love, loved");
+    TSearchRequest request;
+    request.Query = "love";
+    request.Options = {false, false, true, true, false};
+    EXPECT_NE(BuildResultsPage(request, hits, 1, false, bible, PageTexts(), 204)
+                  .Bytes.find("<*>love</*>, loved<BR>"),
+              std::string::npos);
+    const TResultsPage empty = BuildResultsPage(request, {}, 0, false, bible, PageTexts(), 204);
+    EXPECT_EQ(empty.Bytes, "<title>Search: love<h1>Search: love</h1>\r\nVerses found: 0\r\n<BR><BR>\r\n");
+}
+
 TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
     EXPECT_EQ(FormatLanguageText("Found: %d<br>", {24123}), "Found: 24123<br>");
     EXPECT_EQ(FormatLanguageText("Module %s, in %s (100%%)", {std::string("KJV"), std::string("NT")}),

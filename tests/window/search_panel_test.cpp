@@ -374,7 +374,7 @@ TEST_F(SearchPanelTest, EmptyQueryDoesNothingAndTheNextFindSearchesAtOnce) {
     Query->clearEditText();
     Fixture.Find<QPushButton>("FindButton")->click();
     EXPECT_EQ(Window->History.FromNewest(0), before);
-    EXPECT_FALSE(Window->Searching);
+    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_TRUE(Panel->isVisible());
     Search(QStringLiteral("mercy"), 2);
     EXPECT_EQ(Links(), 3);
@@ -403,7 +403,7 @@ TEST_F(SearchPanelTest, EscStopsTheSearchAndShowsTheHitsSoFarAsInterrupted) {
     Window->ProcessCommand("go many 1 1");
     NoLimit();
     Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
-    EXPECT_FALSE(Window->Searching);
+    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_LT(Links(), 300);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_TRUE(Panel->isHidden());
@@ -440,7 +440,7 @@ TEST_F(SearchPanelTest, ClosingDuringASearchWritesTheSettingsAndListsAndShowsNot
     NoLimit();
     const std::string folder = Window->UserDataPath;
     Search(QStringLiteral("grace"), 0, [this] { Window->close(); });
-    EXPECT_FALSE(Window->Searching);
+    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_FALSE(fs::exists(folder)) << "the folder of pages is removed and no page is written after";
     EXPECT_EQ(Fixture.SettingsValue(".LastAddress").rfind("go many 1 2 ", 0), 0u);
     const std::string history = Fixture.ReadConfigFile("versaro_history_tester.ini");
@@ -495,7 +495,7 @@ TEST_F(SearchPanelTest, FailuresAreReportedOnceShowNothingAndTheNextFindWorks) {
     const auto expectOneFailure = [&](const char* name) {
         EXPECT_EQ(Fixture.MessagesSeen.size(), 1) << name;
         EXPECT_EQ(PageHtml(*Window), shown) << name;
-        EXPECT_FALSE(Window->Searching) << name;
+        EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << name;
         Fixture.MessagesSeen.clear();
         Search(QStringLiteral("mercy"), 2);
         EXPECT_EQ(Links(), 3) << name << ": the next Find works";
