@@ -52,8 +52,8 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
         ReplaceText(text, "</F>", "", true);
     }
     text = "<title>" + heading + "</title>" + text;
-    if (ShowMemos)
-        ColourFoundForms(text, SelTextColor);
+    if (Settings.ShowMemos)
+        ColourFoundForms(text, Settings.SelTextColor);
     PageLines = SplitLines(text);
 
     Browser->SetBaseFolder(MainBook.ModulePath);
@@ -80,7 +80,7 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         CutLeadingDigits(rest, digits);
         html += "\r\n<a name=\"" + std::to_string(v) + "\"><F>" + digits + " " + rest + "</F>";
         int memo = 0;
-        if (ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
+        if (Settings.ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
             html.append("<BR>")
                 .append(FoundMarkOpen)
                 .append(MemoPageText(MemoList[memo]))
@@ -88,7 +88,7 @@ std::string TMainForm::VersesHtml(const TPassage& p) const {
         int canonBook = 0;
         int canonChapter = 0;
         int canonVerse = 0;
-        if (ShowXrefs && MainBook.Bible &&
+        if (Settings.ShowXrefs && MainBook.Bible &&
             MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
             Xrefs.Find(canonBook, canonChapter, canonVerse, xrefCursor))
             html += XrefLinks(xrefCursor);

@@ -151,9 +151,9 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
         // The same place shown again keeps the reader's scroll position, unless the command
         // itself asks for a verse (a reference typed again after scrolling away).
         const bool verseAsked = command != normalised && toVerse == 0 && fromVerse > 1;
-        if (normalised == LastAddress && startPosition >= 0 && !verseAsked)
+        if (normalised == Settings.LastAddress && startPosition >= 0 && !verseAsked)
             Browser->SetPosition(startPosition);
-        LastAddress = normalised;
+        Settings.LastAddress = normalised;
     } catch (const std::exception& error) {
         // A page that cannot be composed ends the command. A module newly opened that
         // cannot show one is broken: the reader stays in the module he had, and is told.
@@ -201,12 +201,12 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
         ReadWholeFile(diskName, bytes);
     SearchRun.WrittenPage = {};
     if (hasModule)
-        ColourFoundForms(bytes, SelTextColor); // the found words of a results page
+        ColourFoundForms(bytes, Settings.SelTextColor); // the found words of a results page
     PageLines = SplitLines(bytes);
     // A module's page is written in the module's code page; any other page in the one it
     // declares, else in the default one.
     const int charset = hasModule ? ModuleCharset() : DeclaredCharset(PageStart(PageLines));
-    Browser->SetCharSet(charset != -1 ? charset : DefaultCharset);
+    Browser->SetCharSet(charset != -1 ? charset : Settings.DefaultCharset);
     // The viewer is given the lines each ended by CR LF: a page written so (a results page)
     // is given as it is, without joining its lines again.
     if (EndsEachLineInCrLf(bytes))
@@ -254,7 +254,7 @@ void TMainForm::SetCurrentTabCommand(const std::string& command) {
 std::string TMainForm::ResolveModulePath(const std::string& name, const TFoundCheck& accept) const {
     // An empty second folder is no folder: the current directory is not searched for modules,
     // as the module scan does not list it either.
-    for (const std::string* root : {&ExePath, &SecondPath, &UserModulePath}) {
+    for (const std::string* root : {&ExePath, &Settings.SecondPath, &UserModulePath}) {
         if (root->empty())
             continue;
         const std::string found = ResolvePathNoCase(*root + name);

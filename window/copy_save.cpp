@@ -85,7 +85,7 @@ void TMainForm::SaveButtonClick() {
     const QString name =
         QString::fromStdString(SafeFileName(Browser->DocumentTitle().toStdString())) + QStringLiteral(".htm");
     const QString filter = QStringLiteral("HTML (*.htm *.html)");
-    const QString initial = QFile::decodeName(QByteArray::fromStdString(SaveDirectory)) + name;
+    const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SaveDirectory)) + name;
     const QString chosen =
         AskSaveFileName ? AskSaveFileName(this, initial, filter) : PickSaveFileName(this, initial, filter);
     if (chosen.isEmpty())
@@ -103,8 +103,8 @@ void TMainForm::SaveButtonClick() {
         return;
     }
     file.close();
-    SaveDirectory = QFile::encodeName(FolderOf(chosen)).toStdString();
-    OpenDirectory = SaveDirectory;
+    Settings.SaveDirectory = QFile::encodeName(FolderOf(chosen)).toStdString();
+    OpenDirectory = Settings.SaveDirectory;
 }
 
 void TMainForm::OpenButtonClick() {
@@ -112,7 +112,7 @@ void TMainForm::OpenButtonClick() {
         return;
     // The folder last opened or saved, this run or (saved) an earlier one.
     if (OpenDirectory.empty())
-        OpenDirectory = SaveDirectory.empty() ? ExePath : SaveDirectory;
+        OpenDirectory = Settings.SaveDirectory.empty() ? ExePath : Settings.SaveDirectory;
     const QString folder = QFile::decodeName(QByteArray::fromStdString(OpenDirectory));
     const QString filter = QStringLiteral("HTML (*.htm *.html);;*.* (*)");
     const QString chosen =

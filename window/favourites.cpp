@@ -1,6 +1,7 @@
 // Favourite modules, and the panel that chooses them.
 #include "window/main_form.h"
 
+#include "platform/text_convert.h"
 #include "window/panel_controls.h"
 #include "window/popup_captions.h"
 
@@ -73,10 +74,16 @@ void TMainForm::HotKeyOKButtonClick() {
 }
 
 QString TMainForm::FavouriteName(int slot) const {
-    return miHot[slot]->data().toString();
+    return AnsiToQ(Settings.Favourites[slot]);
 }
 
 void TMainForm::SetFavouriteName(int slot, const QString& name) {
+    Settings.Favourites[slot] = QToAnsi(name);
+    ShowFavourite(slot);
+}
+
+void TMainForm::ShowFavourite(int slot) {
+    const QString name = FavouriteName(slot);
     for (QAction* item : {miHot[slot], miDupHot[slot]}) {
         item->setText(AsTyped(name));
         item->setData(name);

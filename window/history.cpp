@@ -120,7 +120,7 @@ void TMainForm::FillHistoryList() {
             } catch (const std::exception&) {
                 // A module that is gone: its comment is read in the default code page.
             }
-            known = charsets.emplace(token, charset != -1 ? charset : DefaultCharset).first;
+            known = charsets.emplace(token, charset != -1 ? charset : Settings.DefaultCharset).first;
         }
         return known->second;
     };

@@ -382,7 +382,7 @@ void TMainForm::miImportBooksClick() {
     setup.Program = ImporterProgram.isEmpty() ? FindImporter(ExePath) : ImporterProgram;
     setup.Options = ImporterOptions;
     setup.Into = UserModulePath;
-    setup.Known = {ExePath, SecondPath};
+    setup.Known = {ExePath, Settings.SecondPath};
     setup.Text = [this](const char* key) { return AnsiToQ(Lang.GetValue(key)); };
     setup.ModulesAdded = [this] { ScanModules(); };
     auto* dialog = new TImportDialog(std::move(setup), this);

@@ -352,9 +352,10 @@ void TMainForm::BrowserKeyDown(int& key, Qt::KeyboardModifiers shift) {
 void TMainForm::BrowserKeyPress(char& key) {
     if (key != '+' && key != '-')
         return;
-    const int size = Browser->DefFontSize + (key == '+' ? 1 : -1);
+    const int size = Settings.PageFontSize + (key == '+' ? 1 : -1);
     key = 0;
-    Browser->DefFontSize = std::clamp(size, MinFontSize, MaxFontSize);
+    Settings.PageFontSize = std::clamp(size, TReaderSettings::MinFontSize, TReaderSettings::MaxFontSize);
+    ShowPageLook();
     Browser->ApplyDefaults();
 }
 

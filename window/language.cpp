@@ -149,7 +149,7 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     const std::string onDisk = QFile::encodeName(AnsiToQ(fileName)).toStdString();
     Lang.LoadIniFile(ResolvePathNoCase(ExePath + onDisk));
     CheckLanguageItems(fileName);
-    const int hitLimit = HitLimitChosen(); // the new list of MaxCB shows it again
+    const int hitLimit = Settings.Search.HitLimit; // the new list of MaxCB shows it again
     Lang.TranslateForm(*this);
     // The label as it was before the last search is in the language before: the panel
     // opens with the new caption instead.
@@ -181,8 +181,9 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
                                                        {SoundButton, miSound}};
     for (const auto& [button, item] : hints)
         SetButtonHint(button, item);
+    // A limit the language's list has no item for gives way to the item shown.
     ShowHitLimit(hitLimit);
-    KeptHitLimit = -1;
+    Settings.Search.HitLimit = HitLimitShown();
     CBList->setCurrentIndex(CBList->count() > 0 ? 0 : -1);
 
     if (Lang.GetValue("HelpFileName") != "HelpFileName")
@@ -224,9 +225,9 @@ void TMainForm::ApplyQtTranslation() {
 }
 
 void TMainForm::LanguageItemClick(QAction* item) {
-    LastLanguageFile = QToAnsi(item->text()) + ".lng";
-    ApplyLanguage(LastLanguageFile);
-    CheckLanguageItems(LastLanguageFile);
+    Settings.LastLanguageFile = QToAnsi(item->text()) + ".lng";
+    ApplyLanguage(Settings.LastLanguageFile);
+    CheckLanguageItems(Settings.LastLanguageFile);
     ScanModules();
 }
 

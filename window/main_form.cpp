@@ -83,7 +83,7 @@ QString TMainForm::ModuleText(const std::string& text) const {
 }
 
 int TMainForm::ModuleCharset() const {
-    return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : DefaultCharset;
+    return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : Settings.DefaultCharset;
 }
 
 void TMainForm::SetWindowCaption(const QString& page) {

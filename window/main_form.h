@@ -8,6 +8,7 @@
 #include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
+#include "window/reader_settings.h"
 #include "window/search_run.h"
 #include "window/sorted_text_list.h"
 #include "window/tab_list.h"
@@ -162,21 +163,17 @@ public:
     std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
     std::string PageTemplate;
-    std::string LastLanguageFile;
     std::string HelpFileName = "indexrus.htm";
-    std::string SelTextColor = "#FF0000";
-    int DefaultCharset = 204;
-    bool PrintFootNote = true;
+    TReaderSettings Settings; // shown by the widgets, kept by the settings file
+    // Shows the settings: the window's font, the viewer's look, the check marks, favourites
+    // and the search panel's choices.
+    void ShowSettings();
+    // The viewer's font, colours and link underlining from the settings.
+    void ShowPageLook();
     bool SettingsLoaded = false;               // the settings and lists have been read
     std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
     std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
-    static constexpr int MinFontSize = 1;      // points, for the viewer and the window
-    static constexpr int MaxFontSize = 96;
-    std::string SaveDirectory;     // initial folder of the save dialog, as the file system names it
-    std::string OpenDirectory;     // the folder last opened or saved; empty until then
-    int MainFormFontCharset = 204; // the window's own font: name and size are in font()
-    QRect SavedWindowBounds;       // from the settings; width 0 means none
-    bool SavedMaximized = false;
+    std::string OpenDirectory;                 // the folder last opened or saved; empty until then
     QString ApplicationTitle = QStringLiteral("Versaro");
 
     // --- Language (language.cpp)
@@ -211,7 +208,6 @@ public:
     // Tells the reader that a module cannot be opened, and why.
     void ReportBrokenModule(const std::string& module, const std::string& reason);
     TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
-    std::string LastAddress;                 // the stored command of the chapter page shown last
     QAction* miPrevChapter = nullptr;
     QAction* miNextChapter = nullptr;
     QToolButton* PrevChapterButton = nullptr;
@@ -240,7 +236,6 @@ public:
     std::function<QString(QWidget* parent, const QString& title, const QString& prompt,
                           const QString& initial)>
         AskFolder;
-    std::string SecondPath;
     std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
     std::vector<std::string> ModuleList; // "name $$$ token" of each module found
     QMenu* miBibleModules = nullptr;
@@ -385,12 +380,12 @@ public:
     void StopSearchForClose();
     // The panel's option boxes and hit limit as the reader left them, in the settings
     // (search_choices.cpp).
-    void ReadSearchChoices(const TMultiLanguage& settings);
-    void WriteSearchChoices(TMultiLanguage& settings) const;
-    // The hit limit chosen, in verses (0: none); a limit MaxCB cannot show is not chosen.
-    int HitLimitChosen() const;
-    bool ShowHitLimit(int verses);
-    int KeptHitLimit = -1; // the stored limit, until a language's MaxCB shows it
+    void ShowSearchChoices();
+    // The reader's changes of the option boxes and hit limit go into the settings.
+    void BindSearchChoices();
+    // MaxCB shows the limit when it has an item for it, else its first item; the settings keep it.
+    void ShowHitLimit(int verses);
+    int HitLimitShown() const; // in verses, 0 for none
     // The language texts of the results page, in the charset's code page.
     TResultsTexts ResultsTexts(int charset) const;
     TSearchRun SearchRun;
@@ -442,7 +437,6 @@ public:
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
     TSortedTextList MemoList;
-    bool ShowMemos = false;
     QAction* miMemo = nullptr;
     QFrame* MemoPanel = nullptr; // also describes a new bookmark
     QLabel* MemoPanelLabel = nullptr;
@@ -456,7 +450,6 @@ public:
     void miXrefClick();
     bool LoadXrefTable();
     TCrossReferences Xrefs;
-    bool ShowXrefs = false;
     bool XrefLoaded = false;
     QAction* miXref = nullptr;
 
@@ -466,6 +459,7 @@ public:
     // The module name of a favourite; its menu items show it as typed, "&" included.
     QString FavouriteName(int slot) const;
     void SetFavouriteName(int slot, const QString& name);
+    void ShowFavourite(int slot); // its menu items name it
     QMenu* miFavorites = nullptr;
     QAction* miHotKey = nullptr;
     std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
@@ -524,8 +518,7 @@ public:
     // The print dialog, AskPrintSettings when empty; tests answer it.
     std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
     std::unique_ptr<QPrinter> Printer;
-    std::string WebAddress; // the program's web address in the footer; empty: none
-    int PaperPosition = 0;  // the viewer's place while its page is on paper
+    int PaperPosition = 0; // the viewer's place while its page is on paper
     bool PaperNoUnderline = false;
     std::unique_ptr<TPreviewPages> PreviewPages;
     int PreviewPage = 0;

@@ -88,9 +88,9 @@ void TMainForm::miMemoClick() {
     const std::string shown = History.FromNewest(0);
     if (CommandVerb(shown) != TCommandVerb::Go)
         return;
-    ShowMemos = !ShowMemos;
-    miMemo->setChecked(ShowMemos);
-    miDupMemo->setChecked(ShowMemos);
+    Settings.ShowMemos = !Settings.ShowMemos;
+    miMemo->setChecked(Settings.ShowMemos);
+    miDupMemo->setChecked(Settings.ShowMemos);
     ProcessCommand(shown);
 }
 
@@ -144,7 +144,7 @@ void TMainForm::StoreMemo() {
     HidePanels();
     if (had || !remove)
         WriteUserList(ListFileName("versaro_memos_"), MemoList, MergeMemos);
-    if (ShowMemos)
+    if (Settings.ShowMemos)
         ProcessCommand(History.Empty() ? std::string() : std::string(History.FromNewest(0)));
     else
         miMemoClick();

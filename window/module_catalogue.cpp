@@ -176,7 +176,7 @@ void TMainForm::ScanModules() {
     TBible scan;
     const TTextCollator collator;
     ModuleList.clear();
-    for (const std::string& root : {ExePath, SecondPath, UserModulePath}) {
+    for (const std::string& root : {ExePath, Settings.SecondPath, UserModulePath}) {
         // No second folder chosen: the folder the program happened to be started in is
         // no module folder.
         if (root.empty())
@@ -193,7 +193,7 @@ void TMainForm::ScanModules() {
             }
             if (!ModuleReadable(scan))
                 continue; // nor is a module copied half-way offered
-            TModuleName name{DisplayName(scan, DefaultCharset), {}};
+            TModuleName name{DisplayName(scan, Settings.DefaultCharset), {}};
             name.Name = QToAnsi(name.Caption);
             ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
             AddName(scan.Bible ? bibles : books, collator, std::move(name));
@@ -274,14 +274,14 @@ void TMainForm::MainBookChangeModule(TBible&) {
 void TMainForm::miSecondPathClick() {
     if (PreviewShown())
         return;
-    const QString initial = QFile::decodeName(QByteArray::fromStdString(SecondPath));
+    const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SecondPath));
     const QString chosen = AskFolder ? AskFolder(this, ApplicationTitle, miSecondPath->text(), initial)
                                      : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
     if (chosen.isEmpty())
         return;
-    SecondPath = QFile::encodeName(chosen).toStdString();
-    if (SecondPath.back() != '/')
-        SecondPath += '/';
+    Settings.SecondPath = QFile::encodeName(chosen).toStdString();
+    if (Settings.SecondPath.back() != '/')
+        Settings.SecondPath += '/';
     ScanModules();
 }
 

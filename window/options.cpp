@@ -5,6 +5,7 @@
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/html_viewer.h"
+#include "platform/text_convert.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,14 +21,13 @@ namespace versaro {
 
 namespace {
 
-QColor HtmlToQColor(const std::string& html) {
-    const TColor colour = HtmlToColor(html);
+QColor ToQColor(TColor colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-std::string QColorToHtml(const QColor& colour) {
-    return ColorToHtml(static_cast<TColor>(colour.red()) | static_cast<TColor>(colour.green()) << 8 |
-                       static_cast<TColor>(colour.blue()) << 16);
+TColor FromQColor(const QColor& colour) {
+    return static_cast<TColor>(colour.red()) | static_cast<TColor>(colour.green()) << 8 |
+           static_cast<TColor>(colour.blue()) << 16;
 }
 
 // The point size of a chosen font; a font measured in pixels is converted.
@@ -35,6 +35,10 @@ int PointSize(const QFont& font) {
     if (font.pointSize() > 0)
         return font.pointSize();
     return std::max(1, font.pixelSize() * 72 / 96);
+}
+
+int FontSize(const QFont& font) {
+    return std::clamp(PointSize(font), TReaderSettings::MinFontSize, TReaderSettings::MaxFontSize);
 }
 
 } // namespace
@@ -47,15 +51,16 @@ QColor TMainForm::PickColor(const QColor& initial) {
 void TMainForm::miFontConfigClick() {
     if (PreviewShown())
         return;
-    QFont font(Browser->DefFontName);
-    font.setPointSize(Browser->DefFontSize);
-    QColor colour = Browser->DefFontColor;
+    QFont font(AnsiToQ(Settings.PageFontName));
+    font.setPointSize(Settings.PageFontSize);
+    QColor colour = ToQColor(Settings.PageFontColor);
     if (!(AskFont ? AskFont(this, font, &colour) : ChooseFont(this, font, &colour)))
         return;
-    Browser->DefFontName = font.family();
-    Browser->DefFontSize = std::clamp(PointSize(font), MinFontSize, MaxFontSize);
+    Settings.PageFontName = QToAnsi(font.family());
+    Settings.PageFontSize = FontSize(font);
     if (colour.isValid())
-        Browser->DefFontColor = colour;
+        Settings.PageFontColor = FromQColor(colour);
+    ShowPageLook();
     // Qt's font dialog offers no character set: DefaultCharset stays as it was.
     ShowPageAgain();
 }
@@ -63,25 +68,27 @@ void TMainForm::miFontConfigClick() {
 void TMainForm::miBGConfigClick() {
     if (PreviewShown())
         return;
-    Browser->DefBackground = PickColor(Browser->DefBackground);
+    Settings.Background = FromQColor(PickColor(ToQColor(Settings.Background)));
+    ShowPageLook();
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miHrefConfigClick() {
     if (PreviewShown())
         return;
-    Browser->DefHotSpotColor = PickColor(Browser->DefHotSpotColor);
+    Settings.LinkColor = FromQColor(PickColor(ToQColor(Settings.LinkColor)));
+    ShowPageLook();
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miFoundTextConfigClick() {
     if (PreviewShown())
         return;
-    const QColor initial = HtmlToQColor(SelTextColor);
+    const QColor initial = ToQColor(HtmlToColor(Settings.SelTextColor));
     const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
     if (!chosen.isValid())
         return;
-    SelTextColor = QColorToHtml(chosen);
+    Settings.SelTextColor = ColorToHtml(FromQColor(chosen));
     // Found words and memos take the colour while the page is composed.
     ShowPageAgain();
 }
@@ -94,16 +101,19 @@ void TMainForm::miDialogFontConfigClick() {
         return;
     // Name and size only: colour and style are not taken over, and Qt's dialog offers no
     // character set, so MainFormFontCharset stays.
+    Settings.WindowFontName = QToAnsi(font.family());
+    Settings.WindowFontSize = FontSize(font);
     QFont windowFont(font.family());
-    windowFont.setPointSize(std::clamp(PointSize(font), MinFontSize, MaxFontSize));
+    windowFont.setPointSize(Settings.WindowFontSize);
     setFont(windowFont);
 }
 
 void TMainForm::miHrefUnderlineClick() {
     if (PreviewShown())
         return;
-    miHrefUnderline->setChecked(!miHrefUnderline->isChecked());
-    Browser->NoLinkUnderline = !miHrefUnderline->isChecked();
+    Settings.LinkUnderline = !Settings.LinkUnderline;
+    miHrefUnderline->setChecked(Settings.LinkUnderline);
+    ShowPageLook();
     // The page on screen is read in again where the reader is.
     Browser->ApplyDefaults();
 }
@@ -125,12 +135,22 @@ void TMainForm::ShowPageAgain() {
 // Works in the print preview too: start-up calls it once to switch large buttons on.
 void TMainForm::miLargeButtonsClick() {
     miLargeButtons->setChecked(!miLargeButtons->isChecked());
-    const QSize size = miLargeButtons->isChecked() ? QSize(36, 30) : QSize(27, 26);
+    Settings.LargeButtons = miLargeButtons->isChecked();
+    const QSize size = Settings.LargeButtons ? QSize(36, 30) : QSize(27, 26);
     for (QToolButton* button : {PrevChapterButton, GoButton, NextChapterButton, SearchButton, CopyButton,
                                 BookmarkButton, HistoryButton, NewButton, CloseButton, OpenButton, SaveButton,
                                 PrintButton, PreviewButton, HelpButton, SoundButton})
         button->setFixedSize(size);
     UpdateMinimumSize();
+}
+
+void TMainForm::ShowPageLook() {
+    Browser->DefFontName = AnsiToQ(Settings.PageFontName);
+    Browser->DefFontSize = Settings.PageFontSize;
+    Browser->DefFontColor = ToQColor(Settings.PageFontColor);
+    Browser->DefBackground = ToQColor(Settings.Background);
+    Browser->DefHotSpotColor = ToQColor(Settings.LinkColor);
+    Browser->NoLinkUnderline = !Settings.LinkUnderline;
 }
 
 void TMainForm::UpdateMinimumSize() {

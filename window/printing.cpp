@@ -430,8 +430,8 @@ void TMainForm::BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWid
     canvas.setBackgroundMode(Qt::TransparentMode);
     const QString number = QString::number(pageNumber);
     canvas.drawText(QPointF(pageWidth / 2 - metrics.horizontalAdvance(number) / 2, baseline), number);
-    if (((pageNumber == 2 && PrintFootNote) || pageNumber == 17) && !WebAddress.empty()) {
-        const QString address = AnsiToQ(WebAddress);
+    if (((pageNumber == 2 && Settings.PrintFootNote) || pageNumber == 17) && !Settings.WebAddress.empty()) {
+        const QString address = AnsiToQ(Settings.WebAddress);
         canvas.drawText(QPointF(pageWidth - 50 - metrics.horizontalAdvance(address), baseline), address);
     }
 }

@@ -137,6 +137,7 @@ void TMainForm::BuildSearchPanel() {
     grid->addWidget(SearchLabel, row, 0, 1, 2);
     connect(FindButton, &QPushButton::clicked, this, [this] { RunHandler([this] { FindButtonClick(); }); });
 
+    BindSearchChoices();
     // Ctrl+F opens the panel as F3 does.
     miSearch->setShortcuts({miSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
 }
@@ -210,10 +211,9 @@ void TMainForm::FindButtonClick() {
                             : std::string();
     request.Options = TSearchOptions{CBAll->isChecked(), CBPhrase->isChecked(), CBParts->isChecked(),
                                      CBCase->isChecked(), CBDisplayOptions->isChecked()};
-    const int limitIndex = MaxCB->currentIndex();
     request.LastBook = 0;
     request.LimitReached = false;
-    request.Limit = limitIndex >= 0 && limitIndex < MaxCB->count() - 1 ? (limitIndex + 1) * 100 : 0;
+    request.Limit = HitLimitShown();
 
     // Whatever ends the search, the next Find starts a new one.
     struct TReading {

@@ -34,32 +34,6 @@ namespace versaro {
 
 namespace {
 
-// Window bounds are kept relative to the screen: horizontal values per 25600 of its
-// width, vertical ones per 218400 of its height.
-constexpr long long HorizontalScale = 25600;
-constexpr long long VerticalScale = 218400;
-
-int ToStored(int pixels, int screenSize, long long scale) {
-    return screenSize > 0 ? static_cast<int>(pixels * scale / screenSize) : 0;
-}
-
-int ToPixels(int stored, int screenSize, long long scale) {
-    return static_cast<int>(stored * static_cast<long long>(screenSize) / scale);
-}
-
-QColor ToQColor(TColor colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-TColor FromQColor(const QColor& colour) {
-    return static_cast<TColor>(colour.red()) | static_cast<TColor>(colour.green()) << 8 |
-           static_cast<TColor>(colour.blue()) << 16;
-}
-
-const char* const HotKeys[10] = {".HotAddress1", ".HotAddress2", ".HotAddress3", ".HotAddress4",
-                                 ".HotAddress5", ".HotAddress6", ".HotAddress7", ".HotAddress8",
-                                 ".HotAddress9", ".HotAddress0"};
-
 // A free name beside fileName for a file put aside: ".bad", else ".bad2", ".bad3"...
 std::string AsideName(const std::string& fileName) {
     std::string name = fileName + ".bad";
@@ -146,66 +120,32 @@ void TMainForm::LoadSettings() {
     SettingsLoaded = true;
 }
 
-void TMainForm::ReadSettingsKeys(const TMultiLanguage& settings) {
-    const auto text = [&](const char* key, const std::string& fallback) {
-        return settings.GetValueDef(LoginName + key, fallback);
-    };
-    const auto number = [&](const char* key, const char* fallback) {
-        int value = 0;
-        if (TryStrToInt(text(key, fallback), value))
-            return value;
-        ReplacedSettings.push_back(LoginName + key + " = " + text(key, fallback));
-        return StrToInt(fallback);
-    };
-
-    const QRect screen = ScreenArea();
-    const int width = ToPixels(number(".MainFormWidth", "0"), screen.width(), HorizontalScale);
-    const int height = ToPixels(number(".MainFormHeight", "0"), screen.height(), VerticalScale);
-    const int left = ToPixels(number(".MainFormLeft", "0"), screen.width(), HorizontalScale);
-    const int top = ToPixels(number(".MainFormTop", "0"), screen.height(), VerticalScale);
-    SavedWindowBounds = QRect(left, top, width, height);
-    SavedMaximized = text(".MainFormMaximized", "0") == "1";
-
-    QFont windowFont(AnsiToQ(text(".MainFormFontName", "Arial")));
-    MainFormFontCharset = number(".MainFormFontCharset", "204");
-    windowFont.setPointSize(std::clamp(number(".MainFormFontSize", "9"), MinFontSize, MaxFontSize));
-    setFont(windowFont);
-
-    Browser->DefFontName = AnsiToQ(text(".DefFontName", "Times New Roman"));
-    Browser->DefFontSize = std::clamp(number(".DefFontSize", "12"), MinFontSize, MaxFontSize);
-    Browser->DefFontColor = ToQColor(HtmlToColor(text(".DefFontColor", "#000000")));
-    DefaultCharset = number(".Charset", "204");
-    Browser->DefBackground = ToQColor(HtmlToColor(text(".DefBackground", "#DEEFF7")));
-    Browser->DefHotSpotColor = ToQColor(HtmlToColor(text(".DefHotSpotColor", "#0000FF")));
-    LastLanguageFile = text(".LastLanguageFile", "");
-    LastAddress = text(".LastAddress", "");
-    SecondPath = text(".SecondPath", "");
-    for (int slot = 0; slot < 10; ++slot)
-        SetFavouriteName(slot, AnsiToQ(text(HotKeys[slot], "")));
-    SaveDirectory = PathFromSettingText(
-        text(".SaveDirectory", PathToSettingText(QFile::encodeName(QDir::homePath()).toStdString() + "/")));
-    SelTextColor = text(".SelTextColor", "#FF0000");
-    PrintFootNote = text(".PrintFootNote", "1") == "1";
-    WebAddress = text(".WebAddress", "");
-    const bool underline = text(".HrefUnderline", "1") == "1";
-    miHrefUnderline->setChecked(underline);
-    Browser->NoLinkUnderline = !underline;
-    if (text(".LargeToolbarButtons", "1") == "1")
-        miLargeButtonsClick();
-    Browser->ApplyDefaults();
-
-    // The display toggles and the search panel's choices: a file of an older version has
-    // none of these keys, and gives what a first start gives.
-    ShowMemos = text(".ShowMemos", "0") == "1";
-    if (text(".ShowXrefs", "0") == "1") {
+void TMainForm::ReadSettingsKeys(const TMultiLanguage& file) {
+    const std::string home = QFile::encodeName(QDir::homePath()).toStdString() + "/";
+    Settings = ReadReaderSettings(file, LoginName, home, ReplacedSettings);
+    if (Settings.ShowXrefs) {
         XrefLoaded = LoadXrefTable();
-        ShowXrefs = XrefLoaded;
+        Settings.ShowXrefs = XrefLoaded;
     }
+    ShowSettings();
+}
+
+void TMainForm::ShowSettings() {
+    QFont windowFont(AnsiToQ(Settings.WindowFontName));
+    windowFont.setPointSize(Settings.WindowFontSize);
+    setFont(windowFont);
+    miHrefUnderline->setChecked(Settings.LinkUnderline);
+    if (miLargeButtons->isChecked() != Settings.LargeButtons)
+        miLargeButtonsClick();
+    ShowPageLook();
+    Browser->ApplyDefaults();
     for (QAction* item : {miMemo, miDupMemo})
-        item->setChecked(ShowMemos);
+        item->setChecked(Settings.ShowMemos);
     for (QAction* item : {miXref, miDupXref})
-        item->setChecked(ShowXrefs);
-    ReadSearchChoices(settings);
+        item->setChecked(Settings.ShowXrefs);
+    for (int slot = 0; slot < 10; ++slot)
+        ShowFavourite(slot);
+    ShowSearchChoices();
 }
 
 void TMainForm::RemoveLeftoverWrites() {
@@ -410,44 +350,16 @@ void TMainForm::SaveSettings() {
     SaveWithRetry(writes);
 }
 
-void TMainForm::WriteSettingsKeys(TMultiLanguage& settings) const {
-    const auto set = [&](const char* key, const std::string& value) {
-        settings.SetValue(LoginName + key, value);
-    };
-    const auto setNumber = [&](const char* key, int value) { set(key, std::to_string(value)); };
-    if (isMaximized()) {
-        // The bounds keys keep the normal size of an earlier run.
-        set(".MainFormMaximized", "1");
-    } else {
+void TMainForm::WriteSettingsKeys(TMultiLanguage& file) const {
+    TReaderSettings settings = Settings;
+    // The window's place is the window's own: taken as it is now.
+    settings.Maximized = isMaximized();
+    if (!settings.Maximized) {
+        // The bounds keys of a maximized window keep the normal size of an earlier run.
         const QRect screen = ScreenArea();
-        setNumber(".MainFormWidth", ToStored(width(), screen.width(), HorizontalScale));
-        setNumber(".MainFormHeight", ToStored(height(), screen.height(), VerticalScale));
-        setNumber(".MainFormLeft", ToStored(x(), screen.width(), HorizontalScale));
-        setNumber(".MainFormTop", ToStored(y(), screen.height(), VerticalScale));
-        set(".MainFormMaximized", "0");
+        settings.Bounds = BoundsToStore({x(), y(), width(), height()}, screen.width(), screen.height());
     }
-    set(".DefFontName", QToAnsi(Browser->DefFontName));
-    setNumber(".DefFontSize", Browser->DefFontSize);
-    set(".DefFontColor", ColorToHtml(FromQColor(Browser->DefFontColor)));
-    setNumber(".Charset", DefaultCharset);
-    set(".DefBackground", ColorToHtml(FromQColor(Browser->DefBackground)));
-    set(".DefHotSpotColor", ColorToHtml(FromQColor(Browser->DefHotSpotColor)));
-    set(".SelTextColor", SelTextColor);
-    for (int slot = 0; slot < 10; ++slot)
-        set(HotKeys[slot], QToAnsi(FavouriteName(slot)));
-    set(".HrefUnderline", miHrefUnderline->isChecked() ? "1" : "0");
-    set(".LargeToolbarButtons", miLargeButtons->isChecked() ? "1" : "0");
-    set(".LastAddress", LastAddress);
-    set(".LastLanguageFile", LastLanguageFile);
-    set(".SecondPath", SecondPath);
-    set(".MainFormFontName", QToAnsi(font().family()));
-    setNumber(".MainFormFontSize", font().pointSize());
-    setNumber(".MainFormFontCharset", std::clamp(MainFormFontCharset, 0, 255));
-    set(".SaveDirectory", PathToSettingText(SaveDirectory));
-    set(".WebAddress", WebAddress);
-    set(".ShowMemos", ShowMemos ? "1" : "0");
-    set(".ShowXrefs", ShowXrefs ? "1" : "0");
-    WriteSearchChoices(settings);
+    WriteReaderSettings(settings, LoginName, file);
 }
 
 void TMainForm::SaveWithRetry(std::vector<TFileWrite> writes) {

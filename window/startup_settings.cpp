@@ -41,9 +41,9 @@ void InsertTemplatePath(std::string& page, const std::string& attribute, const s
 void TMainForm::FormCreate() {
     Lang = TMultiLanguage();
     ZoomCursor = versaro::ZoomCursor();
-    LastAddress.clear();
-    LastLanguageFile.clear();
-    SecondPath.clear();
+    Settings.LastAddress.clear();
+    Settings.LastLanguageFile.clear();
+    Settings.SecondPath.clear();
     HelpFileName = "indexrus.htm";
     ResetState();
     SettingsLoaded = false;
@@ -68,9 +68,9 @@ void TMainForm::ResetState() {
     MemoList.Clear();
     BookmarkList.Clear();
     History.Clear();
-    ShowXrefs = false;
+    Settings.ShowXrefs = false;
     XrefLoaded = false;
-    ShowMemos = false;
+    Settings.ShowMemos = false;
     AddressFromPickers = true;
     PreviewZoom = 1.0;
     PreviewZoomMode = 2;
@@ -82,22 +82,20 @@ QRect TMainForm::ScreenArea() const {
 }
 
 void TMainForm::ApplyWindowBounds() {
-    if (SavedWindowBounds.width() != 0) {
+    const QRect area = ScreenArea();
+    const TWindowBounds saved = BoundsOnScreen(Settings.Bounds, area.width(), area.height());
+    if (saved.Width != 0) {
         // Bounds saved on a larger screen, or edited by hand, still fit on this one.
-        const QRect area = ScreenArea();
-        const int width =
-            std::min(std::max(SavedWindowBounds.width(), minimumSizeHint().width()), area.width());
-        const int height =
-            std::min(std::max(SavedWindowBounds.height(), minimumSizeHint().height()), area.height());
+        const int width = std::min(std::max(saved.Width, minimumSizeHint().width()), area.width());
+        const int height = std::min(std::max(saved.Height, minimumSizeHint().height()), area.height());
         resize(width, height);
-        move(std::max(std::min(SavedWindowBounds.left(), area.right() + 1 - width), area.left()),
-             std::max(std::min(SavedWindowBounds.top(), area.bottom() + 1 - height), area.top()));
-        if (SavedMaximized)
+        move(std::max(std::min(saved.Left, area.right() + 1 - width), area.left()),
+             std::max(std::min(saved.Top, area.bottom() + 1 - height), area.top()));
+        if (Settings.Maximized)
             setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
     // Centred, so that it comes back there when the user restores it.
-    const QRect area = ScreenArea();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -128,8 +126,8 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::ChooseStartLanguage() {
     const QList<QAction*> items = miLanguage->actions();
-    if (!LastLanguageFile.empty()) {
-        ApplyLanguage(LastLanguageFile);
+    if (!Settings.LastLanguageFile.empty()) {
+        ApplyLanguage(Settings.LastLanguageFile);
         return;
     }
     for (const QAction* item : items)
@@ -142,8 +140,8 @@ void TMainForm::ChooseStartLanguage() {
 }
 
 void TMainForm::ShowStartPlace() {
-    if (!LastAddress.empty()) {
-        ProcessCommand(LastAddress);
+    if (!Settings.LastAddress.empty()) {
+        ProcessCommand(Settings.LastAddress);
         return;
     }
     GoModuleName(QToAnsi(FavouriteName(0)));

@@ -19,9 +19,9 @@ void TMainForm::miXrefClick() {
         return;
     if (!XrefLoaded)
         XrefLoaded = LoadXrefTable();
-    ShowXrefs = XrefLoaded && !ShowXrefs;
-    miXref->setChecked(ShowXrefs);
-    miDupXref->setChecked(ShowXrefs);
+    Settings.ShowXrefs = XrefLoaded && !Settings.ShowXrefs;
+    miXref->setChecked(Settings.ShowXrefs);
+    miDupXref->setChecked(Settings.ShowXrefs);
     ProcessCommand(shown);
 }
 

@@ -115,7 +115,8 @@ TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     QTest::keyClick(Chapters, Qt::Key_Down);
     QTest::keyClick(Chapters, Qt::Key_Return);
 
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 53 2 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 53 2 1 0 $$$"))
+        << Window->Settings.LastAddress;
     EXPECT_FALSE(Panel->isVisible());
 
     PressF2();
@@ -123,7 +124,8 @@ TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     Groups->setFocus();
     QTest::keyClick(Groups, Qt::Key_Up); // Old Testament: Genesis chapter 1
     QTest::keyClick(Groups, Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 1 1 1 0 $$$"))
+        << Window->Settings.LastAddress;
 }
 
 TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
@@ -133,13 +135,15 @@ TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
     Edit->clear();
     TypeText(Edit, QString::fromUtf8("Иак 1:5"));
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 45 1 5 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 45 1 5 0 $$$"))
+        << Window->Settings.LastAddress;
 
     PressF2();
     Books->setFocus();
     QTest::keyClick(Books, Qt::Key_Down); // after James: 1 Peter
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 46 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 46 1 1 0 $$$"))
+        << Window->Settings.LastAddress;
 }
 
 TEST_F(AddressPanelTest, TypedReferencesOpenThePassageInTheOpenModule) {
@@ -163,7 +167,7 @@ TEST_F(AddressPanelTest, TypedReferencesOpenThePassageInTheOpenModule) {
     for (const auto& row : rows) {
         Window->ProcessCommand(row.Module);
         TypeReference(row.Typed);
-        EXPECT_TRUE(StartsWith(Window->LastAddress, row.Expected)) << Window->LastAddress;
+        EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, row.Expected)) << Window->Settings.LastAddress;
         EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" — ") + row.Title))
             << Window->windowTitle().toStdString();
         EXPECT_FALSE(Panel->isVisible());
@@ -184,7 +188,8 @@ TEST_F(AddressPanelTest, AReferenceWithoutAVerseShowsTheWholeChapterFromItsStart
 TEST_F(AddressPanelTest, ATypedNavigationCommandIsCarriedOutUnchanged) {
     const std::string go = "go " + Fixture.ProgramFolder() + "other66/versaro.ini 45 8 28";
     TypeReference(QString::fromStdString(go));
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go other66 45 8 28 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go other66 45 8 28 0 $$$"))
+        << Window->Settings.LastAddress;
 
     const std::string file = "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$My own title";
     TypeReference(QString::fromStdString(file));
@@ -207,7 +212,7 @@ TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
 
 TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMessage) {
     Window->ProcessCommand("go canon66 1 1");
-    const std::string before = Window->LastAddress;
+    const std::string before = Window->Settings.LastAddress;
     const QString language = AnsiToQ(Window->Lang.GetValue("UnknownCommand"));
     ASSERT_NE(language, QStringLiteral("UnknownCommand")) << "the language file lacks the text";
 
@@ -217,7 +222,7 @@ TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMe
         TypeReference(typed);
         ASSERT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
         EXPECT_EQ(Fixture.MessagesSeen[0], QString(language).replace(QStringLiteral("%s"), typed));
-        EXPECT_EQ(Window->LastAddress, before);
+        EXPECT_EQ(Window->Settings.LastAddress, before);
     }
 
     // The name of a file beside the page shown is still opened, without a message.

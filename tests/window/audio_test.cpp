@@ -41,7 +41,7 @@ protected:
 
     void Open() {
         Window = &Fixture.Open();
-        Window->SecondPath = Second.path().toStdString() + "/";
+        Window->Settings.SecondPath = Second.path().toStdString() + "/";
     }
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     // A recording in the program folder ("P:...") or the second folder ("S:...").

@@ -60,7 +60,7 @@ TEST(BadFilesTest, BadSettingValueFallsBackAndLosesNothing) {
         // The rest of the start-up ran: a language, the modules and the last place.
         EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("miBibleModules"))->actions().isEmpty())
             << test.Key;
-        EXPECT_TRUE(Contains(window.LastAddress, "go canon66 19 23")) << test.Key;
+        EXPECT_TRUE(Contains(window.Settings.LastAddress, "go canon66 19 23")) << test.Key;
         fixture.Close();
 
         EXPECT_EQ(fixture.ReadConfigFile("versaro_bookmarks_tester.ini"), Bookmarks) << test.Key;
@@ -173,8 +173,8 @@ TEST(BadFilesTest, SavedBoundsAndFontSizesOutOfAllReasonAreBrought) {
     EXPECT_LE(window.width(), screen.width());
     EXPECT_LE(window.height(), screen.height());
     EXPECT_TRUE(screen.contains(window.pos())) << window.x() << "," << window.y();
-    EXPECT_EQ(window.Browser->DefFontSize, TMainForm::MaxFontSize);
-    EXPECT_EQ(window.font().pointSize(), TMainForm::MinFontSize);
+    EXPECT_EQ(window.Browser->DefFontSize, TReaderSettings::MaxFontSize);
+    EXPECT_EQ(window.font().pointSize(), TReaderSettings::MinFontSize);
 }
 
 // A module whose book files are missing is not offered; one whose first book cannot be
@@ -210,7 +210,7 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     EXPECT_EQ(window.Browser->toHtml().toStdString(), page);
     // Still fully working: a typed reference goes where it says.
     window.ProcessCommand("go canon66 43 3 16");
-    EXPECT_TRUE(Contains(window.LastAddress, "go canon66 43 3 16 0"));
+    EXPECT_TRUE(Contains(window.Settings.LastAddress, "go canon66 43 3 16 0"));
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColou
     EXPECT_EQ(links[1], QStringLiteral("go grace 1 1 2"));
 
     // The found words in the found-text colour, the links in the link colour.
-    const QColor found = QColor::fromString(QString::fromStdString(Window->SelTextColor));
+    const QColor found = QColor::fromString(QString::fromStdString(Window->Settings.SelTextColor));
     const QColor link = Viewer->DefHotSpotColor;
     const QImage shot = Viewer->ShownViewport()->grab().toImage();
     int foundPixels = 0;
@@ -151,7 +151,7 @@ TEST_F(BigResultsTest, ThePageShownIsTheFileWrittenWithItsMarksColoured) {
               std::string::npos);
     EXPECT_TRUE(written.ends_with("<BR><BR>\r\n"));
     std::string coloured = written;
-    ColourFoundForms(coloured, Window->SelTextColor);
+    ColourFoundForms(coloured, Window->Settings.SelTextColor);
     EXPECT_EQ(Viewer->PageText(), coloured);
     std::string lines;
     for (const std::string& line : Window->PageLines)
@@ -266,7 +266,7 @@ TEST_F(BigResultsTest, ASelectionIsCopiedAsTheTextShown) {
 TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
     // The page handed to the viewer is the file with its marks in the found-text colour.
     std::string file = ReadTextFile(TFileCommand::Parse(Results).Path);
-    ReplaceText(file, "<*>", "<font color=\"" + Window->SelTextColor + "\">", true);
+    ReplaceText(file, "<*>", "<font color=\"" + Window->Settings.SelTextColor + "\">", true);
     ReplaceText(file, "</*>", "</font>", true);
     EXPECT_EQ(Viewer->PageText(), file);
 

@@ -74,11 +74,11 @@ TEST_F(ChapterPageTest, EveryVerseHasAnUnclosedAnchorAndABreak) {
 }
 
 TEST_F(ChapterPageTest, BookThatIsNoBibleSeparatesParagraphsAndShowsNoCrossReferences) {
-    Window->ShowXrefs = true;
+    Window->Settings.ShowXrefs = true;
     Window->Xrefs.Assign({{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}});
     Show("go book 1 1");
 
-    EXPECT_EQ(Window->LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
+    EXPECT_EQ(Window->Settings.LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
     EXPECT_NE(Page().find("<P>\r\n<a name=\"2\">"), std::string::npos);
     EXPECT_EQ(Page().find("<font size=-1>"), std::string::npos);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("and kept in a drawer")));
@@ -143,19 +143,19 @@ TEST_F(ChapterPageTest, MemosAppearUnderTheirVersesInTheHighlightColour) {
     for (int v = 1; v <= 10; ++v)
         memos.push_back("TBO John3:" + std::to_string(v) + " $$$ memo " + std::to_string(v));
     Window->MemoList.Assign(memos); // sorted as text: verse 10 comes before verse 2
-    Window->ShowMemos = true;
+    Window->Settings.ShowMemos = true;
     Show("go other66 43 3");
 
     for (int v = 1; v <= 10; ++v) {
-        const std::string expected =
-            "<BR><font color=\"" + Window->SelTextColor + "\">memo " + std::to_string(v) + "</font><BR>";
+        const std::string expected = "<BR><font color=\"" + Window->Settings.SelTextColor + "\">memo " +
+                                     std::to_string(v) + "</font><BR>";
         EXPECT_NE(VerseHtml(v).find(expected), std::string::npos) << VerseHtml(v);
         EXPECT_EQ(VerseHtml(v).find("memo", VerseHtml(v).find("memo") + 1), std::string::npos) << v;
     }
     EXPECT_EQ(VerseHtml(11).find("memo"), std::string::npos);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("memo 10")));
 
-    Window->ShowMemos = false;
+    Window->Settings.ShowMemos = false;
     Show("go other66 43 3");
     EXPECT_EQ(Page().find("memo"), std::string::npos);
 }
@@ -171,7 +171,7 @@ protected:
                               {43, 3, 17, 1, 1, 1},
                               {43, 3, 18, 1, 1, 1},
                               {43, 3, 18, 66, 1, 1}});
-        Window->ShowXrefs = true;
+        Window->Settings.ShowXrefs = true;
     }
     static std::string Block(const std::string& links) {
         return "<BR>&nbsp;&nbsp;&nbsp;&nbsp;<font size=-1>" + links + "</a></font><BR>";
@@ -217,7 +217,7 @@ TEST_F(CrossReferencesTest, ClickOnACrossReferenceOpensThePlace) {
     Window->Browser->ScrollToAnchor("16");
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Rom8:28")));
 
-    EXPECT_EQ(Window->LastAddress, "go other66 45 8 28 0 $$$TBO, Romans 8:28");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 45 8 28 0 $$$TBO, Romans 8:28");
     EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Romans 8"));
 }
 

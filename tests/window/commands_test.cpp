@@ -64,7 +64,7 @@ TEST_F(CommandsTest, GoCommandWithOneToFourNumbersShowsAndRecordsTheNormalisedFo
     for (const TCase& test : cases) {
         EXPECT_EQ(Show(test.Command), test.Recorded) << test.Command;
         EXPECT_EQ(Window->Tabs[0].Command, test.Recorded) << test.Command;
-        EXPECT_EQ(Window->LastAddress, test.Recorded) << test.Command;
+        EXPECT_EQ(Window->Settings.LastAddress, test.Recorded) << test.Command;
         EXPECT_EQ(Title(), QString::fromLatin1(test.Title)) << test.Command;
         EXPECT_EQ(Window->PageFirstVerse, test.FirstVerse) << test.Command;
         EXPECT_EQ(Window->PageLastVerse, test.LastVerse) << test.Command;
@@ -121,7 +121,7 @@ TEST_F(CommandsTest, ModuleTokenThatIsAPathOpensThatDescriptor) {
     Show("go " + descriptor + " 1 2");
 
     EXPECT_EQ(Window->MainBook.IniFile, descriptor);
-    EXPECT_EQ(Window->LastAddress.rfind("go canon66 1 2 1 0 $$$", 0), 0u);
+    EXPECT_EQ(Window->Settings.LastAddress.rfind("go canon66 1 2 1 0 $$$", 0), 0u);
 }
 
 TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderThenTheSecond) {
@@ -132,7 +132,7 @@ TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderT
     fs::rename(program / "GardenBook" / "versaro.ini", program / "GardenBook" / "Versaro.INI");
     fs::copy(program / "ntonly", second / "Extra", fs::copy_options::recursive);
     fs::copy(program / "other66", second / "canon66", fs::copy_options::recursive);
-    Window->SecondPath = second.string() + "/";
+    Window->Settings.SecondPath = second.string() + "/";
 
     EXPECT_EQ(Window->ResolveModulePath("gardenbook/versaro.ini"),
               (program / "GardenBook" / "Versaro.INI").string());
@@ -169,7 +169,8 @@ TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) 
     Show(command);
 
     EXPECT_EQ(Window->MainBook.ShortPath, "other66");
-    EXPECT_NE(PageHtml(*Window).find("the <font color=\"" + Window->SelTextColor + "\">green</font> field"),
+    EXPECT_NE(PageHtml(*Window).find("the <font color=\"" + Window->Settings.SelTextColor +
+                                     "\">green</font> field"),
               std::string::npos);
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("Results"));
@@ -250,7 +251,7 @@ TEST_F(CommandsTest, SameCommandAgainKeepsTheScrollPositionAnotherStartsAtItsVer
 
     Window->Browser->ScrollToAnchor("15");
     const int readOn = Window->Browser->Position();
-    Window->ProcessCommand(Window->LastAddress); // as a display toggle does
+    Window->ProcessCommand(Window->Settings.LastAddress); // as a display toggle does
     EXPECT_EQ(Window->Browser->Position(), readOn);
 
     Show("go other66 43 3");
@@ -337,11 +338,11 @@ TEST_F(LinksTest, MailLinkGoesToTheDesktopWithoutAMessage) {
 TEST_F(CommandsTest, NextAndPreviousChapterCrossBookBoundaries) {
     Show("go other66 1 3");
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->LastAddress, "go other66 2 1 1 0 $$$TBO, Exodus 1");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 2 1 1 0 $$$TBO, Exodus 1");
     Fixture.Trigger("miPrevChapter");
-    EXPECT_EQ(Window->LastAddress, "go other66 1 3 1 0 $$$TBO, Genesis 3");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 3 1 0 $$$TBO, Genesis 3");
     Fixture.Trigger("miPrevChapter");
-    EXPECT_EQ(Window->LastAddress, "go other66 1 2 1 0 $$$TBO, Genesis 2");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 2 1 0 $$$TBO, Genesis 2");
 }
 
 TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
@@ -353,7 +354,7 @@ TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
     EXPECT_TRUE(previous->toolTip().isEmpty());
     EXPECT_TRUE(next->isEnabled());
     Fixture.Trigger("miPrevChapter"); // the menu item is never disabled: its handler asks the button
-    EXPECT_EQ(Window->LastAddress, "go other66 1 1 3 0 $$$TBO, Genesis 1:3");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 1 3 0 $$$TBO, Genesis 1:3");
 
     Show("go other66 66 2");
     EXPECT_FALSE(next->isEnabled());
@@ -361,7 +362,7 @@ TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
     EXPECT_TRUE(previous->isEnabled());
     EXPECT_TRUE(previous->toolTip().endsWith(QStringLiteral("(Ctrl+F1)"))); // enabled again, with its hint
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->LastAddress, "go other66 66 2 1 0 $$$TBO, Revelation 2");
+    EXPECT_EQ(Window->Settings.LastAddress, "go other66 66 2 1 0 $$$TBO, Revelation 2");
 
     Show("go other66 66 1");
     EXPECT_TRUE(next->isEnabled());
@@ -384,7 +385,7 @@ TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
     for (int i = 0; i < 5; ++i) {
         Window->ShowRandomPassage();
         const TBible& book = Window->MainBook;
-        ASSERT_EQ(Window->LastAddress.rfind("go other66 ", 0), 0u);
+        ASSERT_EQ(Window->Settings.LastAddress.rfind("go other66 ", 0), 0u);
         EXPECT_EQ(Window->PageFirstVerse, 1);
         EXPECT_EQ(Window->PageLastVerse, book.VerseCount);
         EXPECT_GE(Window->PageStartVerse, 1);

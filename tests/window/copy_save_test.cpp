@@ -242,7 +242,7 @@ TEST_F(SaveTest, CancelledDialogWritesNothing) {
     Fixture.Trigger("miSave");
 
     EXPECT_EQ(Proposed.size(), 1);
-    EXPECT_EQ(Window->SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
     EXPECT_TRUE(QDir(Target.path()).isEmpty());
 }
 
@@ -253,7 +253,7 @@ TEST_F(SaveTest, WriteFailureIsReportedAndTheFolderStays) {
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("page.htm")));
-    EXPECT_EQ(Window->SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
 }
 
 // --- Open and help

@@ -107,7 +107,7 @@ protected:
         QTest::keyClicks(widget, Before);
         ASSERT_EQ(edit.Text(*Window), Before) << edit.Name;
         Chapter = Window->MainBook.CurrentChapter;
-        Address = Window->LastAddress;
+        Address = Window->Settings.LastAddress;
     }
 
     void Select(const TEdit& edit, int from, int to) const { edit.Select(*Window, from, to); }
@@ -115,7 +115,7 @@ protected:
     // No window command ran: the same place, no preview, the panel still open.
     void ExpectNoWindowCommand(const TEdit& edit, const char* key) const {
         EXPECT_EQ(Window->MainBook.CurrentChapter, Chapter) << edit.Name << ", " << key;
-        EXPECT_EQ(Window->LastAddress, Address) << edit.Name << ", " << key;
+        EXPECT_EQ(Window->Settings.LastAddress, Address) << edit.Name << ", " << key;
         EXPECT_FALSE(Window->PreviewShown()) << edit.Name << ", " << key;
         EXPECT_FALSE(edit.Panel(*Window)->isHidden()) << edit.Name << ", " << key;
         EXPECT_TRUE(edit.Widget(*Window)->hasFocus()) << edit.Name << ", " << key;

@@ -108,12 +108,12 @@ TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
     Show("go other66 43 3 16 18");
 
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
     EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Psalms 23"));
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->LastAddress, John);
+    EXPECT_EQ(Window->Settings.LastAddress, John);
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
 }
 
 TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
@@ -121,7 +121,7 @@ TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
     Window->History.Assign({John});
 
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
     EXPECT_EQ(Window->History.Lines(), std::vector<std::string>{John});
 }
 
@@ -146,7 +146,7 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(Window->LastAddress, Psalm);
+    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
     EXPECT_EQ(Window->History.Lines().back(), Psalm);
 }
 
@@ -189,7 +189,7 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
 
     TMainForm& window = Fixture.Open();
     EXPECT_EQ(window.Browser->DocumentTitle(), QStringLiteral("John 3:16-18"));
-    EXPECT_EQ(window.LastAddress, John);
+    EXPECT_EQ(window.Settings.LastAddress, John);
     EXPECT_EQ(window.History.Lines().back(), John);
     EXPECT_EQ(window.Tabs[0].Command, John);
 }

@@ -111,7 +111,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         {"Ctrl+O open", Qt::Key_O, Qt::ControlModifier, [&] { return OpenAsked == 1; }},
         {"Ctrl+P print", Qt::Key_P, Qt::ControlModifier, [&] { return PrintAsked == 1; }},
         {"Ctrl+R random passage", Qt::Key_R, Qt::ControlModifier,
-         [&] { return Window->LastAddress != shown; }},
+         [&] { return Window->Settings.LastAddress != shown; }},
         {"Ctrl+S save", Qt::Key_S, Qt::ControlModifier, [&] { return SaveAsked == 1; }},
         {"Ctrl+V preview", Qt::Key_V, Qt::ControlModifier, [&] { return Window->PreviewShown(); }},
         {"Ctrl+X next chapter", Qt::Key_X, Qt::ControlModifier, [&] { return Chapter() == 3; }},
@@ -125,8 +125,8 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         {"F6 bookmark list", Qt::Key_F6, Qt::NoModifier, [&] { return Visible(Window->HistoryPanel); }},
         {"Ctrl+F6 bookmark the passage", Qt::Key_F6, Qt::ControlModifier,
          [&] { return DescribingBookmark(); }},
-        {"F7 memos", Qt::Key_F7, Qt::NoModifier, [&] { return Window->ShowMemos; }},
-        {"F8 cross-references", Qt::Key_F8, Qt::NoModifier, [&] { return Window->ShowXrefs; }},
+        {"F7 memos", Qt::Key_F7, Qt::NoModifier, [&] { return Window->Settings.ShowMemos; }},
+        {"F8 cross-references", Qt::Key_F8, Qt::NoModifier, [&] { return Window->Settings.ShowXrefs; }},
         {"F9 settings menu", Qt::Key_F9, Qt::NoModifier, [&] { return Window->miOptions->isVisible(); }},
         {"F10 history", Qt::Key_F10, Qt::NoModifier, [&] { return Visible(Window->HistoryPanel); }},
         {"Ctrl+F10 recording", Qt::Key_F10, Qt::ControlModifier,
@@ -146,9 +146,9 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         Window->miOptions->hide();
         while (Window->MainTabs->count() > 1)
             Window->CloseButtonClick();
-        if (Window->ShowMemos)
+        if (Window->Settings.ShowMemos)
             Window->miMemoClick();
-        if (Window->ShowXrefs)
+        if (Window->Settings.ShowXrefs)
             Window->miXrefClick();
         Window->BookmarkList.Assign({"Someone's place $$$ go canon66 19 23"});
         // A message box took the window's activation with it.
@@ -159,7 +159,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Show(place);
         Window->HidePanels();
-        shown = Window->LastAddress;
+        shown = Window->Settings.LastAddress;
         ASSERT_FALSE(row.Happened()) << row.Name;
 
         Press(row.Key, row.Modifiers);
@@ -169,7 +169,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
 
 TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommandsAlone) {
     Show("go canon66 43 3");
-    const std::string shown = Window->LastAddress;
+    const std::string shown = Window->Settings.LastAddress;
     struct {
         int Key;
         Qt::KeyboardModifiers Modifiers;
@@ -186,7 +186,7 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
         Press(row.Key, row.Modifiers);
         const QString name = QKeySequence(row.Key | row.Modifiers.toInt()).toString();
         EXPECT_EQ(Clipboard(), QStringLiteral("before")) << name.toStdString();
-        EXPECT_EQ(Window->LastAddress, shown) << name.toStdString();
+        EXPECT_EQ(Window->Settings.LastAddress, shown) << name.toStdString();
         EXPECT_EQ(Window->MainTabs->count(), 1) << name.toStdString();
         EXPECT_FALSE(Window->PreviewShown()) << name.toStdString();
         // Over the page it is still a letter key: the address panel opens.
@@ -254,7 +254,7 @@ TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     ASSERT_TRUE(Visible(Window->AddressPanel));
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("rom 8:28"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go ntonly 6 8 28")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go ntonly 6 8 28")) << Window->Settings.LastAddress;
     EXPECT_TRUE(Window->AddressPanel->isHidden());
     EXPECT_TRUE(Window->Browser->hasFocus());
 
@@ -262,7 +262,7 @@ TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     Type(QStringLiteral("Acts 2"));
     EXPECT_EQ(Window->GoEdit->text(), QStringLiteral("Acts 2"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go ntonly 5 2")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go ntonly 5 2")) << Window->Settings.LastAddress;
 }
 
 TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
@@ -277,7 +277,8 @@ TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
                         Qt::NoModifier);
     Type(QStringLiteral(" 3:16"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 43 3 16")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 43 3 16"))
+        << Window->Settings.LastAddress;
 }
 
 TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) {
@@ -295,7 +296,8 @@ TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) 
         ASSERT_TRUE(Visible(Window->AddressPanel)) << row.Typed;
         EXPECT_EQ(Window->GoEdit->text().toStdString(), row.Typed);
         Press(Qt::Key_Return);
-        EXPECT_TRUE(StartsWith(Window->LastAddress, row.Shown)) << row.Typed << ": " << Window->LastAddress;
+        EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, row.Shown))
+            << row.Typed << ": " << Window->Settings.LastAddress;
     }
 }
 
@@ -386,12 +388,11 @@ TEST_F(KeyboardTest, PlusAndMinusChangeThePageFontWithinItsLimits) {
     Type(QStringLiteral("-"));
     EXPECT_EQ(Window->Browser->DefFontSize, size + 1);
 
-    Window->Browser->DefFontSize = TMainForm::MinFontSize;
-    Type(QStringLiteral("-"));
-    EXPECT_EQ(Window->Browser->DefFontSize, TMainForm::MinFontSize);
-    Window->Browser->DefFontSize = TMainForm::MaxFontSize;
-    Type(QStringLiteral("+"));
-    EXPECT_EQ(Window->Browser->DefFontSize, TMainForm::MaxFontSize);
+    // Held down past either end, the size stops there.
+    Type(QString(TReaderSettings::MaxFontSize, QLatin1Char('-')));
+    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MinFontSize);
+    Type(QString(TReaderSettings::MaxFontSize, QLatin1Char('+')));
+    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MaxFontSize);
     EXPECT_TRUE(Window->AddressPanel->isHidden());
 }
 

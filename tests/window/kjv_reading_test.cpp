@@ -57,7 +57,7 @@ TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22)
     EXPECT_EQ(kjv.CurrentBook, 66);
     EXPECT_EQ(kjv.CurrentChapter, 22);
     EXPECT_FALSE(next->isEnabled());
-    EXPECT_EQ(window.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
+    EXPECT_EQ(window.Settings.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
 }
 
 // Book names with a blank, as the imported module lists them, typed into the address panel.

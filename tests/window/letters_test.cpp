@@ -236,8 +236,9 @@ TEST_F(LettersTest, LettersAreFoundHoweverTheModuleWritesThemAndMarked) {
              at = page.find("\">\xCB\xE5\xEE", at + 1))
             ++hits;
         EXPECT_EQ(hits, static_cast<std::size_t>(row.Hits)) << row.Query.toStdString();
-        EXPECT_NE(page.find("<font color=\"" + Window->SelTextColor + "\">" + row.Marked + "</font>"),
-                  std::string::npos)
+        EXPECT_NE(
+            page.find("<font color=\"" + Window->Settings.SelTextColor + "\">" + row.Marked + "</font>"),
+            std::string::npos)
             << row.Query.toStdString() << ": " << page;
         EXPECT_EQ(Window->Browser->CharSet(), 161);
     }

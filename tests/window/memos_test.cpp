@@ -46,7 +46,7 @@ TEST_F(MemosTest, AMemoIsStoredEditedAndRemovedAndTheOtherVerseKeepsItsOwn) {
     Window->ProcessCommand("go other66 43 3");
     WriteMemo("gate was opened", "first gate");
     // Storing a memo switches the memos on.
-    EXPECT_TRUE(Window->ShowMemos);
+    EXPECT_TRUE(Window->Settings.ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     WriteMemo("walked together", "tenth road");
@@ -108,11 +108,11 @@ TEST_F(MemosTest, TheMemoIsShownUnderItsVerseInTheFoundTextColour) {
 
     // F7 hides and shows the memos, with the tick in both menus.
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->ShowMemos);
+    EXPECT_FALSE(Window->Settings.ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     EXPECT_FALSE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
     Fixture.Trigger("miDupMemo");
-    EXPECT_TRUE(Window->ShowMemos);
+    EXPECT_TRUE(Window->Settings.ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
 }
@@ -179,7 +179,7 @@ TEST_F(MemosTest, TheToggleDoesNothingOnAFilePage) {
     Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
     Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->ShowMemos);
+    EXPECT_FALSE(Window->Settings.ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miMemo")->isChecked());
 }
 

@@ -123,7 +123,7 @@ TEST_F(ModuleCatalogueTest, MenusListTheModulesOfTheProgramFolderAndTheSecondFol
 
     Choose("King James Test");
     EXPECT_EQ(window.MainBook.ShortPath, "kjv");
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go kjv 1 1 1 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go kjv 1 1 1 0 $$$")) << window.Settings.LastAddress;
 }
 
 TEST_F(ModuleCatalogueTest, ModulesOfTheReadersOwnFolderFollowTheOtherRootsAndOpen) {
@@ -143,7 +143,8 @@ TEST_F(ModuleCatalogueTest, ModulesOfTheReadersOwnFolderFollowTheOtherRootsAndOp
 
     Choose("My Own Testament");
     EXPECT_EQ(window.MainBook.IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go mine 1 1 1 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go mine 1 1 1 0 $$$"))
+        << window.Settings.LastAddress;
 
     // The place kept at shut-down is found there again at the next start.
     Fixture.Close();
@@ -186,7 +187,7 @@ TEST_F(ModuleCatalogueTest, WithoutASecondFolderTheFolderStartedInIsNotScanned) 
     TMainForm& window = Fixture.Open();
     QDir::setCurrent(started);
 
-    EXPECT_EQ(window.SecondPath, "");
+    EXPECT_EQ(window.Settings.SecondPath, "");
     EXPECT_EQ(Captions(Books()), QStringList{BookName});
     EXPECT_EQ(window.ModuleList.size(), 4u);
 }
@@ -224,12 +225,14 @@ TEST_F(ModuleCatalogueTest, ANonBibleModuleOpensAtItsFirstChapterAndABibleAfterI
     window.ProcessCommand("go canon66 52 8 28");
 
     Choose(BookName);
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go book 1 1 1 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go book 1 1 1 0 $$$"))
+        << window.Settings.LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Why these letters were written down")));
 
     window.ProcessCommand("go book 2 2");
     Choose(CanonName);
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go canon66 1 1 1 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go canon66 1 1 1 0 $$$"))
+        << window.Settings.LastAddress;
 }
 
 struct TSwitchCase {
@@ -257,7 +260,8 @@ TEST_F(ModuleCatalogueTest, SwitchingBiblesKeepsThePlaceThroughTheCanonicalNumbe
     for (const TSwitchCase& row : cases) {
         window.ProcessCommand(row.Command);
         Choose(row.Target);
-        EXPECT_TRUE(StartsWith(window.LastAddress, row.Expected)) << row.Name << ": " << window.LastAddress;
+        EXPECT_TRUE(StartsWith(window.Settings.LastAddress, row.Expected))
+            << row.Name << ": " << window.Settings.LastAddress;
     }
 }
 
@@ -285,15 +289,17 @@ TEST_F(ModuleCatalogueTest, CtrlDigitSwitchesToTheFavouriteAtTheSamePlace) {
     window.ProcessCommand("go other66 45 8 28");
 
     QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go canon66 52 8 28 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go canon66 52 8 28 0 $$$"))
+        << window.Settings.LastAddress;
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_TRUE(StartsWith(window.LastAddress, "go ntonly 6 8 28 0 $$$")) << window.LastAddress;
+    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go ntonly 6 8 28 0 $$$"))
+        << window.Settings.LastAddress;
 }
 
 TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavourite) {
     TMainForm& window = Fixture.Open();
     window.ProcessCommand("go canon66 52 8 28");
-    const std::string before = window.LastAddress;
+    const std::string before = window.Settings.LastAddress;
     auto* tabs = Fixture.Find<QTabBar>("MainTabs");
 
     // Shift held while the menu item is clicked.
@@ -329,14 +335,14 @@ TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {
         return QString();
     };
     Fixture.Trigger("miSecondPath");
-    EXPECT_EQ(window.SecondPath, "");
+    EXPECT_EQ(window.Settings.SecondPath, "");
     EXPECT_EQ(promptSeen, Fixture.Find<QAction>("miSecondPath")->text());
 
     window.AskFolder = [&](QWidget*, const QString&, const QString&, const QString&) {
         return Second.path(); // without the trailing "/"
     };
     Fixture.Trigger("miSecondPath");
-    EXPECT_EQ(window.SecondPath, SecondFolder());
+    EXPECT_EQ(window.Settings.SecondPath, SecondFolder());
     EXPECT_EQ(window.ModuleList.back(), "Versaro Test New Testament $$$ added");
     EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
     Fixture.Close();

@@ -103,7 +103,7 @@ TEST_F(OptionsTest, PageFontShowsThePageAgainInItAtTheSamePlaceAndIsKept) {
     EXPECT_EQ(Window->Browser->Position(), readOn);
     EXPECT_EQ(Window->History.Lines().size(), historySize);
     // Qt's font dialog has no character set: the one in force stays.
-    EXPECT_EQ(Window->DefaultCharset, 204);
+    EXPECT_EQ(Window->Settings.DefaultCharset, 204);
 
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".DefFontName"), "DejaVu Serif");
@@ -116,12 +116,12 @@ TEST_F(OptionsTest, PageFontSizeStaysWithinTheLimitsAndCancelChangesNothing) {
     Window->ProcessCommand("go other66 43 3");
     FontAnswer = QFont(QStringLiteral("DejaVu Sans"), 400);
     Fixture.Trigger("miFontConfig");
-    EXPECT_EQ(Window->Browser->DefFontSize, TMainForm::MaxFontSize);
+    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MaxFontSize);
 
     FontAnswer.reset();
     Fixture.Trigger("miFontConfig");
     EXPECT_EQ(Window->Browser->DefFontName, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(Window->Browser->DefFontSize, TMainForm::MaxFontSize);
+    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MaxFontSize);
     EXPECT_EQ(Window->Browser->DefFontColor, QColor(Qt::black));
 }
 
@@ -172,12 +172,12 @@ TEST_F(OptionsTest, FoundTextColourColoursTheMemosAtOnceAndPureRedIsStoredAsFF00
 
     ColourAnswer = QColor(0, 0, 255);
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
     EXPECT_NE(PageHtml(*Window).find("<font color=\"#0000FF\">a note of mine"), std::string::npos);
 
     ColourAnswer.reset(); // cancelled: nothing changes
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
 
     ColourAnswer = QColor(255, 0, 0);
     Fixture.Trigger("miFoundTextConfig");

@@ -82,24 +82,28 @@ TEST_F(OtherBooksTest, OtherBooksMenuAndFavouritePickersListThem) {
 TEST_F(OtherBooksTest, SwitchingToAnOtherBookAndBackOpensTheFirstChapter) {
     Window->ProcessCommand("go kjv 43 3 16");
     Choose(QStringLiteral("Strong's Greek Dictionary of Bible Words"));
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongsgreek 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongsgreek 1 1 1 0 $$$"))
+        << Window->Settings.LastAddress;
     EXPECT_FALSE(Window->MainBook.Bible);
     Window->ProcessCommand("go strongsgreek 1 26");
     Choose(QStringLiteral("King James Version"));
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go kjv 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go kjv 1 1 1 0 $$$"))
+        << Window->Settings.LastAddress;
 }
 
 TEST_F(OtherBooksTest, TypedEntryNumberOpensTheStrongsEntryWithItsGreek) {
     Window->ProcessCommand("go strongsgreek 1 1");
     TypeReference("Gr 26");
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongsgreek 1 26 ")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongsgreek 1 26 "))
+        << Window->Settings.LastAddress;
     const QString text = Fixture.ViewerText();
     EXPECT_TRUE(text.contains(QString::fromUtf8("ἀγάπη"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("love"))) << text.toStdString();
 
     Window->ProcessCommand("go strongshebrew 1 1");
     TypeReference("Heb 430");
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go strongshebrew 1 430 ")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongshebrew 1 430 "))
+        << Window->Settings.LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8("אלהים")));
 }
 
@@ -112,7 +116,8 @@ TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     bool handled = false;
     Window->BrowserHotSpotClick("go kjv 1 1 1", handled);
     EXPECT_EQ(Window->MainBook.ShortPath, "kjv");
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go kjv 1 1 1 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go kjv 1 1 1 0 $$$"))
+        << Window->Settings.LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("In the beginning God created")));
 }
 

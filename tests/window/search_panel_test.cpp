@@ -178,7 +178,7 @@ TEST_F(SearchPanelTest, ResultsPageShowsLinksWithTheFoundWordsMarkedAndIsRecorde
                          "<*>love</*>ly things<BR>"),
               std::string::npos)
         << bytes;
-    EXPECT_NE(PageHtml(*Window).find("<font color=\"" + Window->SelTextColor + "\">LOVE</font>"),
+    EXPECT_NE(PageHtml(*Window).find("<font color=\"" + Window->Settings.SelTextColor + "\">LOVE</font>"),
               std::string::npos);
     EXPECT_TRUE(
         Fixture.ViewerText().contains(QStringLiteral("Sec1:1 Love love LOVE loVe and lovely things")));

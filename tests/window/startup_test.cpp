@@ -32,7 +32,7 @@ TEST_F(StartupTest, FirstRunOpensMaximisedInRussianAndShowsTheHelpPage) {
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
     EXPECT_EQ(CheckedLanguage(Fixture), QStringLiteral("Russian"));
-    EXPECT_EQ(window.LastLanguageFile, ""); // start-up applies Russian without choosing it
+    EXPECT_EQ(window.Settings.LastLanguageFile, ""); // start-up applies Russian without choosing it
     // The help page, titled by the language's help hint ("Справка" in Windows-1251).
     const std::string help =
         "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$\xD1\xEF\xF0\xE0\xE2\xEA\xE0";
@@ -72,9 +72,9 @@ TEST_F(StartupTest, LaterRunTakesTheViewerAndWindowSettingsOfTheUser) {
     EXPECT_EQ(window.Browser->DefFontColor, QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(window.Browser->DefBackground, QColor(Qt::white));
     EXPECT_EQ(window.Browser->DefHotSpotColor, QColor(0, 0xFF, 0));
-    EXPECT_EQ(window.DefaultCharset, 0);
-    EXPECT_EQ(window.SelTextColor, "#00AA00");
-    EXPECT_FALSE(window.PrintFootNote);
+    EXPECT_EQ(window.Settings.DefaultCharset, 0);
+    EXPECT_EQ(window.Settings.SelTextColor, "#00AA00");
+    EXPECT_FALSE(window.Settings.PrintFootNote);
     EXPECT_FALSE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
     EXPECT_TRUE(window.Browser->NoLinkUnderline);
     EXPECT_FALSE(Fixture.Find<QAction>("miLargeButtons")->isChecked());
@@ -83,8 +83,8 @@ TEST_F(StartupTest, LaterRunTakesTheViewerAndWindowSettingsOfTheUser) {
     EXPECT_EQ(Fixture.Find<QAction>("miDupHot3")->text(), QStringLiteral("Some Bible"));
     EXPECT_EQ(window.font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(window.font().pointSize(), 11);
-    EXPECT_EQ(window.SaveDirectory, "/srv/pages/");
-    EXPECT_EQ(window.SecondPath, "/srv/modules/");
+    EXPECT_EQ(window.Settings.SaveDirectory, "/srv/pages/");
+    EXPECT_EQ(window.Settings.SecondPath, "/srv/modules/");
 }
 
 TEST_F(StartupTest, FirstRunHasLargeButtonsAndUnderlinedLinks) {
@@ -95,8 +95,8 @@ TEST_F(StartupTest, FirstRunHasLargeButtonsAndUnderlinedLinks) {
         EXPECT_EQ(Fixture.Find<QToolButton>(name)->size(), QSize(36, 30)) << name;
     EXPECT_TRUE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
     EXPECT_FALSE(window.Browser->NoLinkUnderline);
-    EXPECT_EQ(window.SelTextColor, "#FF0000");
-    EXPECT_TRUE(window.PrintFootNote);
+    EXPECT_EQ(window.Settings.SelTextColor, "#FF0000");
+    EXPECT_TRUE(window.Settings.PrintFootNote);
 }
 
 TEST_F(StartupTest, LaterRunShowsTheLastPlace) {

@@ -62,7 +62,7 @@ TEST_F(TabsTest, ANewTabIsACopyOfTheCurrentOneAtTheSamePlace) {
     EXPECT_EQ(Window->Tabs.Shown, 2);
     EXPECT_TRUE(Close->isEnabled());
     EXPECT_EQ(Captions(), QStringList(3, Captions()[0]));
-    EXPECT_EQ(Window->Tabs.Commands(), std::vector<std::string>(3, Window->LastAddress));
+    EXPECT_EQ(Window->Tabs.Commands(), std::vector<std::string>(3, Window->Settings.LastAddress));
     EXPECT_EQ(Window->Tabs.Positions(), std::vector<int>(3, position));
     EXPECT_EQ(Fixture.ViewerText(), text);
     EXPECT_EQ(Window->Browser->Position(), position);
@@ -79,14 +79,16 @@ TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
 
     ClickTab(0);
     EXPECT_EQ(Tabs->currentIndex(), 0);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go canon66 52 8 20 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 52 8 20 0 $$$"))
+        << Window->Settings.LastAddress;
     EXPECT_EQ(Window->History.Lines().back(), Window->Tabs[0].Command);
     EXPECT_EQ(Window->Browser->Position(), first);
     EXPECT_EQ(Window->Tabs[1].Position, second);
 
     Window->miNextWindowClick();
     EXPECT_EQ(Tabs->currentIndex(), 1);
-    EXPECT_TRUE(StartsWith(Window->LastAddress, "go other66 45 8 5 0 $$$")) << Window->LastAddress;
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go other66 45 8 5 0 $$$"))
+        << Window->Settings.LastAddress;
     EXPECT_EQ(Window->Browser->Position(), second);
 
     Window->miPrevWindowClick();
@@ -112,14 +114,14 @@ TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
     ASSERT_EQ(Tabs->count(), 2);
     EXPECT_EQ(Tabs->currentIndex(), 1);
     EXPECT_EQ(Window->Tabs.Commands(), (std::vector<std::string>{opened[0], opened[2]}));
-    EXPECT_EQ(Window->LastAddress, opened[2]);
+    EXPECT_EQ(Window->Settings.LastAddress, opened[2]);
     EXPECT_EQ(Window->Browser->Position(), positions[2]);
     EXPECT_TRUE(Close->isEnabled());
 
     CloseTab();
     ASSERT_EQ(Tabs->count(), 1);
     EXPECT_EQ(Window->Tabs.Shown, 0);
-    EXPECT_EQ(Window->LastAddress, opened[0]);
+    EXPECT_EQ(Window->Settings.LastAddress, opened[0]);
     EXPECT_EQ(Window->Browser->Position(), positions[0]);
     EXPECT_FALSE(Close->isEnabled());
 }
@@ -127,7 +129,7 @@ TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
 TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
     Window->ProcessCommand("go canon66 52 8 12");
     const int position = ScrollBy(30);
-    const std::string shown = Window->LastAddress;
+    const std::string shown = Window->Settings.LastAddress;
 
     CloseTab();
     EXPECT_EQ(Tabs->count(), 1);
@@ -139,7 +141,7 @@ TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
     for (const auto& step : steps) {
         step();
         EXPECT_EQ(Tabs->count(), 1);
-        EXPECT_EQ(Window->LastAddress, shown);
+        EXPECT_EQ(Window->Settings.LastAddress, shown);
         EXPECT_EQ(Window->History.Lines().back(), shown);
         EXPECT_EQ(Window->Browser->Position(), position);
         EXPECT_EQ(Window->Tabs[0].Position, position);

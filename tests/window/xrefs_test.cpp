@@ -47,7 +47,7 @@ TEST_F(XrefsTest, LinksFollowEachModulesOwnBookOrder) {
     Open(Table);
     Window->ProcessCommand("go canon66 1 1");
     Fixture.Trigger("miXref"); // F8
-    ASSERT_TRUE(Window->ShowXrefs);
+    ASSERT_TRUE(Window->Settings.ShowXrefs);
     EXPECT_TRUE(Ticked());
     const std::string canon = PageHtml(*Window);
     EXPECT_NE(canon.find(QToAnsi(
@@ -70,7 +70,7 @@ TEST_F(XrefsTest, LinksFollowEachModulesOwnBookOrder) {
     EXPECT_EQ(Window->MainBook.CurrentBook, 1);
 
     Fixture.Trigger("miDupXref");
-    EXPECT_FALSE(Window->ShowXrefs);
+    EXPECT_FALSE(Window->Settings.ShowXrefs);
     EXPECT_FALSE(Ticked());
     EXPECT_EQ(PageHtml(*Window).find("<font size=-1>"), std::string::npos);
 }
@@ -81,12 +81,12 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
     Window->ProcessCommand("go other66 1 1");
     Fixture.Trigger("miXref");
     EXPECT_EQ(Window->Xrefs.Count(), 4);
-    EXPECT_TRUE(Window->ShowXrefs);
+    EXPECT_TRUE(Window->Settings.ShowXrefs);
 
     Fixture.Close();
     Open(""); // the display was on when the window closed: it is on again
     Window->ProcessCommand("go other66 1 1");
-    EXPECT_TRUE(Window->ShowXrefs);
+    EXPECT_TRUE(Window->Settings.ShowXrefs);
     EXPECT_TRUE(Ticked());
     EXPECT_EQ(PageHtml(*Window).find("<font size=-1>"), std::string::npos);
 }
@@ -94,11 +94,11 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
 TEST_F(XrefsTest, WithoutTheFileTheDisplayStaysOffUntilTheFileIsThere) {
     Window->ProcessCommand("go other66 1 1");
     Fixture.Trigger("miXref");
-    EXPECT_FALSE(Window->ShowXrefs);
+    EXPECT_FALSE(Window->Settings.ShowXrefs);
     EXPECT_FALSE(Ticked());
     Fixture.WriteProgramFile("xref.dat", Table);
     Fixture.Trigger("miXref");
-    EXPECT_TRUE(Window->ShowXrefs);
+    EXPECT_TRUE(Window->Settings.ShowXrefs);
     EXPECT_NE(PageHtml(*Window).find("go other66 43 1 1"), std::string::npos);
 }
 
@@ -108,7 +108,7 @@ TEST_F(XrefsTest, TheToggleDoesNothingOnAFilePage) {
     Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
     Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
     Fixture.Trigger("miXref");
-    EXPECT_FALSE(Window->ShowXrefs);
+    EXPECT_FALSE(Window->Settings.ShowXrefs);
     EXPECT_FALSE(Ticked());
 }
 
