@@ -90,34 +90,52 @@ protected:
     std::function<void(const TReport&)> OnReport;
 };
 
-TEST_F(SearchTest, WholeWordsCaseSensitive) {
-    EXPECT_EQ(Find("love", 0), (TPlaces{{1, 1, 1}, {1, 2, 1}, {2, 1, 1}}));
-    EXPECT_EQ(Bible.VersesFound(), 3);
-    EXPECT_EQ(Completions, 1);
-}
-
-TEST_F(SearchTest, PartsOfWordsFindLongerWords) {
-    EXPECT_EQ(Find("love", sfParts), (TPlaces{{1, 1, 1}, {1, 1, 3}, {1, 2, 1}, {2, 1, 1}}));
-}
-
-TEST_F(SearchTest, PartsOfWordsMatchMarkup) {
-    EXPECT_EQ(Find("<p>", sfParts, TBookSet().set(1)), (TPlaces{{2, 1, 1}, {2, 1, 2}, {2, 1, 3}}));
-}
-
-TEST_F(SearchTest, IgnoreCaseWholeWordsJoinsContinuationLines) {
-    EXPECT_EQ(Find("LIGHT", sfIgnoreCase), (TPlaces{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 3, 1}}));
-    EXPECT_EQ(Find("LIGHT", 0), TPlaces{});
-}
-
-TEST_F(SearchTest, IgnoreCaseFoldsCyrillic) {
-    EXPECT_EQ(Find(Ansi("любовь"), sfIgnoreCase), (TPlaces{{2, 1, 2}, {2, 1, 3}}));
-    EXPECT_EQ(Find(Ansi("любовь"), 0), (TPlaces{{2, 1, 2}}));
-}
-
-TEST_F(SearchTest, AllWordsInOrderComparesFirstOccurrences) {
-    EXPECT_EQ(Find("darkness light", sfAllWords), (TPlaces{{1, 2, 1}}));
-    EXPECT_EQ(Find("darkness light", sfAllWords | sfAnyOrder), (TPlaces{{1, 1, 2}, {1, 2, 1}}));
-    EXPECT_EQ(Find("darkness light", 0), (TPlaces{{1, 1, 2}, {1, 2, 1}, {1, 3, 1}}));
+TEST_F(SearchTest, EachQueryAndFlagFindsItsVerses) {
+    const struct {
+        const char* Name;
+        std::string Query;
+        std::uint8_t Flags;
+        TBookSet Books;
+        TPlaces Found;
+    } rows[] = {
+        {"whole words, case sensitive", "love", 0, AllBooks(), {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}}},
+        {"parts of words find longer words",
+         "love",
+         sfParts,
+         AllBooks(),
+         {{1, 1, 1}, {1, 1, 3}, {1, 2, 1}, {2, 1, 1}}},
+        {"parts of words match markup", "<p>", sfParts, TBookSet().set(1), {{2, 1, 1}, {2, 1, 2}, {2, 1, 3}}},
+        {"ignoring case joins continuation lines",
+         "LIGHT",
+         sfIgnoreCase,
+         AllBooks(),
+         {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 3, 1}}},
+        {"minding case", "LIGHT", 0, AllBooks(), {}},
+        {"ignoring case folds Cyrillic", Ansi("любовь"), sfIgnoreCase, AllBooks(), {{2, 1, 2}, {2, 1, 3}}},
+        {"Cyrillic minding case", Ansi("любовь"), 0, AllBooks(), {{2, 1, 2}}},
+        {"all words in order compare first occurrences",
+         "darkness light",
+         sfAllWords,
+         AllBooks(),
+         {{1, 2, 1}}},
+        {"all words in any order",
+         "darkness light",
+         sfAllWords | sfAnyOrder,
+         AllBooks(),
+         {{1, 1, 2}, {1, 2, 1}}},
+        {"any word", "darkness light", 0, AllBooks(), {{1, 1, 2}, {1, 2, 1}, {1, 3, 1}}},
+        {"any word matches either", "patient darkness", 0, AllBooks(), {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}}},
+        {"all words when one is missing", "patient darkness", sfAllWords, AllBooks(), {}},
+        {"a digit is outside the alphabet: never a whole word", "1", 0, AllBooks(), {}},
+        {"a comma is outside the alphabet: never a whole word", "love,", 0, AllBooks(), {}},
+        {"but found as a part", "love,", sfParts, AllBooks(), {{1, 1, 1}}},
+    };
+    for (const auto& row : rows) {
+        const int completions = Completions;
+        EXPECT_EQ(Find(row.Query, row.Flags, row.Books), row.Found) << row.Name;
+        EXPECT_EQ(Bible.VersesFound(), static_cast<int>(row.Found.size())) << row.Name;
+        EXPECT_EQ(Completions, completions + 1) << row.Name;
+    }
 }
 
 TEST_F(SearchTest, SecondWordBeforeAndAfterFirstFailsInOrder) {
@@ -128,17 +146,6 @@ TEST_F(SearchTest, SecondWordBeforeAndAfterFirstFailsInOrder) {
     EXPECT_EQ(Find("alpha beta", sfAllWords), (TPlaces{{1, 1, 2}}));
     EXPECT_EQ(Find("alpha beta", sfAllWords | sfAnyOrder), (TPlaces{{1, 1, 1}, {1, 1, 2}}));
     EXPECT_EQ(Find("alpha alpha", sfAllWords), (TPlaces{{1, 1, 1}, {1, 1, 2}})); // equal positions pass
-}
-
-TEST_F(SearchTest, AnyWordMatchesEither) {
-    EXPECT_EQ(Find("patient darkness", 0), (TPlaces{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}}));
-    EXPECT_EQ(Find("patient darkness", sfAllWords), TPlaces{});
-}
-
-TEST_F(SearchTest, WordWithCharacterOutsideAlphabetNeverMatchesWholeWords) {
-    EXPECT_EQ(Find("1", 0), TPlaces{});
-    EXPECT_EQ(Find("love,", 0), TPlaces{});
-    EXPECT_EQ(Find("love,", sfParts), (TPlaces{{1, 1, 1}}));
 }
 
 TEST_F(SearchTest, AlphabetOfSmallLettersMissesCapitalsEvenIgnoringCase) {

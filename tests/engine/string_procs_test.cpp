@@ -68,38 +68,30 @@ TEST(StringProcs, KeyAndValueParts) {
     EXPECT_EQ(ValuePart("Key ="), "");
 }
 
-TEST(StringProcs, ReplaceTextFirstOnly) {
-    std::string s = "a<*>b<*>c";
-    EXPECT_TRUE(ReplaceText(s, "<*>", "X", false));
-    EXPECT_EQ(s, "aXb<*>c");
-}
-
-TEST(StringProcs, ReplaceTextAllNeverSearchesReplacementAgain) {
-    std::string four = "x    y";
-    EXPECT_TRUE(ReplaceText(four, "  ", " ", true));
-    EXPECT_EQ(four, "x  y");
-    std::string five = "x     y";
-    EXPECT_TRUE(ReplaceText(five, "  ", " ", true));
-    EXPECT_EQ(five, "x   y");
-    std::string grow = "aa";
-    EXPECT_TRUE(ReplaceText(grow, "a", "aa", true));
-    EXPECT_EQ(grow, "aaaa");
-}
-
-TEST(StringProcs, ReplaceTextAbsentOrEmptyFindLeavesText) {
-    std::string s = "abc";
-    EXPECT_FALSE(ReplaceText(s, "x", "y", true));
-    EXPECT_FALSE(ReplaceText(s, "", "y", true));
-    EXPECT_EQ(s, "abc");
-}
-
-TEST(StringProcs, ReplaceTextAtEdges) {
-    std::string s = "abab";
-    EXPECT_TRUE(ReplaceText(s, "ab", "", true));
-    EXPECT_EQ(s, "");
-    std::string t = "xab";
-    EXPECT_TRUE(ReplaceText(t, "ab", "-", false));
-    EXPECT_EQ(t, "x-");
+TEST(StringProcs, ReplaceTextCases) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::string Find;
+        std::string Replacement;
+        bool All;
+        std::string Result;
+        bool Replaced;
+    } rows[] = {
+        {"the first only", "a<*>b<*>c", "<*>", "X", false, "aXb<*>c", true},
+        {"all, never searching a replacement again: four blanks", "x    y", "  ", " ", true, "x  y", true},
+        {"all, never searching a replacement again: five blanks", "x     y", "  ", " ", true, "x   y", true},
+        {"a replacement holding what is found", "aa", "a", "aa", true, "aaaa", true},
+        {"absent", "abc", "x", "y", true, "abc", false},
+        {"nothing to find", "abc", "", "y", true, "abc", false},
+        {"everything removed", "abab", "ab", "", true, "", true},
+        {"at the end", "xab", "ab", "-", false, "x-", true},
+    };
+    for (const auto& row : rows) {
+        std::string text = row.Text;
+        EXPECT_EQ(ReplaceText(text, row.Find, row.Replacement, row.All), row.Replaced) << row.Name;
+        EXPECT_EQ(text, row.Result) << row.Name;
+    }
 }
 
 TEST(StringProcs, CutLeadingDigitsCases) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,44 +108,38 @@ TEST(LoadIniFile, FileWithoutReadPermissionRaisesError) {
     EXPECT_THROW(lang.LoadIniFile(folder.File("locked.lng")), TEngineError);
 }
 
-TEST(SaveIniFile, WritesCrLfAfterEveryLine) {
-    TTempFolder folder;
-    TMultiLanguage lang;
-    lang.FileName = folder.File("versaro.ini");
-    lang.Lines = {"a = 1", "", "\xC0 = \xFF"};
-    lang.SaveIniFile();
-    EXPECT_EQ(ReadBytes(lang.FileName), "a = 1\r\n\r\n\xC0 = \xFF\r\n");
-}
-
-TEST(SaveIniFile, EmptyLinesGiveEmptyFile) {
-    TTempFolder folder;
-    TMultiLanguage lang;
-    lang.FileName = folder.File("versaro.ini");
-    WriteBytes(lang.FileName, "old = 1\r\n");
-    lang.SaveIniFile();
-    EXPECT_EQ(ReadBytes(lang.FileName), "");
-}
-
-TEST(SaveIniFile, NewKeyAfterLastLineWithoutBreakGetsItsOwnLine) {
-    TTempFolder folder;
-    WriteBytes(folder.File("versaro.ini"), "alice.DefFontSize = 12");
-    TMultiLanguage lang;
-    lang.LoadIniFile(folder.File("versaro.ini"));
-    lang.SetValue("alice.Charset", "204");
-    lang.SaveIniFile();
-    EXPECT_EQ(ReadBytes(folder.File("versaro.ini")), "alice.DefFontSize = 12\r\nalice.Charset = 204\r\n");
-}
-
-TEST(SaveIniFile, LinesTheProgramDoesNotKnowSurvive) {
-    TTempFolder folder;
-    WriteBytes(folder.File("versaro.ini"),
-               "bob.DefFontSize = 16\nhand-written remark\nalice.DefFontSize = 12\n");
-    TMultiLanguage lang;
-    lang.LoadIniFile(folder.File("versaro.ini"));
-    lang.SetValue("alice.DefFontSize", "14");
-    lang.SaveIniFile();
-    EXPECT_EQ(ReadBytes(folder.File("versaro.ini")),
-              "bob.DefFontSize = 16\r\nhand-written remark\r\nalice.DefFontSize = 14\r\n");
+TEST(SaveIniFile, WritesEveryLineWithCrLfAndKeepsWhatItDoesNotKnow) {
+    const struct {
+        const char* Name;
+        const char* Before; // null: no file
+        std::function<void(TMultiLanguage&)> Change;
+        std::string After;
+    } rows[] = {
+        {"CR LF after every line, bytes as they are", nullptr,
+         [](TMultiLanguage& lang) {
+             lang.Lines = {"a = 1", "", "\xC0 = \xFF"};
+         },
+         "a = 1\r\n\r\n\xC0 = \xFF\r\n"},
+        {"no lines give an empty file", "old = 1\r\n", [](TMultiLanguage& lang) { lang.Lines.clear(); }, ""},
+        {"a new key after a last line without a break gets its own line", "alice.DefFontSize = 12",
+         [](TMultiLanguage& lang) { lang.SetValue("alice.Charset", "204"); },
+         "alice.DefFontSize = 12\r\nalice.Charset = 204\r\n"},
+        {"lines the program does not know survive",
+         "bob.DefFontSize = 16\nhand-written remark\nalice.DefFontSize = 12\n",
+         [](TMultiLanguage& lang) { lang.SetValue("alice.DefFontSize", "14"); },
+         "bob.DefFontSize = 16\r\nhand-written remark\r\nalice.DefFontSize = 14\r\n"},
+    };
+    for (const auto& row : rows) {
+        TTempFolder folder;
+        const std::string file = folder.File("versaro.ini");
+        if (row.Before != nullptr)
+            WriteBytes(file, row.Before);
+        TMultiLanguage lang;
+        lang.LoadIniFile(file);
+        row.Change(lang);
+        lang.SaveIniFile();
+        EXPECT_EQ(ReadBytes(file), row.After) << row.Name;
+    }
 }
 
 TEST(SaveIniFile, CreatesMissingFolders) {

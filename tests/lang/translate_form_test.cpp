@@ -70,56 +70,75 @@ TEST(TranslateForm, AppliesCaptionHintItemsPerComponentInFormOrderThenFormCaptio
                                         "CBList.Hint=range", "CBList.Items=[a][b]", "caption=Reader"}));
 }
 
-TEST(TranslateForm, ComponentsWithoutEntriesKeepTheirTexts) {
-    TFakeForm form;
-    form.Add("miFile", {{"Caption", TKind::Text}});
-    form.Add("miExit", {{"Caption", TKind::Text}});
-    WithLines({"MainForm.miExit.Caption = Exit"}).TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"miExit.Caption=Exit"}));
-}
+// A component of the form and the properties it has.
+struct TComponent {
+    std::string Name;
+    std::vector<std::pair<std::string, TKind>> Properties;
+};
 
-TEST(TranslateForm, EntryEqualToItsKeyIsNotApplied) {
-    TFakeForm form;
-    form.Add("miFile", {{"Caption", TKind::Text}});
-    WithLines({"MainForm.miFile.Caption = MainForm.miFile.Caption", "MainForm.Caption = MainForm.Caption"})
-        .TranslateForm(form);
-    EXPECT_TRUE(form.Log.empty());
-}
-
-TEST(TranslateForm, EmptyValueIsApplied) {
-    TFakeForm form;
-    form.Add("miFile", {{"Hint", TKind::Text}});
-    WithLines({"MainForm.miFile.Hint ="}).TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"miFile.Hint="}));
-}
-
-TEST(TranslateForm, PropertyTheComponentLacksIsSkipped) {
-    TFakeForm form;
-    form.Add("GoEdit", {{"Hint", TKind::Text}});
-    WithLines({"MainForm.GoEdit.Caption = x", "MainForm.GoEdit.Items = a,b", "MainForm.GoEdit.Hint = y"})
-        .TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"GoEdit.Hint=y"}));
-}
-
-TEST(TranslateForm, EntriesOfOtherFormsAreIgnored) {
-    TFakeForm form;
-    form.Add("miFile", {{"Caption", TKind::Text}});
-    WithLines({"OtherForm.miFile.Caption = x", "OtherForm.Caption = y"}).TranslateForm(form);
-    EXPECT_TRUE(form.Log.empty());
-}
-
-TEST(TranslateForm, ContinuedValueIsAppliedWhole) {
-    TFakeForm form;
-    form.Add("CBAll", {{"Caption", TKind::Text}});
-    WithLines({"MainForm.CBAll.Caption = the text holds", "= at least one word"}).TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"CBAll.Caption=the text holds at least one word"}));
-}
-
-TEST(TranslateForm, IntegerValueIsConverted) {
-    TFakeForm form;
-    form.Add("Counter", {{"Caption", TKind::Integer}});
-    WithLines({"MainForm.Counter.Caption = -42"}).TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"Counter.Caption=#-42"}));
+TEST(TranslateForm, WhichEntriesApplyAndHowTheirValuesAreRead) {
+    const struct {
+        const char* Name;
+        std::vector<TComponent> Components;
+        std::vector<std::string> Lines;
+        std::string Separator;
+        std::vector<std::string> Log;
+    } rows[] = {
+        {"components without entries keep their texts",
+         {{"miFile", {{"Caption", TKind::Text}}}, {"miExit", {{"Caption", TKind::Text}}}},
+         {"MainForm.miExit.Caption = Exit"},
+         ",",
+         {"miExit.Caption=Exit"}},
+        {"an entry equal to its key is not applied",
+         {{"miFile", {{"Caption", TKind::Text}}}},
+         {"MainForm.miFile.Caption = MainForm.miFile.Caption", "MainForm.Caption = MainForm.Caption"},
+         ",",
+         {}},
+        {"an empty value is applied",
+         {{"miFile", {{"Hint", TKind::Text}}}},
+         {"MainForm.miFile.Hint ="},
+         ",",
+         {"miFile.Hint="}},
+        {"a property the component lacks is skipped",
+         {{"GoEdit", {{"Hint", TKind::Text}}}},
+         {"MainForm.GoEdit.Caption = x", "MainForm.GoEdit.Items = a,b", "MainForm.GoEdit.Hint = y"},
+         ",",
+         {"GoEdit.Hint=y"}},
+        {"entries of other forms are ignored",
+         {{"miFile", {{"Caption", TKind::Text}}}},
+         {"OtherForm.miFile.Caption = x", "OtherForm.Caption = y"},
+         ",",
+         {}},
+        {"a continued value is applied whole",
+         {{"CBAll", {{"Caption", TKind::Text}}}},
+         {"MainForm.CBAll.Caption = the text holds", "= at least one word"},
+         ",",
+         {"CBAll.Caption=the text holds at least one word"}},
+        {"an integer value is converted",
+         {{"Counter", {{"Caption", TKind::Integer}}}},
+         {"MainForm.Counter.Caption = -42"},
+         ",",
+         {"Counter.Caption=#-42"}},
+        {"items follow the separator",
+         {{"MaxCB", {{"Items", TKind::List}}}},
+         {"MainForm.MaxCB.Items = 100; 200;;no limit"},
+         ";",
+         {"MaxCB.Items=[100][200][][no limit]"}},
+        {"an unnamed component is looked up with a double dot",
+         {{"", {{"Caption", TKind::Text}}}},
+         {"MainForm.Caption = Reader", "MainForm..Caption = odd"},
+         ",",
+         {".Caption=odd", "caption=Reader"}},
+    };
+    for (const auto& row : rows) {
+        TFakeForm form;
+        for (const TComponent& component : row.Components)
+            form.Add(component.Name, component.Properties);
+        TMultiLanguage lang = WithLines(row.Lines);
+        lang.Separator = row.Separator;
+        lang.TranslateForm(form);
+        EXPECT_EQ(form.Log, row.Log) << row.Name;
+    }
 }
 
 TEST(TranslateForm, BadIntegerStopsTranslationThere) {
@@ -132,22 +151,6 @@ TEST(TranslateForm, BadIntegerStopsTranslationThere) {
                                      "MainForm.Caption = Reader"});
     EXPECT_THROW(lang.TranslateForm(form), TEngineError);
     EXPECT_EQ(form.Log, (std::vector<std::string>{"miFile.Caption=File"}));
-}
-
-TEST(TranslateForm, ItemsFollowSeparator) {
-    TFakeForm form;
-    form.Add("MaxCB", {{"Items", TKind::List}});
-    TMultiLanguage lang = WithLines({"MainForm.MaxCB.Items = 100; 200;;no limit"});
-    lang.Separator = ";";
-    lang.TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"MaxCB.Items=[100][200][][no limit]"}));
-}
-
-TEST(TranslateForm, UnnamedComponentIsLookedUpWithDoubleDot) {
-    TFakeForm form;
-    form.Add("", {{"Caption", TKind::Text}});
-    WithLines({"MainForm.Caption = Reader", "MainForm..Caption = odd"}).TranslateForm(form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{".Caption=odd", "caption=Reader"}));
 }
 
 TEST(SetComponentProperty, TextIsAssignedAsGiven) {
