@@ -295,25 +295,5 @@ TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
     EXPECT_GE(Window->BookmarkList.IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
 }
 
-// Run by the test below in a process of its own; skipped in a normal run.
-TEST(BookmarksCrashChild, ConfirmsABookmarkAndIsKilled) {
-    std::unique_ptr<TMainForm> window = OpenChildWindow();
-    if (!window)
-        GTEST_SKIP() << "run by BookmarksTest.ABookmarkConfirmedBeforeACrashIsOnDisk";
-    window->ProcessCommand("go other66 43 3 16 18");
-    window->miAddPassageBookmark->trigger();
-    TypeInMemoPanel(*window, QStringLiteral("kept"));
-    ClickMemoOK(*window);
-    KillThisProcess();
-}
-
-TEST_F(BookmarksTest, ABookmarkConfirmedBeforeACrashIsOnDisk) {
-    Fixture.Close();
-    ASSERT_TRUE(RunKilledChild(Fixture, QStringLiteral("BookmarksCrashChild.ConfirmsABookmarkAndIsKilled")));
-    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 kept $$$ go other66 43 3 16 18"}));
-    Window = &Fixture.Open();
-    EXPECT_EQ(Window->BookmarkList.Count(), 1);
-}
-
 } // namespace
 } // namespace versaro

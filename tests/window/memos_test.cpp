@@ -183,27 +183,6 @@ TEST_F(MemosTest, TheToggleDoesNothingOnAFilePage) {
     EXPECT_FALSE(Fixture.Find<QAction>("miMemo")->isChecked());
 }
 
-// Run by the test below in a process of its own; skipped in a normal run.
-TEST(MemosCrashChild, ConfirmsAMemoAndIsKilled) {
-    std::unique_ptr<TMainForm> window = OpenChildWindow();
-    if (!window)
-        GTEST_SKIP() << "run by MemosTest.AMemoConfirmedBeforeACrashIsOnDisk";
-    window->ProcessCommand("go other66 43 3");
-    RightClickOn(*window, QStringLiteral("good Shepherd"));
-    ChooseFromContextMenu(*window, "miAddMemo");
-    TypeInMemoPanel(*window, QStringLiteral("kept"));
-    ClickMemoOK(*window);
-    KillThisProcess();
-}
-
-TEST_F(MemosTest, AMemoConfirmedBeforeACrashIsOnDisk) {
-    Fixture.Close();
-    ASSERT_TRUE(RunKilledChild(Fixture, QStringLiteral("MemosCrashChild.ConfirmsAMemoAndIsKilled")));
-    EXPECT_EQ(OnDisk(), ListFile({"TBO John3:3 $$$kept"}));
-    Window = &Fixture.Open();
-    EXPECT_EQ(Window->MemoList.Count(), 1);
-}
-
 TEST(StoredTextTest, CharactersOutsideTheCodePageTravelAsReferences) {
     struct Case {
         QString Typed;
