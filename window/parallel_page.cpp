@@ -1,0 +1,103 @@
+#include "window/parallel_page.h"
+
+#include "engine/string_procs.h"
+#include "platform/code_page.h"
+
+#include <exception>
+
+namespace versaro {
+
+namespace {
+
+// The text of a heading or a font name as a page's text or attribute holds it.
+std::string EscapedText(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Cell(const TParallelColumn& column, std::size_t row) {
+    if (row >= column.Verses.size())
+        return "<td></td>";
+    const std::string& verse = column.Verses[row];
+    if (column.FontName.empty())
+        return "<td valign=\"top\">" + verse + "</td>";
+    return "<td valign=\"top\"><font face=\"" + EscapedText(column.FontName) + "\">" + verse + "</font></td>";
+}
+
+} // namespace
+
+std::vector<std::string> ParallelModuleNames(const std::string& token) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t plus = token.find('+', start);
+        names.push_back(token.substr(start, plus == std::string::npos ? plus : plus - start));
+        if (names.back().empty() || static_cast<int>(names.size()) > MaxParallelModules)
+            return {};
+        if (plus == std::string::npos)
+            return names;
+        start = plus + 1;
+    }
+}
+
+TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapter, int charset) {
+    TParallelColumn column;
+    column.Heading = ToUtf8(module.BibleName, charset);
+    column.FontName = module.DesiredFontName;
+    int book = 0;
+    int ownChapter = 0;
+    int verse = 0;
+    if (!module.FromCanonical(canonicalBook, chapter, 1, book, ownChapter, verse) || ownChapter < 1 ||
+        ownChapter > module.ChapterQty[book])
+        return column;
+    try {
+        module.OpenChapter(book, ownChapter);
+    } catch (const std::exception&) {
+        return column; // an unreadable book leaves its column empty, the other modules are shown
+    }
+    column.Verses.reserve(module.Verses.size());
+    for (const std::string& text : module.Verses)
+        column.Verses.push_back(ToUtf8(Trim(text), charset));
+    return column;
+}
+
+std::string ParallelTable(const std::vector<TParallelColumn>& columns) {
+    std::size_t rows = 0;
+    for (const TParallelColumn& column : columns)
+        rows = std::max(rows, column.Verses.size());
+    std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n<tr>";
+    for (const TParallelColumn& column : columns)
+        html += "<th>" + EscapedText(column.Heading) + "</th>";
+    html += "</tr>";
+    for (std::size_t row = 0; row < rows; ++row) {
+        html += "\r\n<tr>";
+        for (std::size_t at = 0; at < columns.size(); ++at) {
+            std::string cell = Cell(columns[at], row);
+            if (at == 0)
+                cell.insert(cell.find('>') + 1, "<a name=\"" + std::to_string(row + 1) + "\"></a>");
+            html += cell;
+        }
+        html += "</tr>";
+    }
+    return html + "\r\n</table>";
+}
+
+} // namespace versaro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/bible.h"
+
+#include <string>
+#include <vector>
+
+// A chapter of two to four modules side by side, verse by verse: the rows of a parallel
+// page, without widgets.
+namespace versaro {
+
+// The most modules a parallel page shows.
+constexpr int MaxParallelModules = 4;
+
+// The module folders of a command's module token: "kjv+web+sparv" names three. A token
+// without "+" names one; an empty name or more than MaxParallelModules names give none.
+std::vector<std::string> ParallelModuleNames(const std::string& token);
+
+// One module's column: its heading, its font and the verses of its chapter, in UTF-8.
+struct TParallelColumn {
+    std::string Heading;
+    std::string FontName; // empty: the page's font
+    std::vector<std::string>
+        Verses; // as the module writes them, each with its number; empty: the module lacks the chapter
+};
+
+// The column of module at a chapter of a book in the canonical numbering: the module's own
+// book is found through it, and its chapter opened. A module that lacks the book or the
+// chapter, or whose chapter cannot be read, gives an empty column. charset: the code page
+// of the module's texts.
+TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapter, int charset);
+
+// The table of the columns: a row of headings, then a row per verse number up to the longest
+// column, each cell in its module's font; a verse a module lacks leaves its cell empty. The
+// first cell of a row holds the anchor of its verse number.
+std::string ParallelTable(const std::vector<TParallelColumn>& columns);
+
+} // namespace versaro
