@@ -108,6 +108,9 @@ inline bool RunKilledChild(const TWindowFixture& fixture, const QString& childTe
                        QString::fromStdString(fixture.ProgramFolder() + "\n" + fixture.ConfigFolder() + "\n" +
                                               fixture.TempFolder()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A run split into shares must not make the child skip the one test it is to run.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childTest});
