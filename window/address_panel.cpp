@@ -217,7 +217,7 @@ void TMainForm::GoEditDblClick() {
     const int charset = ModuleCharset();
     int book = 1, chapter = 1, verse = 0, endVerse = 0;
     if (MainBook.ParseReference(QToCharset(typed, charset), book, chapter, verse, endVerse)) {
-        ProcessCommand(GoRange(MainBook.ShortPath, book, chapter, verse, endVerse));
+        ProcessCommand(GoRange(ModuleToken(), book, chapter, verse, endVerse));
         return;
     }
     const std::string command = QToAnsi(typed);
@@ -243,7 +243,7 @@ void TMainForm::AddressOKButtonClick() {
     const int firstBook = GroupComboBox->isEnabled() ? GroupFirstBook(GroupComboBox->currentIndex()) : 1;
     const int book = firstBook + BookComboBox->currentIndex();
     const int chapter = ChapterComboBox->currentIndex() + 1;
-    ProcessCommand(GoChapter(MainBook.ShortPath, book, chapter));
+    ProcessCommand(GoChapter(ModuleToken(), book, chapter));
 }
 
 } // namespace versaro

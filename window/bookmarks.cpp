@@ -115,7 +115,7 @@ void TMainForm::miAddBookmarkClick() {
     int last = 0;
     BookmarkPassage(first, last);
     const std::string target =
-        "bookmark " + GoRange(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
+        "bookmark " + GoRange(ModuleToken(), MainBook.CurrentBook, MainBook.CurrentChapter, first, last);
     const QString description = ModuleText(DefaultDescription(MainBook.Verses[PopupVerse - 1]));
     const QString shown = MemoDrafts.Open(target, description);
     Memo1->setPlainText(shown);
@@ -165,8 +165,8 @@ void TMainForm::StoreBookmark() {
     // The title is kept in the list's code page like the description.
     const std::string title = ListedText(
         ModuleText(MainBook.BibleShortName + " " + MainBook.ShortReference(book, chapter, first, last)));
-    const std::string entry = title + " " + ListedText(description) + " $$$ " +
-                              GoRange(MainBook.ShortPath, book, chapter, first, last);
+    const std::string entry =
+        title + " " + ListedText(description) + " $$$ " + GoRange(ModuleToken(), book, chapter, first, last);
     MemoDrafts.Close();
     HidePanels();
     if (BookmarkList.Add(entry))

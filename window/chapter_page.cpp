@@ -5,7 +5,10 @@
 #include "engine/nav_command.h"
 #include "engine/passage.h"
 #include "engine/string_procs.h"
+#include "platform/code_page.h"
 #include "platform/html_viewer.h"
+#include "platform/page_charset.h"
+#include "window/parallel_page.h"
 #include "window/popup_captions.h"
 #include "window/search_page.h"
 
@@ -41,6 +44,23 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
     PageFirstVerse = p.FirstVerse;
     PageLastVerse = p.LastVerse;
 
+    const bool parallel = !ParallelBooks.empty();
+    PageLines = SplitLines(parallel ? ParallelPageText(p, heading) : SinglePageText(p, heading));
+
+    Browser->SetBaseFolder(MainBook.ModulePath);
+    Browser->SetCharSet(parallel ? Utf8Charset : ModuleCharset());
+    Browser->LoadLines(PageLines);
+    PageKind = TPageKind::Chapter;
+    Browser->SetPosition(0);
+    if (toVerse == 0 && fromVerse > 1)
+        Browser->ScrollToAnchor(std::to_string(fromVerse)); // no such anchor: the page stays at the top
+    PageStartVerse = fromVerse;
+    SetChapterCaptions(book, chapter, fromVerse, toVerse);
+    UpdateChapterButtons();
+    Browser->setFocus();
+}
+
+std::string TMainForm::SinglePageText(const TPassage& p, const std::string& heading) const {
     std::string text = PageTemplate;
     ReplaceText(text, "%HEAD%", heading, false);
     ReplaceText(text, "%TEXT%", VersesHtml(p), false);
@@ -54,46 +74,72 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
     text = "<title>" + heading + "</title>" + text;
     if (Settings.ShowMemos)
         ColourFoundForms(text, Settings.SelTextColor);
-    PageLines = SplitLines(text);
+    return text;
+}
 
-    Browser->SetBaseFolder(MainBook.ModulePath);
-    Browser->SetCharSet(ModuleCharset());
-    Browser->LoadLines(PageLines);
-    PageKind = TPageKind::Chapter;
-    Browser->SetPosition(0);
-    if (toVerse == 0 && fromVerse > 1)
-        Browser->ScrollToAnchor(std::to_string(fromVerse)); // no such anchor: the page stays at the top
-    PageStartVerse = fromVerse;
-    SetChapterCaptions(book, chapter, fromVerse, toVerse);
-    UpdateChapterButtons();
-    Browser->setFocus();
+std::string TMainForm::ParallelPageText(const TPassage& p, const std::string& heading) const {
+    const int charset = ModuleCharset();
+    std::vector<TParallelColumn> columns(1);
+    columns[0].Heading = ToUtf8(MainBook.BibleName, charset);
+    columns[0].FontName = MainBook.DesiredFontName;
+    int xrefCursor = 1;
+    for (int v = 1; v <= static_cast<int>(MainBook.Verses.size()); ++v)
+        columns[0].Verses.push_back(ToUtf8(VerseBody(p, v, xrefCursor), charset));
+    int canonicalBook = 0, canonicalChapter = 0, canonicalVerse = 0;
+    const bool inCanon =
+        MainBook.ToCanonical(p.Book, p.Chapter, 1, canonicalBook, canonicalChapter, canonicalVerse);
+    for (const std::unique_ptr<TBible>& other : ParallelBooks) {
+        const int otherCharset =
+            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        columns.push_back(inCanon ? ReadParallelColumn(*other, canonicalBook, p.Chapter, otherCharset)
+                                  : TParallelColumn{ToUtf8(other->BibleName, otherCharset), "", {}});
+    }
+    // A whole chapter shows every verse of every module; a range the verses asked for.
+    int last = p.LastVerse;
+    if (p.ToVerse == 0)
+        for (const TParallelColumn& column : columns)
+            last = std::max(last, static_cast<int>(column.Verses.size()));
+
+    std::string text = ToUtf8(PageTemplate, AnsiCharset);
+    ReplaceText(text, "%HEAD%", ToUtf8(heading, charset), false);
+    ReplaceText(text, "%TEXT%", ParallelTable(columns, p.FirstVerse, last), false);
+    // Each column is in its module's font.
+    ReplaceText(text, "<F>", "", true);
+    ReplaceText(text, "</F>", "", true);
+    text = "<title>" + ToUtf8(heading, charset) + "</title>" + text;
+    if (Settings.ShowMemos)
+        ColourFoundForms(text, Settings.SelTextColor);
+    return DeclareCharset(text, Utf8Charset);
 }
 
 std::string TMainForm::VersesHtml(const TPassage& p) const {
-    const std::string separator = MainBook.Bible ? "<BR>" : "<P>";
     std::string html;
     int xrefCursor = 1;
-    for (int v = p.FirstVerse; v <= p.LastVerse; ++v) {
-        std::string rest =
-            v >= 1 && v <= static_cast<int>(MainBook.Verses.size()) ? MainBook.Verses[v - 1] : "";
-        std::string digits;
-        CutLeadingDigits(rest, digits);
-        html += "\r\n<a name=\"" + std::to_string(v) + "\"><F>" + digits + " " + rest + "</F>";
-        int memo = 0;
-        if (Settings.ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
-            html.append("<BR>")
-                .append(FoundMarkOpen)
-                .append(MemoPageText(MemoList[memo]))
-                .append(FoundMarkClose);
-        int canonBook = 0;
-        int canonChapter = 0;
-        int canonVerse = 0;
-        if (Settings.ShowXrefs && MainBook.Bible &&
-            MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
-            Xrefs.Find(canonBook, canonChapter, canonVerse, xrefCursor))
-            html += XrefLinks(xrefCursor);
-        html += separator;
-    }
+    for (int v = p.FirstVerse; v <= p.LastVerse; ++v)
+        html += VerseHtml(p, v, xrefCursor);
+    return html;
+}
+
+std::string TMainForm::VerseHtml(const TPassage& p, int v, int& xrefCursor) const {
+    const std::string separator = MainBook.Bible ? "<BR>" : "<P>";
+    return "\r\n<a name=\"" + std::to_string(v) + "\">" + VerseBody(p, v, xrefCursor) + separator;
+}
+
+std::string TMainForm::VerseBody(const TPassage& p, int v, int& xrefCursor) const {
+    std::string rest = v >= 1 && v <= static_cast<int>(MainBook.Verses.size()) ? MainBook.Verses[v - 1] : "";
+    std::string digits;
+    CutLeadingDigits(rest, digits);
+    std::string html = "<F>" + digits + " " + rest + "</F>";
+    int memo = 0;
+    if (Settings.ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))
+        html.append("<BR>").append(FoundMarkOpen).append(MemoPageText(MemoList[memo])).append(FoundMarkClose);
+    int canonBook = 0;
+    int canonChapter = 0;
+    int canonVerse = 0;
+    if (Settings.ShowXrefs && MainBook.Bible &&
+        MainBook.ToCanonical(p.Book, p.Chapter, v, canonBook, canonChapter, canonVerse) &&
+        Xrefs.Find(canonBook, canonChapter, canonVerse, xrefCursor))
+        html += XrefLinks(xrefCursor);
     return html;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/page_charset.h"
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
+#include "window/parallel_page.h"
 #include "window/popup_captions.h"
 
 #include <QAction>
@@ -117,7 +118,8 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     const int previousChapter = MainBook.CurrentChapter;
 
     const TGoCommand go = TGoCommand::Parse(command);
-    std::string token = go.Module;
+    const std::vector<std::string> names = ParallelModuleNames(go.Module);
+    std::string token = names.size() > 1 ? names.front() : go.Module;
     int book = go.Book();
     int chapter = go.Chapter();
     int fromVerse = go.FromVerse();
@@ -137,6 +139,7 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
         }
     }
 
+    OpenParallelBooks(names);
     const bool composed = !PreviewShown();
     try {
         ComposeChapterPage(book, chapter, fromVerse, toVerse);
@@ -144,8 +147,8 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
             MainBook.BibleShortName + ", " +
             MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
         const std::string normalised =
-            GoNormalised(MainBook.ShortPath, MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse,
-                         toVerse, HistoryComment(PageTextToQ(comment, ModuleCharset()), ModuleCharset()));
+            GoNormalised(ModuleToken(), MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse,
+                         HistoryComment(PageTextToQ(comment, ModuleCharset()), ModuleCharset()));
         AddToHistory(normalised);
         SetCurrentTabCommand(normalised);
         // The same place shown again keeps the reader's scroll position, unless the command
@@ -299,9 +302,9 @@ void TMainForm::PrevChapterButtonClick() {
         return;
     const int book = MainBook.CurrentBook;
     if (MainBook.CurrentChapter >= 2)
-        ProcessCommand(GoChapter(MainBook.ShortPath, book, MainBook.CurrentChapter - 1));
+        ProcessCommand(GoChapter(ModuleToken(), book, MainBook.CurrentChapter - 1));
     else if (book > 1 && book - 1 <= MaxBooks)
-        ProcessCommand(GoChapter(MainBook.ShortPath, book - 1, MainBook.ChapterQty[book - 1]));
+        ProcessCommand(GoChapter(ModuleToken(), book - 1, MainBook.ChapterQty[book - 1]));
 }
 
 void TMainForm::NextChapterButtonClick() {
@@ -314,9 +317,9 @@ void TMainForm::NextChapterButtonClick() {
         return;
     const int book = MainBook.CurrentBook;
     if (book >= 1 && book <= MaxBooks && MainBook.CurrentChapter < MainBook.ChapterQty[book])
-        ProcessCommand(GoChapter(MainBook.ShortPath, book, MainBook.CurrentChapter + 1));
+        ProcessCommand(GoChapter(ModuleToken(), book, MainBook.CurrentChapter + 1));
     else if (book < MainBook.BooksDescribed())
-        ProcessCommand(GoChapter(MainBook.ShortPath, book + 1, 1));
+        ProcessCommand(GoChapter(ModuleToken(), book + 1, 1));
 }
 
 void TMainForm::UpdateChapterButtons() {
@@ -353,7 +356,7 @@ void TMainForm::ShowRandomPassage() {
     const int chapter = draw(MainBook.ChapterQty[book]);
     const int verses = MainBook.CountVerses(book, chapter);
     const int verse = verses > 0 ? draw(verses) : 1;
-    ProcessCommand(GoVerse(MainBook.ShortPath, book, chapter, verse));
+    ProcessCommand(GoVerse(ModuleToken(), book, chapter, verse));
 }
 
 } // namespace versaro

@@ -207,6 +207,11 @@ public:
     void ShowRandomPassage();
     // Tells the reader that a module cannot be opened, and why.
     void ReportBrokenModule(const std::string& module, const std::string& reason);
+    // The module token of commands for the page shown: the open module's short path, and on
+    // a parallel page "+" and each other module's.
+    std::string ModuleToken() const;
+    // The modules beside the open one on a parallel page, in column order; empty: a single module.
+    std::vector<std::unique_ptr<TBible>> ParallelBooks;
     TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
     QAction* miPrevChapter = nullptr;
     QAction* miNextChapter = nullptr;
@@ -557,6 +562,18 @@ private:
 
     // Chapter page parts (chapter_page.cpp)
     std::string VersesHtml(const TPassage& passage) const;
+    // A verse of the open chapter as its line of the page: anchor, text, and the memo and
+    // cross-references shown under it. xrefCursor: where the table's search goes on from.
+    std::string VerseHtml(const TPassage& passage, int verse, int& xrefCursor) const;
+    std::string VerseBody(const TPassage& passage, int verse,
+                          int& xrefCursor) const; // without anchor and line end
+    std::string SinglePageText(const TPassage& passage, const std::string& heading) const;
+    // The page of a parallel command, in UTF-8: the open module leads, its verses carry the
+    // memos and cross-references.
+    std::string ParallelPageText(const TPassage& passage, const std::string& heading) const;
+    // Opens the modules a parallel command names after its first; the reader is told of
+    // those that cannot be found or are no Bibles, and they are left out.
+    void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 

@@ -33,10 +33,10 @@ std::string EscapedText(const std::string& text) {
     return out;
 }
 
-std::string Cell(const TParallelColumn& column, std::size_t row) {
-    if (row >= column.Verses.size())
+std::string Cell(const TParallelColumn& column, int verseNumber) {
+    if (verseNumber < 1 || verseNumber > static_cast<int>(column.Verses.size()))
         return "<td></td>";
-    const std::string& verse = column.Verses[row];
+    const std::string& verse = column.Verses[static_cast<std::size_t>(verseNumber - 1)];
     if (column.FontName.empty())
         return "<td valign=\"top\">" + verse + "</td>";
     return "<td valign=\"top\"><font face=\"" + EscapedText(column.FontName) + "\">" + verse + "</font></td>";
@@ -79,20 +79,17 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
     return column;
 }
 
-std::string ParallelTable(const std::vector<TParallelColumn>& columns) {
-    std::size_t rows = 0;
-    for (const TParallelColumn& column : columns)
-        rows = std::max(rows, column.Verses.size());
+std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last) {
     std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n<tr>";
     for (const TParallelColumn& column : columns)
         html += "<th>" + EscapedText(column.Heading) + "</th>";
     html += "</tr>";
-    for (std::size_t row = 0; row < rows; ++row) {
+    for (int verse = std::max(first, 1); verse <= last; ++verse) {
         html += "\r\n<tr>";
         for (std::size_t at = 0; at < columns.size(); ++at) {
-            std::string cell = Cell(columns[at], row);
+            std::string cell = Cell(columns[at], verse);
             if (at == 0)
-                cell.insert(cell.find('>') + 1, "<a name=\"" + std::to_string(row + 1) + "\"></a>");
+                cell.insert(cell.find('>') + 1, "<a name=\"" + std::to_string(verse) + "\"></a>");
             html += cell;
         }
         html += "</tr>";

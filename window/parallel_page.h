@@ -30,9 +30,9 @@ struct TParallelColumn {
 // of the module's texts.
 TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapter, int charset);
 
-// The table of the columns: a row of headings, then a row per verse number up to the longest
-// column, each cell in its module's font; a verse a module lacks leaves its cell empty. The
+// The table of the columns: a row of headings, then a row for each verse number from first to
+// last, each cell in its module's font; a verse a module lacks leaves its cell empty. The
 // first cell of a row holds the anchor of its verse number.
-std::string ParallelTable(const std::vector<TParallelColumn>& columns);
+std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last);
 
 } // namespace versaro

@@ -84,7 +84,7 @@ TEST(ParallelTable, ARowPerVerseUpToTheLongestColumnWithEmptyCellsForWhatAModule
         {"KJV", "", {"<p>1 In the beginning", "<p>2 And the earth"}},
         {"R&V", "Gentium", {"<p>1 En el principio", "<p>2 Y la tierra", "<p>3 Y dijo Dios"}},
     };
-    EXPECT_EQ(ParallelTable(columns),
+    EXPECT_EQ(ParallelTable(columns, 1, 3),
               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n"
               "<tr><th>KJV</th><th>R&amp;V</th></tr>\r\n"
               "<tr><td valign=\"top\"><a name=\"1\"></a><p>1 In the beginning</td>"
@@ -94,6 +94,11 @@ TEST(ParallelTable, ARowPerVerseUpToTheLongestColumnWithEmptyCellsForWhatAModule
               "<tr><td><a name=\"3\"></a></td>"
               "<td valign=\"top\"><font face=\"Gentium\"><p>3 Y dijo Dios</font></td></tr>\r\n"
               "</table>");
+    // A range: only its rows.
+    const std::string range = ParallelTable(columns, 2, 2);
+    EXPECT_EQ(range.find("name=\"1\""), std::string::npos);
+    EXPECT_NE(range.find("<a name=\"2\"></a><p>2 And the earth"), std::string::npos);
+    EXPECT_EQ(range.find("dijo"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+// Several Bibles side by side: a "go" command whose module token joins folders by "+" shows
+// a row per verse and a column per module, and moving, tabs, history and bookmarks keep it.
+#include "platform/code_page.h"
+#include "tests/window/study_helpers.h"
+#include "tests/window/window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTextTable>
+
+#include <string>
+
+namespace versaro {
+namespace {
+
+class ParallelTest : public ::testing::Test {
+protected:
+    void SetUp() override { Window = &Fixture.Open(); }
+
+    // The table the page shows, or null for a single module's page.
+    QTextTable* Table() const {
+        QTextDocument* page = Window->Browser->document();
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+            if (QTextTable* table = QTextCursor(block).currentTable())
+                return table;
+        return nullptr;
+    }
+
+    QString CellText(int row, int column) const {
+        QTextTable* table = Table();
+        QTextCursor from = table->cellAt(row, column).firstCursorPosition();
+        from.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return from.selectedText();
+    }
+
+    std::string Shown() const { return std::string(Window->History.FromNewest(0)); }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(ParallelTest, EachCommandShowsItsModulesVerseByVerse) {
+    const QString russianName = QStringLiteral("Тестовая Библия (канонический порядок)");
+    const struct {
+        const char* Name;
+        std::string Command;
+        int Columns;            // 0: a single module's page
+        const char* FirstVerse; // in every column that has the book
+        int Empty;              // columns without the book
+        const char* Stored;     // the command as the history keeps it
+    } rows[] = {
+        {"two modules, two code pages, two book orders", "go canon66+other66 52 1", 2, "[Rom 1:1]", 0,
+         "go canon66+other66 52 1 "},
+        {"four modules", "go canon66+other66+ntonly+canon66 52 1", 4, "[Rom 1:1]", 0,
+         "go canon66+other66+ntonly+canon66 52 1 "},
+        {"a book one module lacks leaves its column empty", "go canon66+ntonly 1 1", 2, "[Gen 1:1]", 1,
+         "go canon66+ntonly 1 1 "},
+        {"the leading module's numbering leads", "go other66+canon66 45 1", 2, "[Rom 1:1]", 0,
+         "go other66+canon66 45 1 "},
+    };
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Command);
+        EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << row.Name;
+        QTextTable* table = Table();
+        ASSERT_NE(table, nullptr) << row.Name;
+        EXPECT_EQ(table->columns(), row.Columns) << row.Name;
+        int empty = 0;
+        for (int column = 0; column < table->columns(); ++column) {
+            const QString first = CellText(1, column);
+            if (first.isEmpty())
+                ++empty;
+            else
+                EXPECT_TRUE(first.contains(QLatin1String(row.FirstVerse))) << row.Name << " " << column;
+        }
+        EXPECT_EQ(empty, row.Empty) << row.Name;
+        EXPECT_TRUE(StartsWith(Shown(), row.Stored)) << row.Name << ": " << Shown();
+    }
+    // Each heading in its own letters.
+    Window->ProcessCommand("go canon66+other66 52 1");
+    EXPECT_EQ(CellText(0, 0), russianName);
+    EXPECT_EQ(CellText(0, 1), QStringLiteral("Versaro Test Bible (Romans after Acts)"));
+}
+
+TEST_F(ParallelTest, AMissingModuleIsNamedAndTheOthersAreShown) {
+    Window->ProcessCommand("go canon66+nosuch 43 3");
+    ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
+    EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("nosuch")));
+    EXPECT_EQ(Table(), nullptr); // the first alone, as a single module's page
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66 43 3 "));
+
+    Fixture.MessagesSeen.clear();
+    Window->ProcessCommand("go canon66+book+other66 43 3"); // a book is no Bible
+    ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Table()->columns(), 2);
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 "));
+}
+
+TEST_F(ParallelTest, MovingTabsBookmarksAndARestartKeepEveryColumn) {
+    Window->ProcessCommand("go canon66+other66 43 2");
+    Fixture.Trigger("miNextChapter");
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 "));
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_TRUE(CellText(1, 1).contains(QLatin1String("[John 3:1]")));
+
+    Window->miAddPassageBookmark->trigger();
+    TypeInMemoPanel(*Window, QStringLiteral("side by side"));
+    ClickMemoOK(*Window);
+    EXPECT_NE(Fixture.ReadConfigFile(BookmarksFile).find("$$$ go canon66+other66 43 3"), std::string::npos);
+
+    Fixture.Trigger("miNewWindow");
+    Window->ProcessCommand("go canon66 1 1");
+    QTest::keyClick(Window->Browser, Qt::Key_Tab, Qt::ControlModifier); // back to the first tab
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 ")) << Shown();
+    ASSERT_NE(Table(), nullptr);
+
+    Fixture.Close();
+    Window = &Fixture.Open();
+    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66+other66 43 3 "));
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Table()->columns(), 2);
+}
+
+TEST_F(ParallelTest, ASingleModuleCommandShowsTheSamePageAsBefore) {
+    Window->ProcessCommand("go canon66 43 3");
+    const QString single = Fixture.ViewerText();
+    Window->ProcessCommand("go canon66+other66 43 3");
+    Window->ProcessCommand("go canon66 43 3");
+    EXPECT_EQ(Fixture.ViewerText(), single);
+    EXPECT_EQ(Table(), nullptr);
+}
+
+} // namespace
+} // namespace versaro

@@ -1,0 +1,50 @@
+// The modules of a parallel page beside the open one.
+#include "window/main_form.h"
+
+#include "platform/error_guard.h"
+#include "platform/text_convert.h"
+
+#include <algorithm>
+
+namespace versaro {
+
+std::string TMainForm::ModuleToken() const {
+    std::string token = MainBook.ShortPath;
+    for (const std::unique_ptr<TBible>& other : ParallelBooks)
+        token += "+" + other->ShortPath;
+    return token;
+}
+
+void TMainForm::OpenParallelBooks(const std::vector<std::string>& names) {
+    std::vector<std::unique_ptr<TBible>> opened;
+    std::vector<std::string> missing;
+    for (std::size_t at = 1; at < names.size(); ++at) {
+        const std::string path = ResolveModulePath(names[at] + "/versaro.ini");
+        // The modules of the page before are opened already: moving through chapters reads no descriptor.
+        auto kept = std::find_if(
+            ParallelBooks.begin(), ParallelBooks.end(),
+            [&](const std::unique_ptr<TBible>& other) { return other && other->IniFile == path; });
+        if (!path.empty() && kept != ParallelBooks.end()) {
+            opened.push_back(std::move(*kept));
+            continue;
+        }
+        auto module = std::make_unique<TBible>();
+        try {
+            if (!path.empty())
+                module->LoadIniFile(path);
+        } catch (const std::exception&) {
+            module->Bible = false;
+        }
+        if (path.empty() || !module->Bible)
+            missing.push_back(names[at]);
+        else
+            opened.push_back(std::move(module));
+    }
+    ParallelBooks = std::move(opened);
+    for (const std::string& name : missing) {
+        QString text = AnsiToQ(Lang.GetValue("ParallelModuleMissing"));
+        ShowError(this, text.replace(QStringLiteral("%s"), AnsiToQ(name)));
+    }
+}
+
+} // namespace versaro
