@@ -116,8 +116,6 @@ void TMainForm::BuildAddressPanel() {
 }
 
 void TMainForm::GoButtonClick() {
-    if (PreviewShown())
-        return;
     if (!AddressPanel->isHidden()) {
         HidePanels();
         return;

@@ -79,7 +79,7 @@ void TMainForm::BookmarkButtonClick() {
         miAddPassageBookmarkClick();
         return;
     }
-    if (PreviewShown() || BookmarkList.Empty())
+    if (BookmarkList.Empty())
         return;
     if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::BookmarkList) {
         HidePanels();
@@ -105,8 +105,6 @@ void TMainForm::FillBookmarkItems() {
 }
 
 void TMainForm::miAddBookmarkClick() {
-    if (PreviewShown())
-        return;
     HidePanels();
     if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
         return;
@@ -133,7 +131,7 @@ void TMainForm::miAddBookmarkClick() {
 
 void TMainForm::miAddPassageBookmarkClick() {
     // Only a chapter page has a passage to bookmark.
-    if (PreviewShown() || PageKind != TPageKind::Chapter)
+    if (PageKind != TPageKind::Chapter)
         return;
     PopupVerse = PageStartVerse;
     int first = 0;

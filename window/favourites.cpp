@@ -45,8 +45,6 @@ void TMainForm::BuildHotKeyPanel() {
 }
 
 void TMainForm::miHotkeyClick() {
-    if (PreviewShown())
-        return;
     if (HotKeyPanel->isVisible()) {
         HidePanels();
         return;

@@ -60,7 +60,7 @@ void TMainForm::AddToHistory(const std::string& command) {
 }
 
 void TMainForm::HistoryButtonClick() {
-    if (PreviewShown() || History.Empty())
+    if (History.Empty())
         return;
     if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::HistoryList) {
         HidePanels();

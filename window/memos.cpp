@@ -82,7 +82,7 @@ std::string TMainForm::MemoPageText(const std::string& entry) const {
 }
 
 void TMainForm::miMemoClick() {
-    if (PreviewShown() || History.Empty())
+    if (History.Empty())
         return;
     // File pages have no verses.
     const std::string shown = History.FromNewest(0);
@@ -95,8 +95,6 @@ void TMainForm::miMemoClick() {
 }
 
 void TMainForm::miAddMemoClick() {
-    if (PreviewShown())
-        return;
     HidePanels();
     if (PageKind != TPageKind::Chapter || PopupVerse < 1)
         return;

@@ -45,8 +45,6 @@ QColor TMainForm::PickColor(const QColor& initial) {
 }
 
 void TMainForm::miFontConfigClick() {
-    if (PreviewShown())
-        return;
     QFont font(Browser->DefFontName);
     font.setPointSize(Browser->DefFontSize);
     QColor colour = Browser->DefFontColor;
@@ -61,22 +59,16 @@ void TMainForm::miFontConfigClick() {
 }
 
 void TMainForm::miBGConfigClick() {
-    if (PreviewShown())
-        return;
     Browser->DefBackground = PickColor(Browser->DefBackground);
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miHrefConfigClick() {
-    if (PreviewShown())
-        return;
     Browser->DefHotSpotColor = PickColor(Browser->DefHotSpotColor);
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miFoundTextConfigClick() {
-    if (PreviewShown())
-        return;
     const QColor initial = HtmlToQColor(SelTextColor);
     const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
     if (!chosen.isValid())
@@ -87,8 +79,6 @@ void TMainForm::miFoundTextConfigClick() {
 }
 
 void TMainForm::miDialogFontConfigClick() {
-    if (PreviewShown())
-        return;
     QFont font = this->font();
     if (!(AskFont ? AskFont(this, font, nullptr) : ChooseFont(this, font, nullptr)))
         return;
@@ -100,8 +90,6 @@ void TMainForm::miDialogFontConfigClick() {
 }
 
 void TMainForm::miHrefUnderlineClick() {
-    if (PreviewShown())
-        return;
     miHrefUnderline->setChecked(!miHrefUnderline->isChecked());
     Browser->NoLinkUnderline = !miHrefUnderline->isChecked();
     // The page on screen is read in again where the reader is.

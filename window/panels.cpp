@@ -49,8 +49,6 @@ QFrame* TMainForm::MakePanel(const char* name) {
 }
 
 void TMainForm::HidePanels() {
-    if (PreviewShown())
-        return;
     if (!MemoPanel->isHidden())
         KeepMemoDraft();
     for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})

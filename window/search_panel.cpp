@@ -142,8 +142,6 @@ void TMainForm::BuildSearchPanel() {
 }
 
 void TMainForm::SearchButtonClick() {
-    if (PreviewShown())
-        return;
     if (!SearchPanel->isHidden()) {
         HidePanels();
         return;

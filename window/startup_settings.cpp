@@ -40,7 +40,7 @@ void InsertTemplatePath(std::string& page, const std::string& attribute, const s
 
 void TMainForm::FormCreate() {
     Lang = TMultiLanguage();
-    ZoomCursor = versaro::ZoomCursor();
+    Preview.SetZoomCursor(ZoomCursor());
     LastAddress.clear();
     LastLanguageFile.clear();
     SecondPath.clear();
@@ -75,8 +75,7 @@ void TMainForm::ResetState() {
     AddressFromPickers = true;
     Searching = false;
     SavedSearchLabel.clear();
-    PreviewZoom = 1.0;
-    PreviewZoomMode = 2;
+    Preview.ResetZoom();
 }
 
 QRect TMainForm::ScreenArea() const {

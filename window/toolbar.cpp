@@ -18,7 +18,7 @@ QToolButton* TMainForm::MakeButton(const char* name, void (TMainForm::*handler)(
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this,
-            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+            [this, button, handler] { RunCommand(button, [this, handler] { (this->*handler)(); }); });
     MainToolbar->addWidget(button);
     RegisterComponent(button);
     return button;
@@ -54,6 +54,12 @@ void TMainForm::BuildToolbar() {
     MainToolbar->addSeparator();
     HelpButton = MakeButton("HelpButton", &TMainForm::HelpButtonClick);
     SoundButton = MakeButton("SoundButton", &TMainForm::SoundButtonClick);
+}
+
+std::vector<QToolButton*> TMainForm::ToolbarButtons() const {
+    return {PrevChapterButton, GoButton,      NextChapterButton, SearchButton, CopyButton,
+            BookmarkButton,    HistoryButton, NewButton,         CloseButton,  OpenButton,
+            SaveButton,        PrintButton,   PreviewButton,     HelpButton,   SoundButton};
 }
 
 } // namespace versaro
