@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -61,9 +62,12 @@ void TMainForm::BuildPreviewBox() {
         RegisterComponent(component);
     // The buttons whose commands the preview refuses are disabled while it is shown.
     std::vector<QToolButton*> disabled;
-    for (QToolButton* button : ToolbarButtons())
-        if (PreviewUse(button) == TPreviewUse::Refused)
+    for (QObject* component : Components) {
+        auto* button = qobject_cast<QToolButton*>(component);
+        if (button != nullptr && button->parent() == MainToolbar &&
+            PreviewUse(button) == TPreviewUse::Refused)
             disabled.push_back(button);
+    }
     Preview.SetButtons(std::move(disabled), PrevChapterButton, NextChapterButton);
     // Its keys close the preview and print as the two buttons do.
     Preview.OnClose = [this] { PreviewButtonClick(); };

@@ -56,10 +56,4 @@ void TMainForm::BuildToolbar() {
     SoundButton = MakeButton("SoundButton", &TMainForm::SoundButtonClick);
 }
 
-std::vector<QToolButton*> TMainForm::ToolbarButtons() const {
-    return {PrevChapterButton, GoButton,      NextChapterButton, SearchButton, CopyButton,
-            BookmarkButton,    HistoryButton, NewButton,         CloseButton,  OpenButton,
-            SaveButton,        PrintButton,   PreviewButton,     HelpButton,   SoundButton};
-}
-
 } // namespace versaro
