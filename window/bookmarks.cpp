@@ -87,10 +87,8 @@ void TMainForm::BookmarkButtonClick() {
     }
     HidePanels();
     HistoryPanelMode = TPanelMode::BookmarkList;
-    HistoryPanel->move(BelowButton(BookmarkButton, 8));
     HistoryPanelLabel->setText(miBookmark->text());
-    HistoryPanel->show();
-    HistoryPanel->raise();
+    ShowPanelBelow(HistoryPanel, BookmarkButton, 8);
     HistoryLB->setFocus();
     FillBookmarkItems();
     HistoryLB->setCurrentRow(0);
@@ -108,7 +106,6 @@ void TMainForm::miAddBookmarkClick() {
     HidePanels();
     if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
         return;
-    MemoPanel->move(BelowButton(BookmarkButton, 8));
     int first = 0;
     int last = 0;
     BookmarkPassage(first, last);
@@ -124,8 +121,7 @@ void TMainForm::miAddBookmarkClick() {
         Memo1->moveCursor(QTextCursor::End);
     MemoPanelLabel->setText(miAddBookmark->text());
     MemoPanelMode = TPanelMode::BookmarkEditor;
-    MemoPanel->show();
-    MemoPanel->raise();
+    ShowPanelBelow(MemoPanel, BookmarkButton, 8);
     Memo1->setFocus();
 }
 

@@ -68,10 +68,8 @@ void TMainForm::HistoryButtonClick() {
     }
     HidePanels();
     HistoryPanelMode = TPanelMode::HistoryList;
-    HistoryPanel->move(BelowButton(HistoryButton, 5));
     HistoryPanelLabel->setText(miHistory->text());
-    HistoryPanel->show();
-    HistoryPanel->raise();
+    ShowPanelBelow(HistoryPanel, HistoryButton, 5);
     HistoryLB->setFocus();
     FillHistoryList();
 }

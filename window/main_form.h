@@ -253,6 +253,9 @@ public:
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
+    // Opens a panel below a toolbar button, dx pixels right of its left edge (moved left
+    // as far as it must to show whole).
+    void ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx);
     void AddressPanelExit();
 
     // --- Address panel (address_panel.cpp)
@@ -538,6 +541,7 @@ public:
     QToolButton* SoundButton = nullptr;
 
 protected:
+    // Closing runs the shut-down once (main_form.cpp).
     void closeEvent(QCloseEvent* event) override;
     // A new window font re-lays the pop-up panels (options.cpp).
     void changeEvent(QEvent* event) override;
@@ -561,7 +565,8 @@ private:
     // Shows a history entry again where the reader left its page.
     void ReopenHistoryEntry(const std::string& entry);
 
-    // Building the window: each feature builds its own controls (in its own file)
+    // Building the window: each feature builds its own controls in its own file; the
+    // helpers are in menus.cpp, toolbar.cpp, panels.cpp and main_form.cpp
     void BuildMenus();
     void BuildFileAndActionMenus();
     void BuildModuleAndOptionMenus();
@@ -579,12 +584,11 @@ private:
     QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                         void (TMainForm::*handler)());
     QToolButton* MakeButton(const char* name, void (TMainForm::*handler)());
-    std::vector<QToolButton*> ToolbarButtons() const; // left to right
     QFrame* MakePanel(const char* name);
     void RegisterComponent(QObject* component);
     void RegisterComponents(std::initializer_list<QObject*> components);
 
-    // Start-up steps (startup_settings.cpp)
+    // Start-up and shut-down steps (startup_settings.cpp)
     void ResetState();
     void ApplyWindowBounds();
     void MakeUserDataFolder();
@@ -592,6 +596,10 @@ private:
     void BuildLanguageMenu();
     void ChooseStartLanguage();
     void ShowStartPlace();
+    void RemoveUserDataFolder();
+    QRect ScreenArea() const;
+
+    // Reading and writing the settings file and the list files (settings_file.cpp)
     void ReadSettingsKeys(const TMultiLanguage& settings);
     void ReadUserLists();
     // Puts a list file with damaged lines aside as ".bad" and writes the lines read in its place.
@@ -602,7 +610,6 @@ private:
     // One message for the settings replaced by defaults and the files not read.
     void ReportLoadProblems();
     void WriteSettingsKeys(TMultiLanguage& settings) const;
-    void RemoveUserDataFolder();
     // Runs the writes; when some fail, one question for all of them: try again or go on
     // without those files.
     struct TFileWrite {
@@ -610,7 +617,6 @@ private:
         std::function<void()> Write;
     };
     void SaveWithRetry(std::vector<TFileWrite> writes);
-    QRect ScreenArea() const;
 
     // Language helpers (language.cpp)
     QObject* ComponentByName(const std::string& name) const;

@@ -98,11 +98,9 @@ void TMainForm::miAddMemoClick() {
     HidePanels();
     if (PageKind != TPageKind::Chapter || PopupVerse < 1)
         return;
-    MemoPanel->move(BelowButton(SearchButton, 5));
     MemoPanelLabel->setText(miAddMemo->text());
     MemoPanelMode = TPanelMode::Memo;
-    MemoPanel->show();
-    MemoPanel->raise();
+    ShowPanelBelow(MemoPanel, SearchButton, 5);
     QString stored;
     int index = 0;
     if (FindMemo(MainBook.CurrentBook, MainBook.CurrentChapter, PopupVerse, index)) {

@@ -56,6 +56,12 @@ void TMainForm::HidePanels() {
     Browser->setFocus();
 }
 
+void TMainForm::ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx) {
+    panel->move(BelowButton(button, dx));
+    panel->show();
+    panel->raise();
+}
+
 // Bound to the focus leaving a panel (see MakePanel) and to the panels' cancel buttons.
 void TMainForm::AddressPanelExit() {
     HidePanels();
