@@ -74,9 +74,9 @@ TMainForm::TPreviewUse TMainForm::PreviewUse(const QObject* source) const {
         return TPreviewUse::PreviousPage;
     if (source == NextChapterButton || source == miNextChapter)
         return TPreviewUse::NextPage;
-    // Printing, closing the preview, the settings menu (whose options but large buttons
-    // are refused), leaving the program, and a language, which is recorded there and
-    // applied at the next choice.
+    // Printing and closing the preview, the settings menu (of its items only large
+    // buttons runs), leaving the program, and a language: chosen in the preview, it is
+    // recorded and applied at the next choice.
     const QObject* const running[] = {PrintButton, miPrint,        PreviewButton,          miPrintPreview,
                                       miExit,      miLargeButtons, miOptions->menuAction()};
     if (std::find(std::begin(running), std::end(running), source) != std::end(running))
