@@ -116,8 +116,6 @@ void TMainForm::BuildAddressPanel() {
 }
 
 void TMainForm::GoButtonClick() {
-    if (PreviewShown())
-        return;
     if (!AddressPanel->isHidden()) {
         HidePanels();
         return;
@@ -139,9 +137,7 @@ void TMainForm::GoButtonClick() {
     if (ChapterComboBox->currentIndex() < 0 && ChapterComboBox->count() > 0)
         ChapterComboBox->setCurrentIndex(0);
 
-    AddressPanel->move(BelowButton(GoButton, 8));
-    AddressPanel->show();
-    AddressPanel->raise();
+    ShowPanelBelow(AddressPanel, GoButton, 8);
     GoEdit->setFocus();
     GoEdit->selectAll(); // what the reader types next replaces the last reference
 }

@@ -71,7 +71,7 @@ std::string TMainForm::FindRecording() const {
 }
 
 void TMainForm::SoundButtonClick() {
-    if (PreviewShown() || !MainBook.Bible)
+    if (!MainBook.Bible)
         return;
     const std::string recording = FindRecording();
     if (!recording.empty()) {

@@ -79,7 +79,7 @@ void TMainForm::BookmarkButtonClick() {
         miAddPassageBookmarkClick();
         return;
     }
-    if (PreviewShown() || BookmarkList.Empty())
+    if (BookmarkList.Empty())
         return;
     if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::BookmarkList) {
         HidePanels();
@@ -87,10 +87,8 @@ void TMainForm::BookmarkButtonClick() {
     }
     HidePanels();
     HistoryPanelMode = TPanelMode::BookmarkList;
-    HistoryPanel->move(BelowButton(BookmarkButton, 8));
     HistoryPanelLabel->setText(miBookmark->text());
-    HistoryPanel->show();
-    HistoryPanel->raise();
+    ShowPanelBelow(HistoryPanel, BookmarkButton, 8);
     HistoryLB->setFocus();
     FillBookmarkItems();
     HistoryLB->setCurrentRow(0);
@@ -105,12 +103,9 @@ void TMainForm::FillBookmarkItems() {
 }
 
 void TMainForm::miAddBookmarkClick() {
-    if (PreviewShown())
-        return;
     HidePanels();
     if (PopupVerse < 1 || PopupVerse > static_cast<int>(MainBook.Verses.size()))
         return;
-    MemoPanel->move(BelowButton(BookmarkButton, 8));
     int first = 0;
     int last = 0;
     BookmarkPassage(first, last);
@@ -126,14 +121,13 @@ void TMainForm::miAddBookmarkClick() {
         Memo1->moveCursor(QTextCursor::End);
     MemoPanelLabel->setText(miAddBookmark->text());
     MemoPanelMode = TPanelMode::BookmarkEditor;
-    MemoPanel->show();
-    MemoPanel->raise();
+    ShowPanelBelow(MemoPanel, BookmarkButton, 8);
     Memo1->setFocus();
 }
 
 void TMainForm::miAddPassageBookmarkClick() {
     // Only a chapter page has a passage to bookmark.
-    if (PreviewShown() || PageKind != TPageKind::Chapter)
+    if (PageKind != TPageKind::Chapter)
         return;
     PopupVerse = PageStartVerse;
     int first = 0;

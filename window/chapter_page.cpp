@@ -33,8 +33,6 @@ std::string ChapterHeading(const TBible& bible, const TPassage& p) {
 } // namespace
 
 void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int& toVerse) {
-    if (PreviewShown())
-        return;
     const TPassage p = OpenPassageOrStart(MainBook, book, chapter, fromVerse, toVerse);
     const std::string heading = ChapterHeading(MainBook, p);
     book = p.Book;

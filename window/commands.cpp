@@ -140,9 +140,12 @@ bool TMainForm::RunGoCommand(const std::string& command, int startPosition) {
     }
 
     OpenParallelBooks(names);
-    const bool composed = !PreviewShown();
+    // Behind the print preview the module opens and the place is recorded, but no page is
+    // composed: the preview shows the pages laid out when it opened.
+    const bool composed = !Preview.Shown();
     try {
-        ComposeChapterPage(book, chapter, fromVerse, toVerse);
+        if (composed)
+            ComposeChapterPage(book, chapter, fromVerse, toVerse);
         const std::string comment =
             MainBook.BibleShortName + ", " +
             MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, fromVerse, toVerse);
@@ -293,11 +296,6 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
 }
 
 void TMainForm::PrevChapterButtonClick() {
-    if (PreviewShown()) {
-        if (PreviewPage > 0)
-            ShowPreviewPage(PreviewPage - 1);
-        return;
-    }
     if (!PrevChapterButton->isEnabled())
         return;
     const int book = MainBook.CurrentBook;
@@ -308,11 +306,6 @@ void TMainForm::PrevChapterButtonClick() {
 }
 
 void TMainForm::NextChapterButtonClick() {
-    if (PreviewShown()) {
-        if (PreviewPages && PreviewPage < static_cast<int>(PreviewPages->Pages.size()) - 1)
-            ShowPreviewPage(PreviewPage + 1);
-        return;
-    }
     if (!NextChapterButton->isEnabled())
         return;
     const int book = MainBook.CurrentBook;
@@ -345,7 +338,7 @@ void TMainForm::miGoBackClick() {
 }
 
 void TMainForm::ShowRandomPassage() {
-    if (PreviewShown() || MainBook.BooksDescribed() < 1)
+    if (MainBook.BooksDescribed() < 1)
         return;
     std::mt19937 random(
         static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));

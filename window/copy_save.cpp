@@ -48,8 +48,6 @@ std::string TMainForm::VersesAsText(int first, int last) const {
 }
 
 void TMainForm::CopyButtonClick() {
-    if (PreviewShown())
-        return;
     HidePanels();
     if (Browser->SelLength() != 0) {
         Browser->CopySelection();
@@ -73,14 +71,10 @@ void TMainForm::miCopyVerseClick() {
 }
 
 void TMainForm::miCopyPassageClick() {
-    if (PreviewShown())
-        return;
     SetClipboardText(PageTextToQ(VersesAsText(PopupFirstVerse, PopupLastVerse), ModuleCharset()));
 }
 
 void TMainForm::SaveButtonClick() {
-    if (PreviewShown())
-        return;
     // The title's letters as shown; the characters SafeFileName takes out are ASCII.
     const QString name =
         QString::fromStdString(SafeFileName(Browser->DocumentTitle().toStdString())) + QStringLiteral(".htm");
@@ -108,8 +102,6 @@ void TMainForm::SaveButtonClick() {
 }
 
 void TMainForm::OpenButtonClick() {
-    if (PreviewShown())
-        return;
     // The folder last opened or saved, this run or (saved) an earlier one.
     if (OpenDirectory.empty())
         OpenDirectory = Settings.SaveDirectory.empty() ? ExePath : Settings.SaveDirectory;

@@ -46,14 +46,11 @@ void TMainForm::BuildHotKeyPanel() {
 }
 
 void TMainForm::miHotkeyClick() {
-    if (PreviewShown())
-        return;
     if (HotKeyPanel->isVisible()) {
         HidePanels();
         return;
     }
     HidePanels();
-    HotKeyPanel->move(BelowButton(GoButton, 8));
     HotKeyLabel->setText(miHotKey->text());
     // All lists hold the same names; a favourite is found without regard to case, and
     // one that is no longer installed shows the first name.
@@ -61,8 +58,7 @@ void TMainForm::miHotkeyClick() {
         const int found = HotCB[0]->findText(FavouriteName(slot), Qt::MatchFixedString);
         HotCB[slot]->setCurrentIndex(found >= 0 ? found : HotCB[slot]->count() > 0 ? 0 : -1);
     }
-    HotKeyPanel->show();
-    HotKeyPanel->raise();
+    ShowPanelBelow(HotKeyPanel, GoButton, 8);
     HotCB[0]->setFocus();
 }
 

@@ -6,8 +6,6 @@
 namespace versaro {
 
 void TMainForm::HelpButtonClick() {
-    if (PreviewShown())
-        return;
     TFileCommand help;
     help.Path = ExePath + "help/" + HelpFileName;
     help.Title = Lang.GetValue("MainForm.HelpButton.Hint");

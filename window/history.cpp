@@ -60,7 +60,7 @@ void TMainForm::AddToHistory(const std::string& command) {
 }
 
 void TMainForm::HistoryButtonClick() {
-    if (PreviewShown() || History.Empty())
+    if (History.Empty())
         return;
     if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::HistoryList) {
         HidePanels();
@@ -68,10 +68,8 @@ void TMainForm::HistoryButtonClick() {
     }
     HidePanels();
     HistoryPanelMode = TPanelMode::HistoryList;
-    HistoryPanel->move(BelowButton(HistoryButton, 5));
     HistoryPanelLabel->setText(miHistory->text());
-    HistoryPanel->show();
-    HistoryPanel->raise();
+    ShowPanelBelow(HistoryPanel, HistoryButton, 5);
     HistoryLB->setFocus();
     FillHistoryList();
 }

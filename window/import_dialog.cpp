@@ -371,8 +371,6 @@ void TImportDialog::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::miImportBooksClick() {
-    if (PreviewShown())
-        return;
     if (auto* open = findChild<TImportDialog*>()) {
         open->raise();
         open->activateWindow();

@@ -246,9 +246,8 @@ void TMainForm::BindCtrlLetterShortcuts() {
 
 void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString& typed) {
     // The preview takes every key while it is shown.
-    if (PreviewShown()) {
-        PreviewKeyDown(key, shift);
-        key = 0;
+    if (Preview.Shown()) {
+        Preview.KeyDown(key, shift);
         return;
     }
     LastShiftState = shift & ModifierKeys;
@@ -310,8 +309,8 @@ void TMainForm::FormKeyUp(int&, Qt::KeyboardModifiers shift) {
 }
 
 void TMainForm::FormKeyPress(char& key) {
-    if (PreviewShown()) {
-        PreviewKeyPress(key);
+    if (Preview.Shown()) {
+        Preview.KeyPress(key);
         return;
     }
     if (key == '\x1b') {

@@ -143,7 +143,8 @@ void TMainForm::SetButtonHint(QToolButton* button, QAction* menuItem) {
 }
 
 void TMainForm::ApplyLanguage(const std::string& fileName) {
-    if (PreviewShown())
+    // A language chosen while the print preview is shown is only recorded.
+    if (Preview.Shown())
         return;
     // Language files come from Windows: the name is matched without regard to case.
     const std::string onDisk = QFile::encodeName(AnsiToQ(fileName)).toStdString();

@@ -5,19 +5,20 @@
 #include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
-#include "window/paint_box.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
+#include <QMenu>
 #include <QPrinter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace versaro {
 
@@ -64,8 +65,48 @@ void TMainForm::BindAction(QAction* action, std::function<void()> handler) {
         // Qt has already flipped a checkable item; the handler decides the mark itself.
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
-        RunHandler(handler);
+        RunCommand(action, handler);
     });
+}
+
+TMainForm::TPreviewUse TMainForm::PreviewUse(const QObject* source) const {
+    if (source == PrevChapterButton || source == miPrevChapter)
+        return TPreviewUse::PreviousPage;
+    if (source == NextChapterButton || source == miNextChapter)
+        return TPreviewUse::NextPage;
+    // Printing and closing the preview, the settings menu (of its items only large
+    // buttons runs), leaving the program, and a language: chosen in the preview, it is
+    // recorded and applied at the next choice.
+    const QObject* const running[] = {PrintButton, miPrint,        PreviewButton,          miPrintPreview,
+                                      miExit,      miLargeButtons, miOptions->menuAction()};
+    if (std::find(std::begin(running), std::end(running), source) != std::end(running))
+        return TPreviewUse::Runs;
+    const auto* action = qobject_cast<const QAction*>(source);
+    if (action != nullptr && action->associatedObjects().contains(miLanguage))
+        return TPreviewUse::Runs;
+    return TPreviewUse::Refused;
+}
+
+void TMainForm::RunCommand(const QObject* source, const std::function<void()>& handler) {
+    // While the preview is shown, almost every command waits: it is refused here, once
+    // for all menu items and buttons.
+    if (!Preview.Shown()) {
+        RunHandler(handler);
+        return;
+    }
+    switch (PreviewUse(source)) {
+    case TPreviewUse::Runs:
+        RunHandler(handler);
+        break;
+    case TPreviewUse::PreviousPage:
+        Preview.ShowPreviousPage();
+        break;
+    case TPreviewUse::NextPage:
+        Preview.ShowNextPage();
+        break;
+    case TPreviewUse::Refused:
+        break;
+    }
 }
 
 void TMainForm::RunHandler(const std::function<void()>& handler) {
@@ -89,10 +130,6 @@ int TMainForm::ModuleCharset() const {
 void TMainForm::SetWindowCaption(const QString& page) {
     PageCaption = page;
     setWindowTitle(page.isEmpty() ? ApplicationTitle : ApplicationTitle + QStringLiteral(" — ") + page);
-}
-
-bool TMainForm::PreviewShown() const {
-    return PreviewBox != nullptr && !PreviewBox->isHidden();
 }
 
 void TMainForm::RegisterComponent(QObject* component) {

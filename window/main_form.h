@@ -8,16 +8,15 @@
 #include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
+#include "window/print_preview.h"
 #include "window/reader_settings.h"
 #include "window/search_run.h"
 #include "window/sorted_text_list.h"
 #include "window/tab_list.h"
 
 #include <QColor>
-#include <QCursor>
 #include <QFont>
 #include <QMainWindow>
-#include <QPicture>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +41,6 @@ class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QScrollArea;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -51,7 +49,6 @@ class QTranslator;
 namespace versaro {
 
 class THtmlViewer;
-class TPaintBox;
 struct TPassage;
 struct TListVersions;
 struct TPrintBands;
@@ -64,17 +61,6 @@ struct TProgramPaths {
     std::string TempPath;       // base of the private UserDataPath
     std::string LoginName;      // key prefix of the settings
     std::string UserModulePath; // the reader's own modules, after the second folder; may be missing
-};
-
-// The print preview's page store: one recorded drawing per page and the printer's geometry.
-struct TPreviewPages {
-    std::vector<QPicture> Pages;
-    int PpiX = 0;
-    int PpiY = 0;
-    int PageWidth = 0; // physical page, printer pixels
-    int PageHeight = 0;
-    int OffsetX = 0; // printable area from the page's left and top edges
-    int OffsetY = 0;
 };
 
 // The reader's one window. Handlers keep the names of the events they serve; each
@@ -95,7 +81,15 @@ public:
 
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
+    // While the print preview is shown, the item runs as PreviewUse says.
     void BindAction(QAction* action, std::function<void()> handler);
+    // What a menu item or toolbar button does while the print preview is shown: the
+    // preview's own commands and a few of the window's still run, the chapter commands
+    // turn its pages, every other command is refused.
+    enum class TPreviewUse { Refused, Runs, PreviousPage, NextPage };
+    TPreviewUse PreviewUse(const QObject* source) const;
+    // Runs the handler of a menu item or toolbar button, or what stands for it in the preview.
+    void RunCommand(const QObject* source, const std::function<void()>& handler);
     // Runs a handler; an error it lets out is shown in a message box and goes no further.
     void RunHandler(const std::function<void()>& handler);
     // The window point 4 pixels below a toolbar button and dx pixels right of its left edge.
@@ -219,6 +213,7 @@ public:
     QToolButton* NextChapterButton = nullptr;
 
     // --- Chapter page (chapter_page.cpp)
+    // Builds and shows the page; the go command does not call it behind the print preview.
     void ComposeChapterPage(int& book, int& chapter, int& fromVerse, int& toVerse);
     bool FindMemo(int book, int chapter, int verse, int& index) const;
     std::vector<std::string> PageLines; // the page's text
@@ -258,6 +253,9 @@ public:
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
+    // Opens a panel below a toolbar button, dx pixels right of its left edge (moved left
+    // as far as it must to show whole).
+    void ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx);
     void AddressPanelExit();
 
     // --- Address panel (address_panel.cpp)
@@ -498,48 +496,31 @@ public:
     QToolButton* SaveButton = nullptr;
     QToolButton* HelpButton = nullptr;
 
-    // --- Printing and print preview (printing.cpp)
+    // --- Printing and print preview (printing.cpp; the preview itself: print_preview.cpp)
     void PrintButtonClick();
     void PreviewButtonClick();
-    void PreviewBoxResize();
-    void ShowPreviewPage(int n);
-    void PB1Paint(QPainter& painter);
-    void PB1MouseDown(Qt::MouseButtons buttons, int x, int y);
     TPrintBands PageBands();
     void BrowserPrintHeader(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
     void BrowserPrintFooter(QPainter& canvas, int pageNumber, int pageWidth, int marginHeight);
-    bool PreviewShown() const; // PreviewBox is visible
-    // The keys while the preview is shown; every key is consumed (set to 0).
-    void PreviewKeyDown(int& key, Qt::KeyboardModifiers shift);
-    void PreviewKeyPress(char& key);
     // Chapter pages go to paper without the space below the last verse and without
     // underlined links; true when the page was prepared and must be restored.
     bool PreparePageForPaper();
     void RestorePageAfterPaper();
     void OpenPreview();
     void ClosePreview();
-    bool FillPreviewPages(); // false when the page cannot be laid out
+    // The pages of the viewer's document as the printer lays them out; null when it cannot.
+    std::unique_ptr<TPreviewPages> LayOutPreviewPages();
     QPrinter& PagePrinter(); // made when first needed
     // The print dialog, AskPrintSettings when empty; tests answer it.
     std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
     std::unique_ptr<QPrinter> Printer;
     int PaperPosition = 0; // the viewer's place while its page is on paper
     bool PaperNoUnderline = false;
-    std::unique_ptr<TPreviewPages> PreviewPages;
-    int PreviewPage = 0;
-    double PreviewZoom = 1.0;
-    int PreviewZoomMode = 2;
-    QString SavedPrevChapterHint;
-    QString SavedNextChapterHint;
-    QCursor ZoomCursor;
+    TPrintPreview Preview;
     QAction* miPrint = nullptr;
     QAction* miPrintPreview = nullptr;
     QToolButton* PrintButton = nullptr;
     QToolButton* PreviewButton = nullptr;
-    QScrollArea* PreviewBox = nullptr;
-    QWidget* ContainPanel = nullptr;
-    QWidget* PagePanel = nullptr;
-    TPaintBox* PB1 = nullptr;
 
     // --- Audio (audio.cpp)
     void SoundButtonClick();
@@ -549,6 +530,7 @@ public:
     QToolButton* SoundButton = nullptr;
 
 protected:
+    // Closing runs the shut-down once (main_form.cpp).
     void closeEvent(QCloseEvent* event) override;
     // A new window font re-lays the pop-up panels (options.cpp).
     void changeEvent(QEvent* event) override;
@@ -584,7 +566,8 @@ private:
     // Shows a history entry again where the reader left its page.
     void ReopenHistoryEntry(const std::string& entry);
 
-    // Building the window: each feature builds its own controls (in its own file)
+    // Building the window: each feature builds its own controls in its own file; the
+    // helpers are in menus.cpp, toolbar.cpp, panels.cpp and main_form.cpp
     void BuildMenus();
     void BuildFileAndActionMenus();
     void BuildModuleAndOptionMenus();
@@ -606,7 +589,7 @@ private:
     void RegisterComponent(QObject* component);
     void RegisterComponents(std::initializer_list<QObject*> components);
 
-    // Start-up steps (startup_settings.cpp)
+    // Start-up and shut-down steps (startup_settings.cpp)
     void ResetState();
     void ApplyWindowBounds();
     void MakeUserDataFolder();
@@ -614,6 +597,10 @@ private:
     void BuildLanguageMenu();
     void ChooseStartLanguage();
     void ShowStartPlace();
+    void RemoveUserDataFolder();
+    QRect ScreenArea() const;
+
+    // Reading and writing the settings file and the list files (settings_file.cpp)
     void ReadSettingsKeys(const TMultiLanguage& settings);
     void ReadUserLists();
     // Puts a list file with damaged lines aside as ".bad" and writes the lines read in its place.
@@ -624,7 +611,6 @@ private:
     // One message for the settings replaced by defaults and the files not read.
     void ReportLoadProblems();
     void WriteSettingsKeys(TMultiLanguage& settings) const;
-    void RemoveUserDataFolder();
     // Runs the writes; when some fail, one question for all of them: try again or go on
     // without those files.
     struct TFileWrite {
@@ -632,7 +618,6 @@ private:
         std::function<void()> Write;
     };
     void SaveWithRetry(std::vector<TFileWrite> writes);
-    QRect ScreenArea() const;
 
     // Language helpers (language.cpp)
     QObject* ComponentByName(const std::string& name) const;

@@ -82,7 +82,7 @@ std::string TMainForm::MemoPageText(const std::string& entry) const {
 }
 
 void TMainForm::miMemoClick() {
-    if (PreviewShown() || History.Empty())
+    if (History.Empty())
         return;
     // File pages have no verses.
     const std::string shown = History.FromNewest(0);
@@ -95,16 +95,12 @@ void TMainForm::miMemoClick() {
 }
 
 void TMainForm::miAddMemoClick() {
-    if (PreviewShown())
-        return;
     HidePanels();
     if (PageKind != TPageKind::Chapter || PopupVerse < 1)
         return;
-    MemoPanel->move(BelowButton(SearchButton, 5));
     MemoPanelLabel->setText(miAddMemo->text());
     MemoPanelMode = TPanelMode::Memo;
-    MemoPanel->show();
-    MemoPanel->raise();
+    ShowPanelBelow(MemoPanel, SearchButton, 5);
     QString stored;
     int index = 0;
     if (FindMemo(MainBook.CurrentBook, MainBook.CurrentChapter, PopupVerse, index)) {

@@ -207,7 +207,7 @@ void TMainForm::ScanModules() {
 }
 
 void TMainForm::GoModuleName(const std::string& name) {
-    if (PreviewShown() || ModuleList.empty() || RefusedWhileSearching())
+    if (ModuleList.empty() || RefusedWhileSearching())
         return;
     const std::string prefix = name + " $$$";
     const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(), [&](const std::string& e) {
@@ -261,8 +261,7 @@ void TMainForm::ModuleItemClick(QAction* item) {
 }
 
 void TMainForm::HotItemClick(QAction* item) {
-    if (!PreviewShown())
-        GoModuleName(ItemModuleName(item));
+    GoModuleName(ItemModuleName(item));
 }
 
 void TMainForm::MainBookChangeModule(TBible&) {
@@ -272,8 +271,6 @@ void TMainForm::MainBookChangeModule(TBible&) {
 }
 
 void TMainForm::miSecondPathClick() {
-    if (PreviewShown())
-        return;
     const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SecondPath));
     const QString chosen = AskFolder ? AskFolder(this, ApplicationTitle, miSecondPath->text(), initial)
                                      : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);

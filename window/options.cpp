@@ -49,8 +49,6 @@ QColor TMainForm::PickColor(const QColor& initial) {
 }
 
 void TMainForm::miFontConfigClick() {
-    if (PreviewShown())
-        return;
     QFont font(AnsiToQ(Settings.PageFontName));
     font.setPointSize(Settings.PageFontSize);
     QColor colour = ToQColor(Settings.PageFontColor);
@@ -66,24 +64,18 @@ void TMainForm::miFontConfigClick() {
 }
 
 void TMainForm::miBGConfigClick() {
-    if (PreviewShown())
-        return;
     Settings.Background = FromQColor(PickColor(ToQColor(Settings.Background)));
     ShowPageLook();
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miHrefConfigClick() {
-    if (PreviewShown())
-        return;
     Settings.LinkColor = FromQColor(PickColor(ToQColor(Settings.LinkColor)));
     ShowPageLook();
     Browser->ApplyDefaults();
 }
 
 void TMainForm::miFoundTextConfigClick() {
-    if (PreviewShown())
-        return;
     const QColor initial = ToQColor(HtmlToColor(Settings.SelTextColor));
     const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
     if (!chosen.isValid())
@@ -94,8 +86,6 @@ void TMainForm::miFoundTextConfigClick() {
 }
 
 void TMainForm::miDialogFontConfigClick() {
-    if (PreviewShown())
-        return;
     QFont font = this->font();
     if (!(AskFont ? AskFont(this, font, nullptr) : ChooseFont(this, font, nullptr)))
         return;
@@ -109,8 +99,6 @@ void TMainForm::miDialogFontConfigClick() {
 }
 
 void TMainForm::miHrefUnderlineClick() {
-    if (PreviewShown())
-        return;
     Settings.LinkUnderline = !Settings.LinkUnderline;
     miHrefUnderline->setChecked(Settings.LinkUnderline);
     ShowPageLook();

@@ -8,7 +8,7 @@ class QPainter;
 
 namespace versaro {
 
-// A plain surface that hands its painting and mouse presses to the window (the print
+// A plain surface that hands its painting and mouse presses to its owner (the print
 // preview's sheet PB1).
 class TPaintBox : public QWidget {
     Q_OBJECT

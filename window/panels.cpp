@@ -49,13 +49,17 @@ QFrame* TMainForm::MakePanel(const char* name) {
 }
 
 void TMainForm::HidePanels() {
-    if (PreviewShown())
-        return;
     if (!MemoPanel->isHidden())
         KeepMemoDraft();
     for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
         panel->hide();
     Browser->setFocus();
+}
+
+void TMainForm::ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx) {
+    panel->move(BelowButton(button, dx));
+    panel->show();
+    panel->raise();
 }
 
 // Bound to the focus leaving a panel (see MakePanel) and to the panels' cancel buttons.

@@ -7,20 +7,17 @@
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 #include "platform/viewer_print.h"
-#include "window/event_hook.h"
-#include "window/paint_box.h"
 
+#include <QAction>
 #include <QFontMetricsF>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,40 +57,22 @@ private:
 } // namespace
 
 void TMainForm::BuildPreviewBox() {
-    PreviewBox = new QScrollArea(centralWidget());
-    PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
-    PreviewBox->setFrameShape(QFrame::NoFrame);
-    PreviewBox->setBackgroundRole(QPalette::Button);
-    PreviewBox->setWidgetResizable(false);
-    PreviewBox->hide();
-    RegisterComponent(PreviewBox);
-
-    ContainPanel = new QWidget;
-    ContainPanel->setObjectName(QStringLiteral("ContainPanel"));
-    ContainPanel->setBackgroundRole(QPalette::Dark);
-    ContainPanel->setAutoFillBackground(true);
-    PagePanel = new QWidget(ContainPanel);
-    PagePanel->setObjectName(QStringLiteral("PagePanel"));
-    PagePanel->setBackgroundRole(QPalette::Base);
-    PagePanel->setAutoFillBackground(true);
-    auto* sheet = new QVBoxLayout(PagePanel);
-    sheet->setContentsMargins(0, 0, 0, 0);
-    PB1 = new TPaintBox(PagePanel);
-    PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->OnPaint = [this](QPainter& painter) { PB1Paint(painter); };
-    PB1->OnMouseDown = [this](Qt::MouseButtons buttons, int x, int y) { PB1MouseDown(buttons, x, y); };
-    sheet->addWidget(PB1);
-    PreviewBox->setWidget(ContainPanel);
-    RegisterComponents({ContainPanel, PagePanel, PB1});
-
-    auto* resizeHook = new TEventHook(this, [this](QObject*, QEvent* event) {
-        if (event->type() == QEvent::Resize)
-            PreviewBoxResize();
-        return false;
-    });
-    resizeHook->Watch(PreviewBox);
-    PreviewBox->setFocusPolicy(Qt::StrongFocus);
-    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, PreviewBox, 1);
+    Preview.Build(centralWidget());
+    for (QObject* component : Preview.Components())
+        RegisterComponent(component);
+    // The buttons whose commands the preview refuses are disabled while it is shown.
+    std::vector<QToolButton*> disabled;
+    for (QObject* component : Components) {
+        auto* button = qobject_cast<QToolButton*>(component);
+        if (button != nullptr && button->parent() == MainToolbar &&
+            PreviewUse(button) == TPreviewUse::Refused)
+            disabled.push_back(button);
+    }
+    Preview.SetButtons(std::move(disabled), PrevChapterButton, NextChapterButton);
+    // Its keys close the preview and print as the two buttons do.
+    Preview.OnClose = [this] { PreviewButtonClick(); };
+    Preview.OnPrint = [this] { PrintButtonClick(); };
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, Preview.Box(), 1);
 }
 
 QPrinter& TMainForm::PagePrinter() {
@@ -157,7 +136,7 @@ void TMainForm::PrintButtonClick() {
         QMessageBox::warning(this, ApplicationTitle, AnsiToQ(Lang.GetValue("PrinterNotAvailable")));
 }
 
-bool TMainForm::FillPreviewPages() {
+std::unique_ptr<TPreviewPages> TMainForm::LayOutPreviewPages() {
     QPrinter& printer = PagePrinter();
     auto pages = std::make_unique<TPreviewPages>();
     const TViewerPrint print(*Browser, printer, PrintMarginCentimetres);
@@ -178,220 +157,42 @@ bool TMainForm::FillPreviewPages() {
     pages->OffsetX = 0;
     pages->OffsetY = 0;
     if (pages->Pages.empty() || pages->PpiX <= 0 || pages->PageWidth <= 0 || pages->PageHeight <= 0)
-        return false;
-    PreviewPages = std::move(pages);
-    return true;
+        return nullptr;
+    return pages;
 }
 
 void TMainForm::PreviewButtonClick() {
-    if (PreviewShown())
+    if (Preview.Shown())
         ClosePreview();
     else
         OpenPreview();
 }
 
-namespace {
-
-// The toolbar's buttons, left to right.
-std::vector<QToolButton*> ToolbarButtons(const TMainForm& form) {
-    return {form.PrevChapterButton, form.GoButton,       form.NextChapterButton, form.SearchButton,
-            form.CopyButton,        form.BookmarkButton, form.HistoryButton,     form.NewButton,
-            form.CloseButton,       form.OpenButton,     form.SaveButton,        form.PrintButton,
-            form.PreviewButton,     form.HelpButton,     form.SoundButton};
-}
-
-// The toolbar's buttons that stay usable in the preview.
-bool PreviewButtonKept(const TMainForm& form, const QToolButton* button) {
-    return button == form.PrintButton || button == form.PreviewButton || button == form.PrevChapterButton ||
-           button == form.NextChapterButton;
-}
-
-} // namespace
-
 void TMainForm::OpenPreview() {
     const TPaperPage paper(*this);
-    if (!FillPreviewPages()) {
+    std::unique_ptr<TPreviewPages> pages = LayOutPreviewPages();
+    if (!pages) {
         QMessageBox::warning(this, ApplicationTitle, AnsiToQ(Lang.GetValue("PrinterNotAvailable")));
         return;
     }
-    SavedPrevChapterHint = PrevChapterButton->toolTip();
-    SavedNextChapterHint = NextChapterButton->toolTip();
     const auto pageHint = [this](const char* key, QAction* item) {
         return AnsiToQ(Lang.GetValue(key)) + QStringLiteral(" (") +
                item->shortcut().toString(QKeySequence::PortableText) + QStringLiteral(")");
     };
-    PrevChapterButton->setToolTip(pageHint("ViewPrevPage", miPrevChapter));
-    NextChapterButton->setToolTip(pageHint("ViewNextPage", miNextChapter));
-    for (QToolButton* button : ToolbarButtons(*this))
-        if (!PreviewButtonKept(*this, button))
-            button->setEnabled(false);
-
-    PreviewZoomMode = 0;
-    ShowPreviewPage(0);
     HidePanels();
     MainPanel->hide();
     MainTabs->hide();
-    PreviewBox->show();
-    PreviewBox->setFocus();
-    centralWidget()->layout()->activate();
-    PreviewBoxResize();
-    PreviewBox->horizontalScrollBar()->setValue(0);
-    PreviewBox->verticalScrollBar()->setValue(0);
-    PreviewBox->setCursor(ZoomCursor);
+    Preview.Open(std::move(pages), pageHint("ViewPrevPage", miPrevChapter),
+                 pageHint("ViewNextPage", miNextChapter));
 }
 
 void TMainForm::ClosePreview() {
-    for (QToolButton* button : ToolbarButtons(*this))
-        button->setEnabled(button != CloseButton || MainTabs->count() >= 2);
+    Preview.Close();
+    CloseButton->setEnabled(MainTabs->count() >= 2);
     UpdateChapterButtons();
-    PreviewBox->hide();
     MainTabs->show();
     MainPanel->show();
     Browser->setFocus();
-    PrevChapterButton->setToolTip(SavedPrevChapterHint);
-    NextChapterButton->setToolTip(SavedNextChapterHint);
-    PreviewBox->unsetCursor();
-    PreviewPages.reset();
-}
-
-void TMainForm::PreviewBoxResize() {
-    if (!PreviewPages || PreviewPages->Pages.empty())
-        return;
-    const TPreviewPages& store = *PreviewPages;
-    const double screen = logicalDpiY();
-    const QSize client = PreviewBox->contentsRect().size();
-    const double zoom = PreviewZoomMode == 0 ? (client.height() - 20) / screen /
-                                                   (static_cast<double>(store.PageHeight) / store.PpiY)
-                                             : PreviewZoom;
-    const int sheetHeight = static_cast<int>(std::trunc(screen * zoom * store.PageHeight / store.PpiY));
-    const int sheetWidth = static_cast<int>(std::trunc(zoom * screen * store.PageWidth / store.PpiX));
-    const int surroundHeight = sheetHeight + 20 < client.height() ? client.height() - 1 : sheetHeight + 20;
-    const int surroundWidth = sheetWidth + 20 < client.width() ? client.width() - 1 : sheetWidth + 20;
-    const int top = sheetHeight + 20 < surroundHeight ? surroundHeight / 2 - sheetHeight / 2 : 10;
-    const int left = sheetWidth + 20 < surroundWidth ? surroundWidth / 2 - sheetWidth / 2 : 10;
-    ContainPanel->resize(surroundWidth, surroundHeight);
-    PagePanel->setGeometry(left, top, sheetWidth, sheetHeight);
-    const bool bars = sheetWidth + 20 > PreviewBox->width() || sheetHeight + 20 > PreviewBox->height();
-    const Qt::ScrollBarPolicy policy = bars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    PreviewBox->setHorizontalScrollBarPolicy(policy);
-    PreviewBox->setVerticalScrollBarPolicy(policy);
-    PreviewZoom = zoom;
-}
-
-void TMainForm::ShowPreviewPage(int n) {
-    PreviewPage = n;
-    PB1->update();
-}
-
-void TMainForm::PB1Paint(QPainter& painter) {
-    if (!PreviewPages || PreviewPage < 0 || PreviewPage >= static_cast<int>(PreviewPages->Pages.size()))
-        return;
-    const TPreviewPages& store = *PreviewPages;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setViewport(0, 0, PB1->width(), PB1->height());
-    painter.setWindow(-store.OffsetX, -store.OffsetY, store.PageWidth, store.PageHeight);
-    painter.drawPicture(0, 0, store.Pages[static_cast<std::size_t>(PreviewPage)]);
-}
-
-void TMainForm::PB1MouseDown(Qt::MouseButtons buttons, int x, int y) {
-    if (!PreviewShown())
-        return;
-    const double fx = PagePanel->width() > 0 ? static_cast<double>(x) / PagePanel->width() : 0;
-    const double fy = PagePanel->height() > 0 ? static_cast<double>(y) / PagePanel->height() : 0;
-    if ((buttons & Qt::LeftButton) && PreviewZoom < 20)
-        PreviewZoom *= 1.5;
-    if ((buttons & Qt::RightButton) && PreviewZoom > 0.1)
-        PreviewZoom /= 1.5;
-    PreviewZoomMode = 2;
-    PreviewBoxResize();
-    PreviewBox->horizontalScrollBar()->setValue(static_cast<int>(std::trunc(PagePanel->width() * fx)) -
-                                                PreviewBox->width() / 2);
-    PreviewBox->verticalScrollBar()->setValue(static_cast<int>(std::trunc(PagePanel->height() * fy)) -
-                                              PreviewBox->height() / 2);
-}
-
-void TMainForm::PreviewKeyDown(int& key, Qt::KeyboardModifiers shift) {
-    QScrollBar* vertical = PreviewBox->verticalScrollBar();
-    QScrollBar* horizontal = PreviewBox->horizontalScrollBar();
-    const int pageCount = PreviewPages ? static_cast<int>(PreviewPages->Pages.size()) : 0;
-    const auto step = [](QScrollBar* bar, int delta) {
-        if (delta < 0)
-            bar->setValue(bar->value() <= 50 ? 0 : bar->value() - 50);
-        else
-            bar->setValue(bar->value() < bar->maximum() - 50 ? bar->value() + 50 : bar->maximum());
-    };
-    const Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_PageDown:
-            if (PreviewPage < pageCount - 1)
-                ShowPreviewPage(PreviewPage + 1);
-            break;
-        case Qt::Key_PageUp:
-            if (PreviewPage > 0)
-                ShowPreviewPage(PreviewPage - 1);
-            break;
-        case Qt::Key_Home:
-            vertical->setValue(0);
-            break;
-        case Qt::Key_End:
-            vertical->setValue(vertical->maximum());
-            break;
-        case Qt::Key_Up:
-            step(vertical, -1);
-            break;
-        case Qt::Key_Down:
-            step(vertical, 1);
-            break;
-        case Qt::Key_Left:
-            step(horizontal, -1);
-            break;
-        case Qt::Key_Right:
-            step(horizontal, 1);
-            break;
-        default:
-            break;
-        }
-    } else if (mods == Qt::ControlModifier) {
-        const int pressed = key;
-        key = 0; // the actions below may close the preview
-        switch (pressed) {
-        case Qt::Key_Z:
-            PrevChapterButtonClick();
-            break;
-        case Qt::Key_X:
-            NextChapterButtonClick();
-            break;
-        case Qt::Key_V:
-            PreviewButtonClick();
-            break;
-        case Qt::Key_P:
-            PrintButtonClick();
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    key = 0;
-}
-
-void TMainForm::PreviewKeyPress(char& key) {
-    switch (key) {
-    case '-':
-        PB1MouseDown(Qt::RightButton, 0, 0);
-        break;
-    case '+':
-        PB1MouseDown(Qt::LeftButton, 0, 0);
-        break;
-    case 27: // Esc
-        PreviewButtonClick();
-        break;
-    default:
-        break;
-    }
-    key = 0;
 }
 
 namespace {

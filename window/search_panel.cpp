@@ -143,18 +143,14 @@ void TMainForm::BuildSearchPanel() {
 }
 
 void TMainForm::SearchButtonClick() {
-    if (PreviewShown())
-        return;
     if (!SearchPanel->isHidden()) {
         HidePanels();
         return;
     }
     HidePanels();
-    SearchPanel->move(BelowButton(SearchButton, 5));
     if (!SearchRun.SavedLabel.empty())
         SearchLabel->setText(ShownText(SearchRun.SavedLabel));
-    SearchPanel->show();
-    SearchPanel->raise();
+    ShowPanelBelow(SearchPanel, SearchButton, 5);
     SearchCB->setFocus();
     SearchCB->lineEdit()->selectAll();
 }
@@ -313,11 +309,8 @@ bool TMainForm::RefusedWhileSearching() {
     QApplication::beep();
     SearchLabel->setText(SearchLabel->text().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
                          AnsiToQ(Lang.GetValue("SearchBusy")));
-    if (SearchPanel->isHidden()) {
-        SearchPanel->move(BelowButton(SearchButton, 5));
-        SearchPanel->show();
-        SearchPanel->raise();
-    }
+    if (SearchPanel->isHidden())
+        ShowPanelBelow(SearchPanel, SearchButton, 5);
     return true;
 }
 

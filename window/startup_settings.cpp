@@ -40,7 +40,7 @@ void InsertTemplatePath(std::string& page, const std::string& attribute, const s
 
 void TMainForm::FormCreate() {
     Lang = TMultiLanguage();
-    ZoomCursor = versaro::ZoomCursor();
+    Preview.SetZoomCursor(ZoomCursor());
     Settings.LastAddress.clear();
     Settings.LastLanguageFile.clear();
     Settings.SecondPath.clear();
@@ -72,8 +72,7 @@ void TMainForm::ResetState() {
     XrefLoaded = false;
     Settings.ShowMemos = false;
     AddressFromPickers = true;
-    PreviewZoom = 1.0;
-    PreviewZoomMode = 2;
+    Preview.ResetZoom();
 }
 
 QRect TMainForm::ScreenArea() const {

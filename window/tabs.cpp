@@ -45,8 +45,6 @@ void TMainForm::BuildTabStrip() {
 }
 
 void TMainForm::NewButtonClick() {
-    if (PreviewShown())
-        return;
     const int shown = Tabs.Shown;
     Tabs[shown].Position = Browser->Position();
     const int index = Tabs.Duplicate();
@@ -71,7 +69,7 @@ void TMainForm::MainTabsChange() {
 }
 
 void TMainForm::CloseButtonClick() {
-    if (PreviewShown() || MainTabs->count() <= 1)
+    if (MainTabs->count() <= 1)
         return;
     const int shown = Tabs.Remove(MainTabs->currentIndex());
     {
@@ -85,15 +83,11 @@ void TMainForm::CloseButtonClick() {
 }
 
 void TMainForm::miNextWindowClick() {
-    if (PreviewShown())
-        return;
     SelectTab(MainTabs, (MainTabs->currentIndex() + 1) % MainTabs->count());
     MainTabsChange();
 }
 
 void TMainForm::miPrevWindowClick() {
-    if (PreviewShown())
-        return;
     SelectTab(MainTabs, (MainTabs->count() + MainTabs->currentIndex() - 1) % MainTabs->count());
     MainTabsChange();
 }

@@ -18,7 +18,7 @@ QToolButton* TMainForm::MakeButton(const char* name, void (TMainForm::*handler)(
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this,
-            [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+            [this, button, handler] { RunCommand(button, [this, handler] { (this->*handler)(); }); });
     MainToolbar->addWidget(button);
     RegisterComponent(button);
     return button;

@@ -11,7 +11,7 @@
 namespace versaro {
 
 void TMainForm::miXrefClick() {
-    if (PreviewShown() || History.Empty())
+    if (History.Empty())
         return;
     // File pages have no verses.
     const std::string shown = History.FromNewest(0);

@@ -116,7 +116,7 @@ protected:
     void ExpectNoWindowCommand(const TEdit& edit, const char* key) const {
         EXPECT_EQ(Window->MainBook.CurrentChapter, Chapter) << edit.Name << ", " << key;
         EXPECT_EQ(Window->Settings.LastAddress, Address) << edit.Name << ", " << key;
-        EXPECT_FALSE(Window->PreviewShown()) << edit.Name << ", " << key;
+        EXPECT_FALSE(Fixture.PreviewVisible()) << edit.Name << ", " << key;
         EXPECT_FALSE(edit.Panel(*Window)->isHidden()) << edit.Name << ", " << key;
         EXPECT_TRUE(edit.Widget(*Window)->hasFocus()) << edit.Name << ", " << key;
     }
@@ -208,7 +208,8 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
          [&] { return QApplication::clipboard()->text().contains(QStringLiteral("[John 2:1]")); }},
         {"Ctrl+Insert copies the verses", Qt::Key_Insert, Qt::ControlModifier,
          [&] { return QApplication::clipboard()->text().contains(QStringLiteral("[John 2:1]")); }},
-        {"Ctrl+V opens the preview", Qt::Key_V, Qt::ControlModifier, [&] { return Window->PreviewShown(); }},
+        {"Ctrl+V opens the preview", Qt::Key_V, Qt::ControlModifier,
+         [&] { return Fixture.PreviewVisible(); }},
         {"Ctrl+X goes to the next chapter", Qt::Key_X, Qt::ControlModifier,
          [&] { return Window->MainBook.CurrentChapter == 3; }},
         {"Ctrl+Z goes to the previous chapter", Qt::Key_Z, Qt::ControlModifier,
@@ -218,8 +219,8 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        if (Window->PreviewShown())
-            Window->PreviewButtonClick();
+        if (Fixture.PreviewVisible())
+            Fixture.Trigger("miPrintPreview");
         Window->ProcessCommand("go canon66 43 2");
         Window->HidePanels();
         QApplication::clipboard()->setText(Pasted);

@@ -113,7 +113,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         {"Ctrl+R random passage", Qt::Key_R, Qt::ControlModifier,
          [&] { return Window->Settings.LastAddress != shown; }},
         {"Ctrl+S save", Qt::Key_S, Qt::ControlModifier, [&] { return SaveAsked == 1; }},
-        {"Ctrl+V preview", Qt::Key_V, Qt::ControlModifier, [&] { return Window->PreviewShown(); }},
+        {"Ctrl+V preview", Qt::Key_V, Qt::ControlModifier, [&] { return Fixture.PreviewVisible(); }},
         {"Ctrl+X next chapter", Qt::Key_X, Qt::ControlModifier, [&] { return Chapter() == 3; }},
         {"Ctrl+Z previous chapter", Qt::Key_Z, Qt::ControlModifier, [&] { return Chapter() == 1; }},
         // The menu's function keys.
@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         {"Ctrl+F10 recording", Qt::Key_F10, Qt::ControlModifier,
          [&] { return Fixture.MessagesSeen.size() == 1; }},
         {"F11 print", Qt::Key_F11, Qt::NoModifier, [&] { return PrintAsked == 1; }},
-        {"Ctrl+F11 preview", Qt::Key_F11, Qt::ControlModifier, [&] { return Window->PreviewShown(); }},
+        {"Ctrl+F11 preview", Qt::Key_F11, Qt::ControlModifier, [&] { return Fixture.PreviewVisible(); }},
         {"F12 save", Qt::Key_F12, Qt::NoModifier, [&] { return SaveAsked == 1; }},
         {"Ctrl+F12 open", Qt::Key_F12, Qt::ControlModifier, [&] { return OpenAsked == 1; }},
         {"Ctrl+F1 previous chapter", Qt::Key_F1, Qt::ControlModifier, [&] { return Chapter() == 1; }},
@@ -141,8 +141,8 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
     for (const TKeyRow& row : rows) {
         SCOPED_TRACE(row.Name);
         // Each key starts from the same place, the viewer focused and nothing open.
-        if (Window->PreviewShown())
-            Window->PreviewButtonClick();
+        if (Fixture.PreviewVisible())
+            Fixture.Trigger("miPrintPreview");
         Window->miOptions->hide();
         while (Window->MainTabs->count() > 1)
             Window->CloseButtonClick();
@@ -188,7 +188,7 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
         EXPECT_EQ(Clipboard(), QStringLiteral("before")) << name.toStdString();
         EXPECT_EQ(Window->Settings.LastAddress, shown) << name.toStdString();
         EXPECT_EQ(Window->MainTabs->count(), 1) << name.toStdString();
-        EXPECT_FALSE(Window->PreviewShown()) << name.toStdString();
+        EXPECT_FALSE(Fixture.PreviewVisible()) << name.toStdString();
         // Over the page it is still a letter key: the address panel opens.
         EXPECT_TRUE(Visible(Window->AddressPanel)) << name.toStdString();
     }
@@ -399,7 +399,7 @@ TEST_F(KeyboardTest, PlusAndMinusChangeThePageFontWithinItsLimits) {
 TEST_F(KeyboardTest, PreviewTakesEveryKeyWhereverItArrives) {
     Show("go canon66 43 3");
     Press(Qt::Key_F11, Qt::ControlModifier);
-    ASSERT_TRUE(Window->PreviewShown());
+    ASSERT_TRUE(Fixture.PreviewVisible());
     const int tabs = Window->MainTabs->count();
 
     // Keys reaching the window itself rather than the sheet.
@@ -407,17 +407,17 @@ TEST_F(KeyboardTest, PreviewTakesEveryKeyWhereverItArrives) {
         QTest::keyClick(Window, static_cast<Qt::Key>(key));
     QTest::keyClick(Window, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(Window, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(Window->PreviewShown());
+    EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Window->AddressPanel->isHidden());
     EXPECT_EQ(Window->MainTabs->count(), tabs);
     EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
 
     QTest::keyClick(Window, Qt::Key_Escape);
-    EXPECT_FALSE(Window->PreviewShown());
+    EXPECT_FALSE(Fixture.PreviewVisible());
     Press(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(Window->PreviewShown());
+    ASSERT_TRUE(Fixture.PreviewVisible());
     QTest::keyClick(Window, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_FALSE(Window->PreviewShown());
+    EXPECT_FALSE(Fixture.PreviewVisible());
 }
 
 TEST_F(KeyboardTest, ShiftHeldWhileClickingALinkOpensItInANewTab) {

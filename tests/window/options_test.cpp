@@ -295,7 +295,7 @@ TEST_F(OptionsTest, DialogFontReLaysThePanelsAndIsKeptWithoutItsStyle) {
 TEST_F(OptionsTest, WhileThePreviewIsShownTheDialogsAreNotOpened) {
     Window->ProcessCommand("go other66 43 3");
     Fixture.Trigger("miPrintPreview");
-    ASSERT_TRUE(Window->PreviewShown());
+    ASSERT_TRUE(Fixture.PreviewVisible());
     ColourAnswer = QColor(1, 2, 3);
     FontAnswer = QFont(QStringLiteral("DejaVu Sans"), 20);
     for (const char* item :

@@ -10,7 +10,12 @@
 #include "window/paint_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +27,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 namespace versaro {
 namespace {
@@ -243,7 +251,13 @@ protected:
         PrintingTest::SetUp();
         Open();
     }
-    int PageCount() const { return static_cast<int>(Window->PreviewPages->Pages.size()); }
+    int PageCount() const { return Window->Preview.PageCount(); }
+    int PageShown() const { return Window->Preview.PageShown(); }
+    double Zoom() const { return Window->Preview.Zoom(); }
+    // The preview's widgets, found by name.
+    QScrollArea* Box() const { return Fixture.Find<QScrollArea>("PreviewBox"); }
+    QWidget* Sheet() const { return Fixture.Find<QWidget>("PagePanel"); }
+    TPaintBox* PaintBox() const { return Fixture.Find<TPaintBox>("PB1"); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
@@ -265,16 +279,16 @@ TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     const std::vector<std::string> lines = Window->PageLines;
     Fixture.Trigger("miPrintPreview");
 
-    ASSERT_TRUE(Window->PreviewShown());
+    ASSERT_TRUE(Fixture.PreviewVisible());
     EXPECT_EQ(PageCount(), printedPages);
-    EXPECT_EQ(Window->PreviewPage, 0);
+    EXPECT_EQ(PageShown(), 0);
     EXPECT_TRUE(Window->MainPanel->isHidden());
     EXPECT_TRUE(Window->MainTabs->isHidden());
-    EXPECT_EQ(Window->PreviewBox->cursor().shape(), Qt::BitmapCursor); // the magnifier
+    EXPECT_EQ(Box()->cursor().shape(), Qt::BitmapCursor); // the magnifier
     EXPECT_EQ(Window->PageLines, lines);
 
     // A4 paper: 210 by 297 millimetres.
-    const TPreviewPages& store = *Window->PreviewPages;
+    const TPreviewPages& store = *Window->Preview.Pages();
     EXPECT_NEAR(store.PageWidth * 25.4 / store.PpiX, 210, 1);
     EXPECT_NEAR(store.PageHeight * 25.4 / store.PpiY, 297, 1);
 }
@@ -283,37 +297,37 @@ TEST_F(PreviewTest, SheetIsFittedToTheHeightAtEachOpening) {
     Show("go psalter 19 119");
     for (int opening = 0; opening < 2; ++opening) {
         Window->PreviewButton->click();
-        ASSERT_TRUE(Window->PreviewShown());
-        const TPreviewPages& store = *Window->PreviewPages;
-        EXPECT_NEAR(Window->PagePanel->height(), Window->PreviewBox->height() - 20, 1);
-        EXPECT_NEAR(static_cast<double>(Window->PagePanel->width()) / Window->PagePanel->height(),
+        ASSERT_TRUE(Fixture.PreviewVisible());
+        const TPreviewPages& store = *Window->Preview.Pages();
+        EXPECT_NEAR(Sheet()->height(), Box()->height() - 20, 1);
+        EXPECT_NEAR(static_cast<double>(Sheet()->width()) / Sheet()->height(),
                     static_cast<double>(store.PageWidth) / store.PageHeight, 0.01);
-        EXPECT_EQ(Window->PreviewZoomMode, 0);
+        EXPECT_EQ(Window->Preview.ZoomMode(), TPreviewZoomMode::FitHeight);
         Character('+'); // zoomed in before closing: the next opening fits again
-        EXPECT_GT(Window->PagePanel->height(), Window->PreviewBox->height());
+        EXPECT_GT(Sheet()->height(), Box()->height());
         Window->PreviewButton->click();
-        ASSERT_FALSE(Window->PreviewShown());
+        ASSERT_FALSE(Fixture.PreviewVisible());
     }
 }
 
 TEST_F(PreviewTest, ZoomGrowsAndShrinksByHalfWithinItsLimits) {
     Show("go psalter 19 1");
     Fixture.Trigger("miPrintPreview");
-    const double fitted = Window->PreviewZoom;
+    const double fitted = Zoom();
 
-    QTest::mouseClick(Window->PB1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_NEAR(Window->PreviewZoom, fitted * 1.5, 1e-9);
-    EXPECT_EQ(Window->PreviewZoomMode, 2);
+    QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_NEAR(Zoom(), fitted * 1.5, 1e-9);
+    EXPECT_EQ(Window->Preview.ZoomMode(), TPreviewZoomMode::Zoomed);
     for (int click = 0; click < 30; ++click)
-        QTest::mouseClick(Window->PB1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_GE(Window->PreviewZoom, 20);
-    EXPECT_LT(Window->PreviewZoom, 30);
+        QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_GE(Zoom(), 20);
+    EXPECT_LT(Zoom(), 30);
     for (int click = 0; click < 60; ++click)
         Character('-');
-    EXPECT_LE(Window->PreviewZoom, 0.1);
-    EXPECT_GT(Window->PreviewZoom, 0.1 / 1.5);
+    EXPECT_LE(Zoom(), 0.1);
+    EXPECT_GT(Zoom(), 0.1 / 1.5);
     Character('+');
-    EXPECT_GT(Window->PreviewZoom, 0.1);
+    EXPECT_GT(Zoom(), 0.1);
 }
 
 TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
@@ -322,14 +336,14 @@ TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
     for (int zoom = 0; zoom < 2; ++zoom) // large enough to scroll both ways
         Character('+');
     const QPointF fraction(0.7, 0.6);
-    const QPoint clicked(static_cast<int>(Window->PagePanel->width() * fraction.x()),
-                         static_cast<int>(Window->PagePanel->height() * fraction.y()));
-    QTest::mouseClick(Window->PB1, Qt::LeftButton, Qt::NoModifier, clicked);
+    const QPoint clicked(static_cast<int>(Sheet()->width() * fraction.x()),
+                         static_cast<int>(Sheet()->height() * fraction.y()));
+    QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, clicked);
 
-    const QPoint samePoint(static_cast<int>(Window->PagePanel->width() * fraction.x()),
-                           static_cast<int>(Window->PagePanel->height() * fraction.y()));
-    const QPoint shown = Window->PagePanel->mapTo(Window->PreviewBox->viewport(), samePoint);
-    const QPoint middle = Window->PreviewBox->viewport()->rect().center();
+    const QPoint samePoint(static_cast<int>(Sheet()->width() * fraction.x()),
+                           static_cast<int>(Sheet()->height() * fraction.y()));
+    const QPoint shown = Sheet()->mapTo(Box()->viewport(), samePoint);
+    const QPoint middle = Box()->viewport()->rect().center();
     EXPECT_NEAR(shown.x(), middle.x(), 25);
     EXPECT_NEAR(shown.y(), middle.y(), 25);
 }
@@ -342,7 +356,7 @@ TEST_F(PreviewTest, PageThatCannotBeLaidOutLeavesTheWindowAsItWas) {
     Window->Printer->setResolution(0); // a printer that reports no geometry
     Fixture.Trigger("miPrintPreview");
 
-    EXPECT_FALSE(Window->PreviewShown());
+    EXPECT_FALSE(Fixture.PreviewVisible());
     EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Lang.GetValue("PrinterNotAvailable"))});
     EXPECT_TRUE(Window->SaveButton->isEnabled());
     EXPECT_EQ(Window->PrevChapterButton->toolTip(), previousHint);
@@ -356,22 +370,22 @@ TEST_F(PreviewTest, PagingStopsAtBothEnds) {
     const int last = PageCount() - 1;
 
     Key(Qt::Key_PageUp);
-    EXPECT_EQ(Window->PreviewPage, 0);
+    EXPECT_EQ(PageShown(), 0);
     Window->PrevChapterButton->click();
-    EXPECT_EQ(Window->PreviewPage, 0);
+    EXPECT_EQ(PageShown(), 0);
     Key(Qt::Key_PageDown);
-    EXPECT_EQ(Window->PreviewPage, 1);
+    EXPECT_EQ(PageShown(), 1);
     Window->NextChapterButton->click();
-    EXPECT_EQ(Window->PreviewPage, 2);
+    EXPECT_EQ(PageShown(), 2);
     Key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Window->PreviewPage, 3);
+    EXPECT_EQ(PageShown(), 3);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Window->PreviewPage, 2);
+    EXPECT_EQ(PageShown(), 2);
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->PreviewPage, 3);
+    EXPECT_EQ(PageShown(), 3);
     for (int press = 0; press < last + 5; ++press)
         Key(Qt::Key_PageDown);
-    EXPECT_EQ(Window->PreviewPage, last);
+    EXPECT_EQ(PageShown(), last);
     EXPECT_EQ(Window->MainBook.CurrentChapter, 119); // paging never changes the chapter
 }
 
@@ -380,8 +394,8 @@ TEST_F(PreviewTest, ScrollingKeysMoveTheSheet) {
     Fixture.Trigger("miPrintPreview");
     for (int zoom = 0; zoom < 3; ++zoom)
         Character('+');
-    QScrollBar* vertical = Window->PreviewBox->verticalScrollBar();
-    QScrollBar* horizontal = Window->PreviewBox->horizontalScrollBar();
+    QScrollBar* vertical = Box()->verticalScrollBar();
+    QScrollBar* horizontal = Box()->horizontalScrollBar();
     ASSERT_GT(vertical->maximum(), 200);
     ASSERT_GT(horizontal->maximum(), 200);
 
@@ -399,7 +413,7 @@ TEST_F(PreviewTest, ScrollingKeysMoveTheSheet) {
     Key(Qt::Key_Right);
     EXPECT_EQ(horizontal->value(), 50);
     Key(Qt::Key_A); // letters do nothing in the preview
-    EXPECT_TRUE(Window->PreviewShown());
+    EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Window->AddressPanel->isHidden());
 }
 
@@ -419,15 +433,15 @@ TEST_F(PreviewTest, ToolbarKeepsFourButtonsAndGetsItsStateBack) {
               AnsiToQ(Window->Lang.GetValue("ViewPrevPage")) + QStringLiteral(" (Ctrl+F1)"));
 
     Character(27); // Esc closes it
-    ASSERT_FALSE(Window->PreviewShown());
+    ASSERT_FALSE(Fixture.PreviewVisible());
     EXPECT_EQ(EnabledButtons(), before);
     EXPECT_FALSE(Window->CloseButton->isEnabled()); // one tab
     EXPECT_EQ(Window->PrevChapterButton->toolTip(), previousHint);
     EXPECT_EQ(Window->NextChapterButton->toolTip(), nextHint);
     EXPECT_FALSE(Window->MainPanel->isHidden());
     EXPECT_FALSE(Window->MainTabs->isHidden());
-    EXPECT_NE(Window->PreviewBox->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(Window->PreviewPages, nullptr);
+    EXPECT_NE(Box()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Window->Preview.Pages(), nullptr); // dropped
 }
 
 TEST_F(PreviewTest, CloseButtonComesBackWithTwoTabs) {
@@ -438,7 +452,7 @@ TEST_F(PreviewTest, CloseButtonComesBackWithTwoTabs) {
     EXPECT_FALSE(Window->CloseButton->isEnabled());
 
     Key(Qt::Key_V, Qt::ControlModifier); // Ctrl+V closes it
-    ASSERT_FALSE(Window->PreviewShown());
+    ASSERT_FALSE(Fixture.PreviewVisible());
     EXPECT_TRUE(Window->CloseButton->isEnabled());
 }
 
@@ -451,10 +465,10 @@ TEST_F(PreviewTest, CommandsWaitWhileThePreviewIsShown) {
     Fixture.Trigger("miOpen");
     Fixture.Trigger("miCopy");
     Window->HelpButton->click(); // disabled: nothing
-    Window->HelpButtonClick();
+    Key(Qt::Key_F1);
     Window->ProcessCommand("go psalter 19 2");
 
-    EXPECT_TRUE(Window->PreviewShown());
+    EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
     EXPECT_EQ(Window->PageLines, lines);
 }
@@ -467,7 +481,235 @@ TEST_F(PreviewTest, PrintKeyInThePreviewPrints) {
 
     EXPECT_EQ(Asked, 1);
     EXPECT_EQ(PdfPageCount(Pdf), 1);
-    EXPECT_TRUE(Window->PreviewShown());
+    EXPECT_TRUE(Fixture.PreviewVisible());
+}
+
+// --- Commands while the preview is shown: refused once, where menu items and buttons are bound
+
+// What the reader can see of the window behind and around the preview.
+struct TSeenAroundPreview {
+    bool PreviewVisible = false;
+    int Page = 0;
+    QString Viewer;
+    std::string Command;
+    QString Caption;
+    QStringList Tabs;
+    QStringList PanelsShown;
+    QStringList Marks; // check marks of the display options and the first favourite
+    QString Clipboard;
+    QStringList Messages;
+    int Dialogs = 0; // font, colour, file and folder dialogs asked for
+    bool operator==(const TSeenAroundPreview&) const = default;
+};
+
+void PrintTo(const TSeenAroundPreview& seen, std::ostream* out) {
+    *out << "preview " << seen.PreviewVisible << ", page " << seen.Page << ", command " << seen.Command
+         << ", caption " << seen.Caption.toStdString() << ", tabs " << seen.Tabs.join(u'|').toStdString()
+         << ", panels " << seen.PanelsShown.join(u',').toStdString() << ", marks "
+         << seen.Marks.join(u',').toStdString() << ", clipboard " << seen.Clipboard.toStdString()
+         << ", messages " << seen.Messages.join(u'|').toStdString() << ", dialogs " << seen.Dialogs
+         << ", viewer " << seen.Viewer.size() << " characters";
+}
+
+class PreviewCommandsTest : public PreviewTest {
+protected:
+    void SetUp() override {
+        PreviewTest::SetUp();
+        const auto asked = [this] { ++Dialogs; };
+        Window->AskColor = [asked](QWidget*, const QColor&) {
+            asked();
+            return QColor(1, 2, 3);
+        };
+        Window->AskFont = [asked](QWidget*, QFont&, QColor*) {
+            asked();
+            return true;
+        };
+        Window->AskSaveFileName = [this, asked](QWidget*, const QString&, const QString&) {
+            asked();
+            return Folder.filePath(QStringLiteral("saved.htm"));
+        };
+        Window->AskOpenFileName = [this, asked](QWidget*, const QString&, const QString&) {
+            asked();
+            return QString::fromStdString(Fixture.ProgramFolder() + "help/indexrus.htm");
+        };
+        Window->AskFolder = [this, asked](QWidget*, const QString&, const QString&, const QString&) {
+            asked();
+            return Folder.path();
+        };
+        // Two tabs, a bookmark and a page of many sheets: every refused command would have
+        // something to do.
+        Show("go psalter 19 118");
+        Window->NewButton->click();
+        Show("go psalter 19 119");
+        Fixture.Trigger("miAddPassageBookmark");
+        Fixture.Find<QPushButton>("MemoOKButton")->click();
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Fixture.Trigger("miPrintPreview");
+        Key(Qt::Key_PageDown); // page 1: a command that turned pages would show
+    }
+
+    TSeenAroundPreview Seen() const {
+        TSeenAroundPreview seen;
+        seen.PreviewVisible = Fixture.PreviewVisible();
+        seen.Page = PageShown();
+        seen.Viewer = Fixture.ViewerText();
+        seen.Command = Window->Settings.LastAddress;
+        seen.Caption = Window->windowTitle();
+        const auto* tabs = Fixture.Find<QTabBar>("MainTabs");
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            seen.Tabs << tabs->tabText(tab);
+        for (const char* panel : {"AddressPanel", "SearchPanel", "HistoryPanel", "MemoPanel", "HotKeyPanel"})
+            if (Fixture.Find<QWidget>(panel)->isVisible())
+                seen.PanelsShown << QString::fromLatin1(panel);
+        for (const char* item : {"miMemo", "miXref", "miHrefUnderline", "miHot1", "miHot2"})
+            if (Fixture.Find<QAction>(item)->isChecked())
+                seen.Marks << QString::fromLatin1(item);
+        seen.Clipboard = QApplication::clipboard()->text();
+        seen.Messages = Fixture.MessagesSeen;
+        seen.Dialogs = Dialogs;
+        for (const QWidget* dialog : Window->findChildren<QDialog*>())
+            if (dialog->isVisible())
+                ++seen.Dialogs;
+        return seen;
+    }
+
+    int Dialogs = 0;
+};
+
+TEST_F(PreviewCommandsTest, EveryOtherCommandIsRefusedWhileThePreviewIsShown) {
+    const TSeenAroundPreview before = Seen();
+    ASSERT_TRUE(before.PreviewVisible);
+    ASSERT_EQ(before.Page, 1);
+    ASSERT_EQ(before.Tabs.size(), 2);
+
+    struct TKeyRow {
+        const char* Name;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const TKeyRow keys[] = {
+        {"F1 help", Qt::Key_F1, Qt::NoModifier},
+        {"F2 address panel", Qt::Key_F2, Qt::NoModifier},
+        {"F3 search panel", Qt::Key_F3, Qt::NoModifier},
+        {"F4 new tab", Qt::Key_F4, Qt::NoModifier},
+        {"Ctrl+F4 close tab", Qt::Key_F4, Qt::ControlModifier},
+        {"F5 copy", Qt::Key_F5, Qt::NoModifier},
+        {"F6 bookmarks", Qt::Key_F6, Qt::NoModifier},
+        {"Ctrl+F6 bookmark the passage", Qt::Key_F6, Qt::ControlModifier},
+        {"F7 memos", Qt::Key_F7, Qt::NoModifier},
+        {"F8 cross-references", Qt::Key_F8, Qt::NoModifier},
+        {"F10 history", Qt::Key_F10, Qt::NoModifier},
+        {"Ctrl+F10 recording", Qt::Key_F10, Qt::ControlModifier},
+        {"F12 save", Qt::Key_F12, Qt::NoModifier},
+        {"Ctrl+F12 open", Qt::Key_F12, Qt::ControlModifier},
+        {"Ctrl+1 favourite", Qt::Key_1, Qt::ControlModifier},
+        {"Ctrl+2 favourite", Qt::Key_2, Qt::ControlModifier},
+        {"Ctrl+B bookmarks", Qt::Key_B, Qt::ControlModifier},
+        {"Ctrl+C copy", Qt::Key_C, Qt::ControlModifier},
+        {"Ctrl+D bookmark the passage", Qt::Key_D, Qt::ControlModifier},
+        {"Ctrl+F search panel", Qt::Key_F, Qt::ControlModifier},
+        {"Ctrl+G address panel", Qt::Key_G, Qt::ControlModifier},
+        {"Ctrl+H history", Qt::Key_H, Qt::ControlModifier},
+        {"Ctrl+L recording", Qt::Key_L, Qt::ControlModifier},
+        {"Ctrl+N new tab", Qt::Key_N, Qt::ControlModifier},
+        {"Ctrl+O open", Qt::Key_O, Qt::ControlModifier},
+        {"Ctrl+R random passage", Qt::Key_R, Qt::ControlModifier},
+        {"Ctrl+S save", Qt::Key_S, Qt::ControlModifier},
+        {"Ctrl+W close tab", Qt::Key_W, Qt::ControlModifier},
+        {"Ctrl+Tab next tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"a letter", Qt::Key_J, Qt::NoModifier},
+        {"Backspace back", Qt::Key_Backspace, Qt::NoModifier},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+    };
+    for (const TKeyRow& row : keys) {
+        Key(row.Key, row.Modifiers);
+        EXPECT_EQ(Seen(), before) << row.Name;
+    }
+
+    // Menu items without keys, those of the page's context menu, and every module's.
+    std::vector<std::string> items = {
+        "miHotKey",          "miSecondPath",       "miFontConfig",    "miBGConfig", "miHrefConfig",
+        "miFoundTextConfig", "miDialogFontConfig", "miHrefUnderline", "miGoBack",   "miCopySelection",
+        "miCopyPassage",     "miCopyVerse",        "miAddBookmark",   "miAddMemo",  "miDupXref",
+        "miDupMemo",         "miDupHot1",          "miDupHot2"};
+    for (const std::string& item : items) {
+        Fixture.Trigger(item.c_str());
+        EXPECT_EQ(Seen(), before) << item;
+    }
+    int modules = 0;
+    for (const char* menu : {"miBibleModules", "miTextModules"})
+        for (QAction* item : Fixture.Find<QMenu>(menu)->actions())
+            if (!item->isSeparator()) {
+                item->trigger();
+                ++modules;
+                EXPECT_EQ(Seen(), before) << item->text().toStdString();
+            }
+    EXPECT_GE(modules, 3); // two Bibles at least, and the import
+}
+
+TEST_F(PreviewCommandsTest, ThePreviewsOwnCommandsAndAFewOthersStillWork) {
+    const TSeenAroundPreview before = Seen();
+    const auto pageTurned = [this](int page) { return PageShown() == page && Fixture.PreviewVisible(); };
+    const QSize buttonSize = Window->PrintButton->size(); // large at the first start
+    struct TRow {
+        const char* Name;
+        std::function<void()> Do;
+        std::function<bool()> Happened;
+    };
+    const TRow rows[] = {
+        {"Ctrl+F2 next page", [this] { Key(Qt::Key_F2, Qt::ControlModifier); },
+         [&] { return pageTurned(2); }},
+        {"Ctrl+F1 previous page", [this] { Key(Qt::Key_F1, Qt::ControlModifier); },
+         [&] { return pageTurned(1); }},
+        {"next chapter button", [this] { Window->NextChapterButton->click(); },
+         [&] { return pageTurned(2); }},
+        {"previous chapter button", [this] { Window->PrevChapterButton->click(); },
+         [&] { return pageTurned(1); }},
+        {"F11 print", [this] { Key(Qt::Key_F11); },
+         [this] { return Asked == 1 && Fixture.PreviewVisible(); }},
+        {"Ctrl+P print", [this] { Key(Qt::Key_P, Qt::ControlModifier); },
+         [this] { return Asked == 2 && Fixture.PreviewVisible(); }},
+        {"large buttons", [this] { Fixture.Trigger("miLargeButtons"); },
+         [&] { return Window->PrintButton->size() != buttonSize; }},
+        {"F9 settings menu", [this] { Key(Qt::Key_F9); },
+         [this] {
+             const bool open = Fixture.Find<QMenu>("miOptions")->isVisible();
+             Fixture.Find<QMenu>("miOptions")->hide();
+             return open;
+         }},
+        {"Ctrl+F11 closes", [this] { Key(Qt::Key_F11, Qt::ControlModifier); },
+         [this] { return !Fixture.PreviewVisible() && Window->Browser->isVisible(); }},
+    };
+    for (const TRow& row : rows) {
+        Pdf = Folder.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(row.Name)));
+        row.Do();
+        EXPECT_TRUE(row.Happened()) << row.Name;
+    }
+    // Behind the preview nothing else moved.
+    TSeenAroundPreview after = Seen();
+    after.PreviewVisible = before.PreviewVisible;
+    after.Page = before.Page;
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(PreviewCommandsTest, ALanguageChosenInThePreviewIsAppliedAtTheNextChoice) {
+    QAction* english = nullptr;
+    for (QAction* item : Fixture.Find<QMenu>("miLanguage")->actions())
+        if (item->text() == QStringLiteral("English"))
+            english = item;
+    ASSERT_NE(english, nullptr);
+    const QString russianTitle = Fixture.Find<QMenu>("miFile")->title();
+
+    english->trigger();
+    EXPECT_TRUE(english->isChecked()); // recorded
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), russianTitle);
+    EXPECT_TRUE(Fixture.PreviewVisible());
+    Character(27);
+    EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), russianTitle);
+
+    english->trigger();
+    EXPECT_NE(Fixture.Find<QMenu>("miFile")->title(), russianTitle);
+    EXPECT_TRUE(english->isChecked());
 }
 
 } // namespace

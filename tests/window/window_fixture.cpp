@@ -163,6 +163,11 @@ QString TWindowFixture::ViewerText() const {
     return Form->Browser->ShownText();
 }
 
+bool TWindowFixture::PreviewVisible() const {
+    const auto* box = Find<QWidget>("PreviewBox");
+    return box != nullptr && box->isVisible();
+}
+
 void TWindowFixture::AnswerModalDialog() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr)

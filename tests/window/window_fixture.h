@@ -69,6 +69,8 @@ public:
     void Trigger(const char* actionName) const;
     // The text the viewer shows.
     QString ViewerText() const;
+    // The print preview is on screen: its box stands in the viewer's place.
+    bool PreviewVisible() const;
 
     // Message boxes opened while the window works are answered by Answer (given the
     // box's text): true presses the affirmative button (OK, Retry, Yes), false the
