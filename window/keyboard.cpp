@@ -195,7 +195,7 @@ void TMainForm::BuildKeyboard() {
             return false;
         }
         case QEvent::FocusIn:
-            for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
+            for (QFrame* panel : PopupPanels())
                 if (panel->isAncestorOf(target))
                     SelectFieldText(target, static_cast<QFocusEvent*>(event)->reason());
             return false;

@@ -43,6 +43,7 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     BuildHistoryPanel();
     BuildMemoPanel();
     BuildHotKeyPanel();
+    BuildParallelPanel();
     BuildPreviewBox();
     BuildKeyboard();
     ConnectEngine();

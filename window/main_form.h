@@ -256,6 +256,7 @@ public:
     // Opens a panel below a toolbar button, dx pixels right of its left edge (moved left
     // as far as it must to show whole).
     void ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx);
+    std::vector<QFrame*> PopupPanels() const; // every pop-up panel built so far
     void AddressPanelExit();
 
     // --- Address panel (address_panel.cpp)
@@ -456,6 +457,16 @@ public:
     bool XrefLoaded = false;
     QAction* miXref = nullptr;
 
+    // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
+    void miParallelClick();
+    void ParallelOKButtonClick();
+    QAction* miParallel = nullptr;
+    QFrame* ParallelPanel = nullptr;
+    QLabel* ParallelLabel = nullptr;
+    std::array<QComboBox*, 3> ParallelCB{};
+    QPushButton* ParallelOKButton = nullptr;
+    QPushButton* ParallelCancelButton = nullptr;
+
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
     void HotKeyOKButtonClick();
@@ -580,6 +591,7 @@ private:
     void BuildHistoryPanel();
     void BuildMemoPanel();
     void BuildHotKeyPanel();
+    void BuildParallelPanel();
     void BuildPreviewBox();
     void ConnectEngine();
     QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

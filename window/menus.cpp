@@ -92,6 +92,8 @@ void TMainForm::BuildModuleAndOptionMenus() {
     RegisterComponent(miTextModules);
     miImportBooks = MakeAction(miTextModules, "miImportBooks", QStringLiteral("Импорт книг..."), {},
                                &TMainForm::miImportBooksClick);
+    miParallel = MakeAction(miBibleModules, "miParallel", QStringLiteral("Параллельно..."),
+                            Qt::CTRL | Qt::Key_F9, &TMainForm::miParallelClick);
 
     miFavorites = MakeMenu(menuBar(), "miFavorites", QStringLiteral("Любимые модули"));
     RegisterComponent(miFavorites);

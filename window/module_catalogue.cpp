@@ -112,6 +112,10 @@ void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
             form.miTextModules->addSeparator();
         form.miTextModules->addAction(form.miImportBooks); // the window owns it: clear() keeps it
     }
+    if (!bibles.empty()) {
+        form.miBibleModules->addSeparator();
+        form.miBibleModules->addAction(form.miParallel);
+    }
 }
 
 // Every picker lists the Bibles, then the other books; a favourite without a module
@@ -265,6 +269,7 @@ void TMainForm::HotItemClick(QAction* item) {
 }
 
 void TMainForm::MainBookChangeModule(TBible&) {
+    miParallel->setEnabled(MainBook.Bible); // the other modules follow a Bible's numbering
     FillAddressPickers();
     FillSearchRanges();
     CheckOpenModule(*this);

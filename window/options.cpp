@@ -146,7 +146,7 @@ void TMainForm::UpdateMinimumSize() {
     // (panels.cpp): the window holds the widest and the tallest of them.
     int width = 0;
     int panelHeight = 0;
-    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel}) {
+    for (QFrame* panel : PopupPanels()) {
         if (panel->layout() != nullptr)
             panel->layout()->invalidate();
         const QSize hint = panel->sizeHint().expandedTo(panel->minimumSizeHint());
@@ -166,7 +166,7 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A new window font re-lays the panels: each takes the size its controls need.
     if (event->type() == QEvent::FontChange && AddressPanel != nullptr) {
-        for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel}) {
+        for (QFrame* panel : PopupPanels()) {
             if (panel->layout() != nullptr)
                 panel->layout()->activate();
             panel->adjustSize();

@@ -51,9 +51,17 @@ QFrame* TMainForm::MakePanel(const char* name) {
 void TMainForm::HidePanels() {
     if (!MemoPanel->isHidden())
         KeepMemoDraft();
-    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel})
+    for (QFrame* panel : PopupPanels())
         panel->hide();
     Browser->setFocus();
+}
+
+std::vector<QFrame*> TMainForm::PopupPanels() const {
+    std::vector<QFrame*> panels;
+    for (QFrame* panel : {AddressPanel, SearchPanel, HistoryPanel, MemoPanel, HotKeyPanel, ParallelPanel})
+        if (panel != nullptr) // while the window is built
+            panels.push_back(panel);
+    return panels;
 }
 
 void TMainForm::ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx) {

@@ -55,6 +55,7 @@ const TTextKey TextKeys[] = {
     {".SecondPath", &TReaderSettings::SecondPath},
     {".SelTextColor", &TReaderSettings::SelTextColor},
     {".WebAddress", &TReaderSettings::WebAddress},
+    {".ParallelModules", &TReaderSettings::ParallelModules},
     {".MainFormFontName", &TReaderSettings::WindowFontName},
     {".DefFontName", &TReaderSettings::PageFontName},
 };
@@ -198,6 +199,7 @@ void WriteReaderSettings(const TReaderSettings& settings, const std::string& log
     for (const TSearchFlagKey& flag : SearchFlagKeys)
         set(flag.Key, Flag(settings.Search.*flag.Flag));
     setNumber(".SearchHitLimit", settings.Search.HitLimit);
+    set(".ParallelModules", settings.ParallelModules);
 }
 
 } // namespace versaro

@@ -64,6 +64,7 @@ struct TReaderSettings {
     std::string SaveDirectory; // initial folder of the save dialog, as the file system names it
     std::string WebAddress;    // in the printed footer; empty: none
     TSearchChoices Search;
+    std::string ParallelModules; // short paths of the Bibles last chosen beside the open one, joined by "+"
 };
 
 // The settings of login from a settings file; a key it lacks takes the first start's value.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
 #include <QTest>
 #include <QTextTable>
 
@@ -129,6 +132,40 @@ TEST_F(ParallelTest, ASingleModuleCommandShowsTheSamePageAsBefore) {
     Window->ProcessCommand("go canon66 43 3");
     EXPECT_EQ(Fixture.ViewerText(), single);
     EXPECT_EQ(Table(), nullptr);
+}
+
+TEST_F(ParallelTest, ThePanelChoosesTheBiblesBesideTheOpenOneAndRemembersThem) {
+    const QString western = QStringLiteral("Versaro Test Bible (Romans after Acts)");
+    Window->ProcessCommand("go canon66 43 3 2");
+    QTest::keyClick(Window, Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(Fixture.Find<QFrame>("ParallelPanel")->isVisible());
+    auto* first = Fixture.Find<QComboBox>("ParallelCB1");
+    EXPECT_EQ(first->currentIndex(), 0); // nothing chosen yet
+    first->setCurrentIndex(first->findText(western));
+    Fixture.Find<QPushButton>("ParallelOKButton")->click();
+    EXPECT_FALSE(Fixture.Find<QFrame>("ParallelPanel")->isVisible());
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 2")) << Shown();
+    ASSERT_NE(Table(), nullptr);
+
+    // After a restart on a single page, the panel offers the last choice again.
+    Window->ProcessCommand("go canon66 43 3");
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".ParallelModules"), "other66");
+    Window = &Fixture.Open();
+    QTest::keyClick(Window, Qt::Key_F9, Qt::ControlModifier);
+    first = Fixture.Find<QComboBox>("ParallelCB1");
+    EXPECT_EQ(first->currentText(), western);
+    EXPECT_EQ(Fixture.Find<QComboBox>("ParallelCB2")->currentIndex(), 0);
+
+    // Nothing chosen: the open Bible alone.
+    first->setCurrentIndex(0);
+    Fixture.Find<QPushButton>("ParallelOKButton")->click();
+    EXPECT_EQ(Table(), nullptr);
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66 43 3 ")) << Shown();
+
+    // A book that is no Bible has nothing to set beside.
+    Window->ProcessCommand("go book 1 1");
+    EXPECT_FALSE(Fixture.Find<QAction>("miParallel")->isEnabled());
 }
 
 } // namespace

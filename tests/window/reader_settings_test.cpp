@@ -56,6 +56,7 @@ TEST(ReaderSettings, WhatIsWrittenReadsBackTheSame) {
     chosen.SaveDirectory = "/home/alice/Saved pages/";
     chosen.WebAddress = "https://versaro.example";
     chosen.Search = {true, true, true, true, false, 0};
+    chosen.ParallelModules = "web+sparv";
     TMultiLanguage file = FileOf({"a line of nobody's"});
     WriteReaderSettings(chosen, "alice", file);
     EXPECT_EQ(file.Lines.front(), "a line of nobody's");
@@ -86,6 +87,7 @@ TEST(ReaderSettings, WhatIsWrittenReadsBackTheSame) {
                 read.Search.MatchCase);
     EXPECT_FALSE(read.Search.DetailedHeaders);
     EXPECT_EQ(read.Search.HitLimit, 0);
+    EXPECT_EQ(read.ParallelModules, "web+sparv");
 }
 
 TEST(ReaderSettings, AMaximizedWindowKeepsTheBoundsOfAnEarlierRun) {
