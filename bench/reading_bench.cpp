@@ -45,6 +45,25 @@ void GoCommandOfPsalm119(benchmark::State& state) {
 }
 BENCHMARK(GoCommandOfPsalm119)->Unit(benchmark::kMillisecond);
 
+// Psalm 119 of three Bibles side by side: the page of each module composed and laid out as
+// one table.
+void GoCommandOfPsalm119InThreeBibles(benchmark::State& state) {
+    TMainForm& window = Fixture->Window();
+    for (auto _ : state) {
+        window.ProcessCommand("go kjv+web+sparv 19 119");
+        WaitUntilShown(window);
+    }
+}
+BENCHMARK(GoCommandOfPsalm119InThreeBibles)->Unit(benchmark::kMillisecond);
+
+// The same page composed, without the viewer's layout: what the table's layout costs.
+void PageOfPsalm119InThreeBibles(benchmark::State& state) {
+    TMainForm& window = Fixture->Window();
+    for (auto _ : state)
+        window.ProcessCommand("go kjv+web+sparv 19 119");
+}
+BENCHMARK(PageOfPsalm119InThreeBibles)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace versaro
 
@@ -55,9 +74,13 @@ int main(int argc, char** argv) {
         [](TMainForm& window) {
             window.GoEdit->setText(QStringLiteral("Ps 119"));
             QTest::keyClick(window.GoEdit, Qt::Key_Return);
-            if (window.MainBook.ShortPath == "kjv" && window.PageLastVerse == 176)
-                return std::string();
-            return "\"Ps 119\" did not show Psalm 119 of the kjv (last verse " +
-                   std::to_string(window.PageLastVerse) + ")";
+            if (window.MainBook.ShortPath != "kjv" || window.PageLastVerse != 176)
+                return "\"Ps 119\" did not show Psalm 119 of the kjv (last verse " +
+                       std::to_string(window.PageLastVerse) + ")";
+            window.ProcessCommand("go kjv+web+sparv 19 119");
+            if (window.ModuleToken() != "kjv+web+sparv")
+                return std::string("the web and sparv modules are missing (run scripts/make-modules)");
+            window.ProcessCommand("go kjv 19 119");
+            return std::string();
         });
 }
