@@ -30,20 +30,41 @@ QString FolderOf(const QString& fileName) {
     return QFileInfo(fileName).absolutePath() + QLatin1Char('/');
 }
 
-} // namespace
-
-std::string TMainForm::VersesAsText(int first, int last) const {
+// Verses first to last of the chapter the module has open, as one line of text with their
+// reference, in the module's code page.
+std::string ModuleVersesAsText(const TBible& module, int first, int last) {
     std::string text;
     for (int v = first; v <= last; ++v)
-        if (v >= 1 && v <= static_cast<int>(MainBook.Verses.size()))
-            text += " " + MainBook.Verses[static_cast<std::size_t>(v - 1)];
-    text += " (" + MainBook.FullReference(MainBook.CurrentBook, MainBook.CurrentChapter, first, last) + ")";
+        if (v >= 1 && v <= static_cast<int>(module.Verses.size()))
+            text += " " + module.Verses[static_cast<std::size_t>(v - 1)];
+    text += " (" + module.FullReference(module.CurrentBook, module.CurrentChapter, first, last) + ")";
     text = FilterTags(BreaksAsBlanks(text), "");
     ReplaceText(text, "\r\n", " ", true);
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
     for (int pass = 0; pass < 3; ++pass)
         ReplaceText(text, "  ", " ", true);
+    return text;
+}
+
+} // namespace
+
+std::string TMainForm::VersesAsText(int first, int last) const {
+    return ModuleVersesAsText(MainBook, first, last);
+}
+
+QString TMainForm::CopiedVerses(int first, int last) const {
+    const QString leading = PageTextToQ(VersesAsText(first, last), ModuleCharset());
+    if (ParallelBooks.empty())
+        return leading;
+    // A line per column, each named by its module.
+    QString text = ModuleText(MainBook.BibleShortName) + leading;
+    for (const std::unique_ptr<TBible>& other : ParallelBooks) {
+        const int charset =
+            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        text += QLatin1Char('\n') +
+                PageTextToQ(other->BibleShortName + ModuleVersesAsText(*other, first, last), charset);
+    }
     return text;
 }
 
@@ -60,18 +81,18 @@ void TMainForm::CopyButtonClick() {
             SetClipboardText(text);
         }
     } else if (PageKind == TPageKind::Chapter) {
-        SetClipboardText(PageTextToQ(VersesAsText(PageFirstVerse, PageLastVerse), ModuleCharset()));
+        SetClipboardText(CopiedVerses(PageFirstVerse, PageLastVerse));
     } else {
         Browser->CopySelection();
     }
 }
 
 void TMainForm::miCopyVerseClick() {
-    SetClipboardText(PageTextToQ(VersesAsText(PopupVerse, PopupVerse), ModuleCharset()));
+    SetClipboardText(CopiedVerses(PopupVerse, PopupVerse));
 }
 
 void TMainForm::miCopyPassageClick() {
-    SetClipboardText(PageTextToQ(VersesAsText(PopupFirstVerse, PopupLastVerse), ModuleCharset()));
+    SetClipboardText(CopiedVerses(PopupFirstVerse, PopupLastVerse));
 }
 
 void TMainForm::SaveButtonClick() {

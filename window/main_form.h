@@ -494,6 +494,8 @@ public:
     void HelpButtonClick();
     // Verses first to last of the open chapter as one line of text with their reference.
     std::string VersesAsText(int first, int last) const;
+    // The same as the clipboard takes it; on a parallel page a line per module, named by it.
+    QString CopiedVerses(int first, int last) const;
     // The file dialogs, PickSaveFileName and PickOpenFileName when empty; tests answer them.
     std::function<QString(QWidget* parent, const QString& initialPath, const QString& filter)>
         AskSaveFileName;

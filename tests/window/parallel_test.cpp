@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTextTable>
@@ -123,6 +125,19 @@ TEST_F(ParallelTest, MovingTabsBookmarksAndARestartKeepEveryColumn) {
     EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66+other66 43 3 "));
     ASSERT_NE(Table(), nullptr);
     EXPECT_EQ(Table()->columns(), 2);
+}
+
+TEST_F(ParallelTest, ACopiedVerseHoldsEveryColumnNamedByItsModule) {
+    Window->ProcessCommand("go canon66+other66 52 1");
+    RightClickOn(*Window, QStringLiteral("[Rom 1:2]"));
+    ChooseFromContextMenu(*Window, "miCopyVerse");
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ТБК 2 "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String("[Rom 1:2]")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("TBO 2 "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QLatin1String("[Rom 1:2]")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(":2)"))) << lines[1].toStdString();
 }
 
 TEST_F(ParallelTest, ASingleModuleCommandShowsTheSamePageAsBefore) {
