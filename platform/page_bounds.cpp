@@ -50,6 +50,30 @@ constexpr std::array<TEnding, 10> Endings{{
 // A paragraph cannot hold a block: it ends where one begins.
 constexpr TEnding BlockEnding{"", {"p"}, {"td", "th", "li", "blockquote"}};
 
+// Elements whose text is no flowing text of a block: a block cut inside one would show.
+bool IsUncut(std::string_view name) {
+    static constexpr std::array<std::string_view, 8> names{"title",  "textarea", "select", "option",
+                                                           "script", "style",    "head",   "xmp"};
+    return OneOf(name, names);
+}
+
+// A block that, closed and opened again, shows as it did: no spacing, no bullet, no cell.
+bool IsReopenable(const THtmlTag& tag) {
+    if (tag.Name != "div" && tag.Name != "center")
+        return false;
+    for (const THtmlAttribute& attribute : tag.Attributes) {
+        if (attribute.Name == "align" || attribute.Name == "dir" || attribute.Name == "lang")
+            continue;
+        if (attribute.Name != "style")
+            return false; // an id or class may give it spacing
+        const std::string style = AsciiLower(attribute.Value);
+        for (std::string_view spacing : {"margin", "padding", "indent", "border"})
+            if (style.find(spacing) != std::string::npos)
+                return false;
+    }
+    return true;
+}
+
 class TPageBounder {
 public:
     explicit TPageBounder(const std::string& page) : Page(page), Tokens(page) {}
@@ -58,7 +82,15 @@ public:
 private:
     struct TOpen {
         std::string Name;
-        bool Kept; // its tag is in the page; false: dropped for its depth
+        bool Kept;            // its tag is in the page; false: dropped for its depth
+        std::string_view Tag; // as the page writes it
+        bool Reopenable;      // a plain block (IsReopenable)
+    };
+    // How the block the text is in would be cut: at Block in Stack, writing Cost bytes of tags.
+    struct TCut {
+        bool Possible = false;
+        std::size_t Block = 0;
+        std::size_t Cost = 0;
     };
 
     void Tag(const THtmlToken& token);
@@ -73,6 +105,10 @@ private:
     long LastOf(const std::array<std::string_view, 4>& names) const;
     long LastOf(std::string_view name) const;
     void PopTo(std::size_t size);
+    // Before a word: the block is cut in two when its text has run long.
+    void BeforeWord();
+    TCut CutHere() const;
+    void Cut(const TCut& cut);
 
     const std::string& Page;
     THtmlTokenizer Tokens;
@@ -81,6 +117,10 @@ private:
     std::unordered_map<std::string, std::vector<std::size_t>> ByName; // indices in Stack
     std::size_t KeptDepth = 0;
     std::size_t WordLength = 0;
+    std::size_t ParagraphLength = 0; // characters of text since a block began or ended
+    bool AfterBlank = false;         // the text before is a blank or a place to break
+    TCut Planned;                    // CutHere() while the stack stays as it was
+    bool PlanKnown = false;
     bool InEntity = false; // after "&" and a few letters, digits or "#"
     std::size_t EntityLength = 0;
 };
@@ -122,7 +162,8 @@ void TPageBounder::Open(const THtmlToken& token) {
     // What a script or style element holds is no markup to Qt only while its tag stays.
     const bool kept = KeptDepth < MaxNesting || name == "script" || name == "style";
     ByName[name].push_back(Stack.size());
-    Stack.push_back({name, kept});
+    Stack.push_back({name, kept, tag, IsReopenable(token.Tag)});
+    PlanKnown = false;
     if (kept) {
         ++KeptDepth;
         Keep(name, tag);
@@ -148,6 +189,9 @@ void TPageBounder::Keep(const std::string& name, std::string_view tag) {
     // its depth ends nothing, its text runs on in the element around it.
     if (name == "br" || IsBlockElement(name))
         WordLength = 0;
+    // A break is a line within its block: only a block ends one.
+    if (IsBlockElement(name))
+        ParagraphLength = 0;
 }
 
 void TPageBounder::End(const TEnding& ending) {
@@ -183,13 +227,62 @@ void TPageBounder::PopTo(std::size_t size) {
         if (Stack.back().Kept)
             --KeptDepth;
         Stack.pop_back();
+        PlanKnown = false;
     }
+}
+
+void TPageBounder::BeforeWord() {
+    if (ParagraphLength < MaxParagraphLength)
+        return;
+    if (!PlanKnown) {
+        Planned = CutHere();
+        PlanKnown = true;
+    }
+    // Many or long tags to open again cut less often: the page grows at most twofold.
+    if (Planned.Possible && ParagraphLength >= MaxParagraphLength + Planned.Cost) {
+        Cut(Planned);
+        ParagraphLength = 0;
+    }
+}
+
+TPageBounder::TCut TPageBounder::CutHere() const {
+    TCut cut;
+    for (std::size_t i = Stack.size(); i-- > 0;) {
+        const TOpen& open = Stack[i];
+        if (IsUncut(open.Name))
+            return {};
+        if (!open.Kept)
+            continue;
+        if (IsBlockElement(open.Name)) {
+            if (!open.Reopenable)
+                return {};
+            cut.Possible = true;
+            cut.Block = i;
+            cut.Cost += open.Tag.size() + open.Name.size() + 3;
+            return cut;
+        }
+        cut.Cost += open.Tag.size() + open.Name.size() + 3;
+    }
+    return {}; // text outside any block
+}
+
+void TPageBounder::Cut(const TCut& cut) {
+    for (std::size_t i = Stack.size(); i-- > cut.Block;)
+        if (Stack[i].Kept)
+            Out.append("</").append(Stack[i].Name).append(">");
+    for (std::size_t i = cut.Block; i < Stack.size(); ++i)
+        if (Stack[i].Kept)
+            Out += Stack[i].Tag;
 }
 
 void TPageBounder::Text(std::string_view text) {
     for (const char c : text) {
-        Out += c;
         const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+        if (!blank && AfterBlank)
+            BeforeWord();
+        Out += c;
+        ++ParagraphLength;
+        AfterBlank = blank;
         if (blank) {
             WordLength = 0;
             InEntity = false;
@@ -205,6 +298,7 @@ void TPageBounder::Text(std::string_view text) {
         if (++WordLength >= MaxWordLength && !InEntity) {
             Out += BreakPlace;
             WordLength = 0;
+            AfterBlank = true;
         }
     }
 }
