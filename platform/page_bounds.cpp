@@ -52,8 +52,8 @@ constexpr TEnding BlockEnding{"", {"p"}, {"td", "th", "li", "blockquote"}};
 
 // Elements whose text is no flowing text of a block: a block cut inside one would show.
 bool IsUncut(std::string_view name) {
-    static constexpr std::array<std::string_view, 8> names{"title",  "textarea", "select", "option",
-                                                           "script", "style",    "head",   "xmp"};
+    static constexpr std::array<std::string_view, 7> names{"title",  "textarea", "select", "option",
+                                                           "script", "style",    "xmp"};
     return OneOf(name, names);
 }
 
@@ -86,7 +86,7 @@ private:
         std::string_view Tag; // as the page writes it
         bool Reopenable;      // a plain block (IsReopenable)
     };
-    // How the block the text is in would be cut: at Block in Stack, writing Cost bytes of tags.
+    // How the block the text is in would be cut: at Block in KeptOpen, writing Cost bytes of tags.
     struct TCut {
         bool Possible = false;
         std::size_t Block = 0;
@@ -98,6 +98,7 @@ private:
     void Close(const THtmlToken& token);
     // Writes a tag the page keeps.
     void Keep(const std::string& name, std::string_view tag);
+    void Drop();
     void Text(std::string_view text);
     void End(const TEnding& ending);
     // The index of the last open element of one of names, or -1.
@@ -115,7 +116,7 @@ private:
     std::string Out;
     std::vector<TOpen> Stack;
     std::unordered_map<std::string, std::vector<std::size_t>> ByName; // indices in Stack
-    std::size_t KeptDepth = 0;
+    std::vector<std::size_t> KeptOpen; // indices in Stack of the elements whose tags stay
     std::size_t WordLength = 0;
     std::size_t ParagraphLength = 0; // characters of text since a block began or ended
     bool AfterBlank = false;         // the text before is a blank or a place to break
@@ -160,13 +161,15 @@ void TPageBounder::Open(const THtmlToken& token) {
     if (IsBlockElement(name))
         End(BlockEnding);
     // What a script or style element holds is no markup to Qt only while its tag stays.
-    const bool kept = KeptDepth < MaxNesting || name == "script" || name == "style";
+    const bool kept = KeptOpen.size() < MaxNesting || name == "script" || name == "style";
     ByName[name].push_back(Stack.size());
     Stack.push_back({name, kept, tag, IsReopenable(token.Tag)});
     PlanKnown = false;
     if (kept) {
-        ++KeptDepth;
+        KeptOpen.push_back(Stack.size() - 1);
         Keep(name, tag);
+    } else {
+        Drop();
     }
 }
 
@@ -181,6 +184,8 @@ void TPageBounder::Close(const THtmlToken& token) {
     PopTo(static_cast<std::size_t>(at));
     if (kept)
         Keep(token.Tag.Name, tag);
+    else
+        Drop();
 }
 
 void TPageBounder::Keep(const std::string& name, std::string_view tag) {
@@ -192,6 +197,14 @@ void TPageBounder::Keep(const std::string& name, std::string_view tag) {
     // A break is a line within its block: only a block ends one.
     if (IsBlockElement(name))
         ParagraphLength = 0;
+}
+
+// The text before a dropped tag must not run into the text after it to make a tag: "<" and
+// "</" are kept apart from it by an empty comment.
+void TPageBounder::Drop() {
+    const std::string_view out = Out;
+    if (out.ends_with('<') || out.ends_with("</"))
+        Out += "<!---->";
 }
 
 void TPageBounder::End(const TEnding& ending) {
@@ -225,7 +238,7 @@ void TPageBounder::PopTo(std::size_t size) {
     while (Stack.size() > size) {
         ByName[Stack.back().Name].pop_back();
         if (Stack.back().Kept)
-            --KeptDepth;
+            KeptOpen.pop_back();
         Stack.pop_back();
         PlanKnown = false;
     }
@@ -247,32 +260,28 @@ void TPageBounder::BeforeWord() {
 
 TPageBounder::TCut TPageBounder::CutHere() const {
     TCut cut;
-    for (std::size_t i = Stack.size(); i-- > 0;) {
-        const TOpen& open = Stack[i];
+    for (std::size_t i = KeptOpen.size(); i-- > 0;) {
+        const TOpen& open = Stack[KeptOpen[i]];
         if (IsUncut(open.Name))
             return {};
-        if (!open.Kept)
+        if (cut.Possible)
             continue;
+        cut.Cost += open.Tag.size() + open.Name.size() + 3;
         if (IsBlockElement(open.Name)) {
             if (!open.Reopenable)
                 return {};
             cut.Possible = true;
             cut.Block = i;
-            cut.Cost += open.Tag.size() + open.Name.size() + 3;
-            return cut;
         }
-        cut.Cost += open.Tag.size() + open.Name.size() + 3;
     }
-    return {}; // text outside any block
+    return cut; // not Possible for text outside any block
 }
 
 void TPageBounder::Cut(const TCut& cut) {
-    for (std::size_t i = Stack.size(); i-- > cut.Block;)
-        if (Stack[i].Kept)
-            Out.append("</").append(Stack[i].Name).append(">");
-    for (std::size_t i = cut.Block; i < Stack.size(); ++i)
-        if (Stack[i].Kept)
-            Out += Stack[i].Tag;
+    for (std::size_t i = KeptOpen.size(); i-- > cut.Block;)
+        Out.append("</").append(Stack[KeptOpen[i]].Name).append(">");
+    for (std::size_t i = cut.Block; i < KeptOpen.size(); ++i)
+        Out += Stack[KeptOpen[i]].Tag;
 }
 
 void TPageBounder::Text(std::string_view text) {

@@ -115,6 +115,15 @@ TEST(BoundPage, TheDroppedElementsTakeTheirOwnClosingTags) {
     EXPECT_TRUE(bounded == Repeat("<b>", MaxNesting) + "deep" + Repeat("</b>", MaxNesting) + "<b>next</b>");
 }
 
+// A "<" or "</" of the text before a dropped tag would make a tag of the text after it.
+TEST(BoundPage, ADroppedTagJoinsNoTextIntoATag) {
+    for (const std::string before : {"a <", "a </"}) {
+        const std::string page = Repeat("<b>", MaxNesting) + before + "<i>b</i>" + Repeat("</b>", MaxNesting);
+        const std::string bounded = BoundPage(page);
+        EXPECT_NE(bounded.find(before + "<!---->b</b>"), std::string::npos) << before;
+    }
+}
+
 // The longest run of text without a blank or a place to break.
 std::size_t LongestRun(const std::string& page) {
     std::string text = page;
