@@ -84,9 +84,15 @@ private:
         std::string Name;
         bool Kept;            // its tag is in the page; false: dropped for its depth
         std::string_view Tag; // as the page writes it
-        bool Reopenable;      // a plain block (IsReopenable)
     };
-    // How the block the text is in would be cut: at Block in KeptOpen, writing Cost bytes of tags.
+    // An element whose tag stays, with what a cut needs to know of it.
+    struct TKept {
+        std::size_t At;       // in Stack
+        bool Reopenable;      // a plain block (IsReopenable)
+        bool Uncut;           // IsUncut
+        std::size_t CutBytes; // closing and opening again it and every element kept before it
+    };
+    // How the block the text is in would be cut: at Block in Kept, writing Cost bytes of tags.
     struct TCut {
         bool Possible = false;
         std::size_t Block = 0;
@@ -106,6 +112,8 @@ private:
     long LastOf(const std::array<std::string_view, 4>& names) const;
     long LastOf(std::string_view name) const;
     void PopTo(std::size_t size);
+    void PushKept(const THtmlTag& parsed, std::string_view tag);
+    void PopKept();
     // Before a word: the block is cut in two when its text has run long.
     void BeforeWord();
     TCut CutHere() const;
@@ -116,13 +124,13 @@ private:
     std::string Out;
     std::vector<TOpen> Stack;
     std::unordered_map<std::string, std::vector<std::size_t>> ByName; // indices in Stack
-    std::vector<std::size_t> KeptOpen; // indices in Stack of the elements whose tags stay
+    std::vector<TKept> Kept;
+    std::vector<std::size_t> KeptBlocks; // indices in Kept of the blocks
+    std::size_t UncutOpen = 0;
     std::size_t WordLength = 0;
     std::size_t ParagraphLength = 0; // characters of text since a block began or ended
     bool AfterBlank = false;         // the text before is a blank or a place to break
-    TCut Planned;                    // CutHere() while the stack stays as it was
-    bool PlanKnown = false;
-    bool InEntity = false; // after "&" and a few letters, digits or "#"
+    bool InEntity = false;           // after "&" and a few letters, digits or "#"
     std::size_t EntityLength = 0;
 };
 
@@ -161,12 +169,11 @@ void TPageBounder::Open(const THtmlToken& token) {
     if (IsBlockElement(name))
         End(BlockEnding);
     // What a script or style element holds is no markup to Qt only while its tag stays.
-    const bool kept = KeptOpen.size() < MaxNesting || name == "script" || name == "style";
+    const bool kept = Kept.size() < MaxNesting || name == "script" || name == "style";
     ByName[name].push_back(Stack.size());
-    Stack.push_back({name, kept, tag, IsReopenable(token.Tag)});
-    PlanKnown = false;
+    Stack.push_back({name, kept, tag});
     if (kept) {
-        KeptOpen.push_back(Stack.size() - 1);
+        PushKept(token.Tag, tag);
         Keep(name, tag);
     } else {
         Drop();
@@ -238,50 +245,52 @@ void TPageBounder::PopTo(std::size_t size) {
     while (Stack.size() > size) {
         ByName[Stack.back().Name].pop_back();
         if (Stack.back().Kept)
-            KeptOpen.pop_back();
+            PopKept();
         Stack.pop_back();
-        PlanKnown = false;
     }
+}
+
+void TPageBounder::PushKept(const THtmlTag& parsed, std::string_view tag) {
+    const std::size_t before = Kept.empty() ? 0 : Kept.back().CutBytes;
+    const bool uncut = IsUncut(parsed.Name);
+    if (IsBlockElement(parsed.Name))
+        KeptBlocks.push_back(Kept.size());
+    UncutOpen += uncut ? 1 : 0;
+    Kept.push_back(
+        {Stack.size() - 1, IsReopenable(parsed), uncut, before + tag.size() + parsed.Name.size() + 3});
+}
+
+void TPageBounder::PopKept() {
+    if (!KeptBlocks.empty() && KeptBlocks.back() == Kept.size() - 1)
+        KeptBlocks.pop_back();
+    UncutOpen -= Kept.back().Uncut ? 1 : 0;
+    Kept.pop_back();
 }
 
 void TPageBounder::BeforeWord() {
     if (ParagraphLength < MaxParagraphLength)
         return;
-    if (!PlanKnown) {
-        Planned = CutHere();
-        PlanKnown = true;
-    }
+    const TCut cut = CutHere();
     // Many or long tags to open again cut less often: the page grows at most twofold.
-    if (Planned.Possible && ParagraphLength >= MaxParagraphLength + Planned.Cost) {
-        Cut(Planned);
+    if (cut.Possible && ParagraphLength >= MaxParagraphLength + cut.Cost) {
+        Cut(cut);
         ParagraphLength = 0;
     }
 }
 
 TPageBounder::TCut TPageBounder::CutHere() const {
-    TCut cut;
-    for (std::size_t i = KeptOpen.size(); i-- > 0;) {
-        const TOpen& open = Stack[KeptOpen[i]];
-        if (IsUncut(open.Name))
-            return {};
-        if (cut.Possible)
-            continue;
-        cut.Cost += open.Tag.size() + open.Name.size() + 3;
-        if (IsBlockElement(open.Name)) {
-            if (!open.Reopenable)
-                return {};
-            cut.Possible = true;
-            cut.Block = i;
-        }
-    }
-    return cut; // not Possible for text outside any block
+    if (UncutOpen > 0 || KeptBlocks.empty() || !Kept[KeptBlocks.back()].Reopenable)
+        return {}; // and text outside any block
+    const std::size_t block = KeptBlocks.back();
+    const std::size_t before = block == 0 ? 0 : Kept[block - 1].CutBytes;
+    return {true, block, Kept.back().CutBytes - before};
 }
 
 void TPageBounder::Cut(const TCut& cut) {
-    for (std::size_t i = KeptOpen.size(); i-- > cut.Block;)
-        Out.append("</").append(Stack[KeptOpen[i]].Name).append(">");
-    for (std::size_t i = cut.Block; i < KeptOpen.size(); ++i)
-        Out += Stack[KeptOpen[i]].Tag;
+    for (std::size_t i = Kept.size(); i-- > cut.Block;)
+        Out.append("</").append(Stack[Kept[i].At].Name).append(">");
+    for (std::size_t i = cut.Block; i < Kept.size(); ++i)
+        Out += Stack[Kept[i].At].Tag;
 }
 
 void TPageBounder::Text(std::string_view text) {

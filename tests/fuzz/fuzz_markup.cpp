@@ -56,11 +56,16 @@ std::string TextOf(const std::string& page) {
     THtmlTokenizer tokens(page);
     THtmlToken token;
     std::string text;
-    while (tokens.Next(token))
-        if (token.Kind == THtmlTokenKind::Text)
-            text.append(page, token.Begin, token.End - token.Begin);
-    for (std::size_t at; (at = text.find(BreakPlace)) != std::string::npos;)
-        text.erase(at, BreakPlace.size());
+    while (tokens.Next(token)) {
+        if (token.Kind != THtmlTokenKind::Text)
+            continue;
+        const std::string_view piece = std::string_view(page).substr(token.Begin, token.End - token.Begin);
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t place = std::min(piece.find(BreakPlace, at), piece.size());
+            text.append(piece.substr(at, place - at));
+            at = place + BreakPlace.size();
+        }
+    }
     return text;
 }
 
