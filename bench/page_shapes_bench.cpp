@@ -90,9 +90,11 @@ BENCHMARK(LineOfOneWord)
     ->Arg(5 * Kilobyte * Kilobyte)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// 32 MB: how the time grows past the sizes above.
 BENCHMARK(LineOfWords)
     ->Arg(300 * Kilobyte)
     ->Arg(5 * Kilobyte * Kilobyte)
+    ->Arg(32 * Kilobyte * Kilobyte)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -51,10 +51,31 @@ void CheckTokens(const std::string& page) {
         __builtin_trap();
 }
 
-// A bounded page runs no word longer than the bound without a place to break it, and grows
-// by no more than those places.
+// The text between the tags, without the places to break a word.
+std::string TextOf(const std::string& page) {
+    THtmlTokenizer tokens(page);
+    THtmlToken token;
+    std::string text;
+    while (tokens.Next(token)) {
+        if (token.Kind != THtmlTokenKind::Text)
+            continue;
+        const std::string_view piece = std::string_view(page).substr(token.Begin, token.End - token.Begin);
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t place = std::min(piece.find(BreakPlace, at), piece.size());
+            text.append(piece.substr(at, place - at));
+            at = place + BreakPlace.size();
+        }
+    }
+    return text;
+}
+
+// A bounded page keeps the text of the page, runs no word longer than the bound without a
+// place to break it, and grows by no more than those places and the tags of its cut blocks,
+// which come after at least as much text as they take.
 void CheckBounded(const std::string& page, const std::string& bounded) {
-    if (bounded.size() > page.size() + BreakPlace.size() * (page.size() / MaxWordLength + 1))
+    if (bounded.size() > 2 * page.size() + BreakPlace.size() * (page.size() / MaxWordLength + 1))
+        __builtin_trap();
+    if (TextOf(bounded) != TextOf(page))
         __builtin_trap();
     THtmlTokenizer tokens(bounded);
     THtmlToken token;

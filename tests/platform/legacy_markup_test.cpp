@@ -110,7 +110,17 @@ TEST(LegacyMarkup, ManyUnclosedElementsWithBreaksAreLeftAsWritten) {
     // Lines are made while few elements are open, then the rest stays as it was written, up
     // to the nesting Qt reads in time; deeper, only the text and the breaks stay.
     EXPECT_NE(html.find(Repeat("<b>x<br>\r\n", MaxNesting - 20)), std::string::npos);
-    EXPECT_NE(html.find(Repeat("x<br>\r\n", 39000)), std::string::npos);
+    EXPECT_NE(html.find(Repeat("x<br>\r\n", 1000)), std::string::npos);
+    // The one long block they make is cut in blocks between the lines, never inside one.
+    auto count = [&](const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = html.find(part); at != std::string::npos; at = html.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_GT(count("</b></div><div><b>"), 20u);
+    EXPECT_EQ(count("x<br>\r\n"), count("<br>"));
+    EXPECT_GT(count("<br>"), 39900u);
     EXPECT_EQ(html.substr(html.size() - 10), "</b></div>");
 }
 

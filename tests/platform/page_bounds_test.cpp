@@ -94,11 +94,13 @@ TEST(BoundPage, ElementsNestedTooDeepLoseOnlyTheirTags) {
             page += c.Open + "x" + std::to_string(level) + " ";
         page += Repeat(c.Close, 5000) + "<i>after</i>";
         const std::string bounded = BoundPage(page);
-        EXPECT_EQ(Count(bounded, c.Open), MaxNesting) << c.Name;
+        // The text of the deepest plain block kept is long: it is cut in blocks of its kind.
+        const std::size_t cuts = c.Close.empty() ? 0 : Count(bounded, c.Close + c.Open);
+        EXPECT_EQ(Count(bounded, c.Open) - cuts, MaxNesting) << c.Name;
         EXPECT_TRUE(TextOf(bounded) == TextOf(page)) << c.Name << ": the text is kept whole";
         if (c.Close.empty())
             continue; // what follows is inside them all
-        EXPECT_EQ(Count(bounded, c.Close), MaxNesting) << c.Name;
+        EXPECT_EQ(Count(bounded, c.Close) - cuts, MaxNesting) << c.Name;
         EXPECT_NE(bounded.find("<i>after</i>"), std::string::npos)
             << c.Name << ": what follows keeps its tags";
     }
@@ -111,6 +113,15 @@ TEST(BoundPage, TheDroppedElementsTakeTheirOwnClosingTags) {
     const std::string page = Repeat("<b>", levels) + "deep" + Repeat("</b>", levels) + "<b>next</b>";
     const std::string bounded = BoundPage(page);
     EXPECT_TRUE(bounded == Repeat("<b>", MaxNesting) + "deep" + Repeat("</b>", MaxNesting) + "<b>next</b>");
+}
+
+// A "<" or "</" of the text before a dropped tag would make a tag of the text after it.
+TEST(BoundPage, ADroppedTagJoinsNoTextIntoATag) {
+    for (const std::string before : {"a <", "a </"}) {
+        const std::string page = Repeat("<b>", MaxNesting) + before + "<i>b</i>" + Repeat("</b>", MaxNesting);
+        const std::string bounded = BoundPage(page);
+        EXPECT_NE(bounded.find(before + "<!---->b</b>"), std::string::npos) << before;
+    }
 }
 
 // The longest run of text without a blank or a place to break.
@@ -135,8 +146,9 @@ TEST(BoundPage, LongWordsGetAPlaceToBreakAndNothingElseChanges) {
     };
     const std::string word(MaxWordLength, 'a');
     const TCase cases[] = {
-        {"one word of five times the limit", "<div>" + Repeat(word, 5) + "</div>", 5},
-        {"a word through inline tags", word.substr(1000) + "<b>" + word.substr(999) + "</b>", 1},
+        {"one word of five times the limit", "<p>" + Repeat(word, 5) + "</p>", 5},
+        {"a word through inline tags",
+         word.substr(MaxWordLength / 2) + "<b>" + word.substr(MaxWordLength / 2 - 1) + "</b>", 1},
         {"a word of Latin-1 letters", Repeat("\xE9", 3 * MaxWordLength), 3},
         {"character references", Repeat("&#1073;", MaxWordLength), -1},
         {"named references", Repeat("&amp;", 2 * MaxWordLength), -1},
@@ -183,6 +195,103 @@ TEST(BoundPage, WordsJoinedByDroppedBlocksGetAPlaceToBreak) {
         EXPECT_EQ(Count(bounded, open), MaxNesting) << block;
         EXPECT_LE(LongestRun(bounded), MaxWordLength + 10) << block;
     }
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// The text of a block before it is cut in two, of some tags to close and open again.
+std::string Words(std::size_t length) {
+    const std::string verse = "Blessed is the man  that walketh not\r\nin the counsel of the ungodly, ";
+    return Repeat(verse, length / verse.size() + 1);
+}
+
+// A long text in a plain block is cut before a word into blocks of the same kind, with the
+// elements open in it closed before the cut and opened again after: once the cuts are taken
+// out, the page is what it was.
+TEST(BoundPage, LongTextInAPlainBlockIsCutBeforeAWordIntoBlocksOfTheSameKind) {
+    struct TCase {
+        const char* Name;
+        std::string Open; // the block, and what opens inside it
+        std::string Text;
+        std::string Close; // what closes them
+        std::string Cut;   // written at each cut
+    };
+    const std::string font = "<font color=\"#800000\">";
+    const std::string link = "<a href=\"go kjv 19 1 1\">";
+    const TCase cases[] = {
+        {"a plain block", "<div>", Words(5 * MaxParagraphLength), "</div>", "</div><div>"},
+        {"a centred block", "<center>", Words(5 * MaxParagraphLength), "</center>", "</center><center>"},
+        {"a block that sets its alignment and colour", "<div align=\"right\" style=\"color:red\">",
+         Words(5 * MaxParagraphLength), "</div>", "</div><div align=\"right\" style=\"color:red\">"},
+        {"words in a font and a link", "<div>" + font + link, Words(5 * MaxParagraphLength),
+         "</a></font></div>", "</a></font></div><div>" + font + link},
+        {"lines of a block", "<div>", Repeat("In the beginning<br>\r\n", 5 * MaxParagraphLength / 20),
+         "</div>", "</div><div>"},
+        {"one long word", "<div>", std::string(5 * MaxParagraphLength, 'w'), "</div>", "</div><div>"},
+    };
+    for (const TCase& c : cases) {
+        const std::string page = "<h1>Psalms 1</h1>" + c.Open + c.Text + c.Close + "<p>after</p>";
+        const std::string bounded = WithoutBreakPlaces(BoundPage(page));
+        std::string uncut;
+        std::size_t cuts = 0;
+        std::size_t from = 0;
+        for (std::size_t at; (at = bounded.find(c.Cut, from)) != std::string::npos;
+             from = at + c.Cut.size()) {
+            ++cuts;
+            uncut.append(bounded, from, at - from);
+            const std::size_t piece = TextOf(bounded.substr(from, at - from)).size();
+            EXPECT_GE(piece, MaxParagraphLength) << c.Name << ": a block of " << piece;
+            EXPECT_LE(piece, MaxParagraphLength + c.Cut.size() + MaxWordLength) << c.Name;
+            if (c.Text[0] != 'w') {
+                EXPECT_TRUE(IsBlank(bounded[at - 1])) << c.Name << ": a cut after a word at " << at;
+                EXPECT_FALSE(IsBlank(bounded[at + c.Cut.size()])) << c.Name << ": a cut before a blank";
+            }
+        }
+        uncut.append(bounded, from);
+        EXPECT_GE(cuts, 4u) << c.Name;
+        EXPECT_LE(cuts, 5u) << c.Name;
+        EXPECT_TRUE(uncut == page) << c.Name << ": the text, its order and its tags stay";
+    }
+}
+
+// Blocks with spacing, bullets, cells or lines of their own would show a cut: their long
+// text is left whole, and so is text that is in no block, or no flowing text.
+TEST(BoundPage, LongTextThatACutWouldShowIsLeftWhole) {
+    const std::string text = Words(5 * MaxParagraphLength);
+    const std::string cases[] = {
+        "<p>" + text + "</p>",
+        "<ul><li>" + text + "</li></ul>",
+        "<table><tr><td>" + text + "</td></tr></table>",
+        "<h1>" + text + "</h1>",
+        "<blockquote>" + text + "</blockquote>",
+        "<pre>" + text + "</pre>",
+        "<div style=\"margin-left:20px\">" + text + "</div>",
+        "<div style=\"text-indent:2em\">" + text + "</div>",
+        "<div class=\"verse\">" + text + "</div>",
+        "<div><p>" + text + "</p></div>",
+        "<div><title>" + text + "</title></div>",
+        "<div><select><option>" + text + "</select></div>",
+        "<b>" + text + "</b>",
+    };
+    for (const std::string& page : cases)
+        EXPECT_TRUE(BoundPage(page) == page) << page.substr(0, 40);
+}
+
+// Each cut writes the tags open in the block again: with many or long ones it comes so much
+// later that the page at most doubles.
+TEST(BoundPage, ManyTagsToOpenAgainMakeCutsRarer) {
+    const std::string font = "<font color=\"#800000\" face=\"" + std::string(60, 'A') + "\">";
+    const std::size_t fonts = MaxNesting - 10;
+    const std::string page =
+        "<div>" + Repeat(font, fonts) + Words(20 * MaxParagraphLength) + Repeat("</font>", fonts) + "</div>";
+    const std::string bounded = BoundPage(page);
+    const std::string cut = "</font></div><div>" + font;
+    const std::size_t cuts = Count(bounded, cut);
+    EXPECT_GE(cuts, 1u);
+    EXPECT_LE(bounded.size(), 2 * page.size());
+    EXPECT_TRUE(TextOf(bounded) == TextOf(page));
 }
 
 } // namespace

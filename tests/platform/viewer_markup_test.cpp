@@ -1,11 +1,15 @@
 // How the viewer renders the markup of the pages it is given.
 #include "viewer_fixture.h"
 
+#include "platform/page_bounds.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace versaro {
 namespace {
@@ -111,6 +115,58 @@ TEST(ViewerMarkup, LinesAreKeptAsGivenEachEndingInALineBreak) {
     viewer.LoadLines({"<h1>T</h1>", "line"});
     EXPECT_EQ(viewer.PageText(), "<h1>T</h1>\r\nline\r\n");
     EXPECT_TRUE(viewer.toPlainText().contains("line"));
+}
+
+// A verse of a hundred thousand characters is laid out in blocks of a few thousand, each a
+// piece Qt lays out quickly, with every word kept in its look and none lost or joined.
+TEST(ViewerMarkup, AVeryLongVerseIsShownInShortBlocksWithEveryWordInItsLook) {
+    const int repeats = 1500;
+    std::string verse;
+    QString shownVerse;
+    for (int i = 0; i < repeats; ++i) {
+        verse += "is the <b>man</b> that walketh <font color=\"#800000\">not</font> in the counsel ";
+        shownVerse += "is the man that walketh not in the counsel ";
+    }
+    THtmlViewer viewer;
+    viewer.LoadText(
+        "<title>Psalms 1</title><h1>Psalms 1</h1>\r\n<font size=+1>\r\n<a name=\"1\">"
+        "<font name=\"Arial\">1 Blessed " +
+        verse + "</font><BR>\r\n<a name=\"2\"><font name=\"Arial\">2 But his delight</font><BR>\r\n</font>");
+    const QTextDocument& document = *viewer.document();
+    const QTextBlock last = document.findBlock(test::TextPosition(viewer, "2 But"));
+    QString shown;
+    int blocks = 0;
+    for (QTextBlock block = document.findBlock(test::TextPosition(viewer, "1 Blessed")); block != last;
+         block = block.next()) {
+        shown += block.text();
+        ++blocks;
+        EXPECT_LE(block.length(), static_cast<int>(MaxParagraphLength) + 200) << "block " << blocks;
+    }
+    EXPECT_GE(blocks, static_cast<int>(shownVerse.size() / (MaxParagraphLength + 200)));
+    EXPECT_EQ(shown.simplified(), ("1 Blessed " + shownVerse).simplified());
+
+    const QTextCharFormat plain = FormatAt(viewer, "1 Blessed");
+    auto each = [&](const QString& word, const std::function<void(const QTextCharFormat&)>& check) {
+        int found = 0;
+        for (QTextCursor at = document.find(word, 0, QTextDocument::FindWholeWords); !at.isNull();
+             at = document.find(word, at, QTextDocument::FindWholeWords)) {
+            ++found;
+            const QTextCharFormat format = at.charFormat();
+            EXPECT_EQ(format.fontFamilies(), plain.fontFamilies()) << word.toStdString() << " " << found;
+            EXPECT_EQ(format.fontPointSize(), plain.fontPointSize()) << word.toStdString() << " " << found;
+            check(format);
+        }
+        EXPECT_EQ(found, repeats) << word.toStdString();
+    };
+    each("man", [](const QTextCharFormat& format) { EXPECT_EQ(format.fontWeight(), QFont::Bold); });
+    each("not", [](const QTextCharFormat& format) {
+        EXPECT_EQ(format.foreground().color(), QColor(0x80, 0, 0));
+        EXPECT_NE(format.fontWeight(), QFont::Bold);
+    });
+    each("walketh", [&](const QTextCharFormat& format) {
+        EXPECT_EQ(format.foreground(), plain.foreground());
+        EXPECT_NE(format.fontWeight(), QFont::Bold);
+    });
 }
 
 } // namespace
