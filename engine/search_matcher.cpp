@@ -3,6 +3,7 @@
 #include "engine/ansi_case.h"
 #include "engine/bible.h"
 #include "engine/string_procs.h"
+#include "engine/strongs_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,9 +60,22 @@ std::size_t TWordSearcher::Find(std::string_view text, std::size_t from) const {
 }
 
 TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
-                               const std::array<unsigned char, 256>& wordCharTable)
+                               const std::array<unsigned char, 256>& wordCharTable, bool strongsNumbers)
     : WholeWords((flags & sfParts) == 0), AllWords((flags & sfAllWords) != 0),
       AnyOrder((flags & sfAnyOrder) != 0) {
+    if (strongsNumbers) {
+        Words = StrongsQuery(text);
+        Numbers = !Words.empty();
+    }
+    if (Numbers) {
+        // The numbers are looked for as the file holds them; Counts checks where they stand.
+        WholeWords = false;
+        for (const std::string& w : Words)
+            Searchers.emplace_back(w);
+        for (int c = 0; c < 256; ++c)
+            Map[c] = static_cast<unsigned char>(c);
+        return;
+    }
     const bool ignoreCase = (flags & sfIgnoreCase) != 0;
     std::string rest = text;
     std::string word;
@@ -90,7 +104,26 @@ TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
 }
 
 std::size_t TSearchMatcher::Find(std::string_view text, std::size_t from, std::size_t k) const {
-    return Searchers[k].Find(text, from);
+    std::size_t at = Searchers[k].Find(text, from);
+    while (at != std::string::npos && !Counts(text, at, k))
+        at = Searchers[k].Find(text, at + 1);
+    return at;
+}
+
+bool TSearchMatcher::Counts(std::string_view text, std::size_t at, std::size_t k) const {
+    return !Numbers || IsListedStrongsNumber(text, at, Words[k].size());
+}
+
+std::size_t TSearchMatcher::FindCounted(std::string_view text, std::size_t from, std::size_t lastStart,
+                                        std::size_t k) const {
+    for (std::size_t at = Finders[k].Find(text, from, lastStart); at != std::string::npos;
+         at = Finders[k].Find(text, at + 1, lastStart)) {
+        if (Counts(text, at, k))
+            return at;
+        if (at >= lastStart)
+            break;
+    }
+    return std::string::npos;
 }
 
 std::string_view TSearchMatcher::MapText(std::string_view text, bool frame) {
@@ -149,7 +182,7 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
     if (neededCount * 8 < units.size()) {
         for (std::size_t i = 0; i < units.size(); ++i)
             if (needed[i] && units[i].End >= units[i].Start + length)
-                First[i] = finder.Find(text, units[i].Start, units[i].End - length);
+                First[i] = FindCounted(text, units[i].Start, units[i].End - length, k);
         return;
     }
     std::size_t unit = 0;
@@ -158,6 +191,10 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
         const std::size_t position = finder.Find(text, from);
         if (position == std::string::npos)
             break;
+        if (!Counts(text, position, k)) {
+            from = position + 1;
+            continue;
+        }
         while (unit + 1 < units.size() && units[unit + 1].Start <= position)
             ++unit;
         const bool inside = units[unit].Start <= position && position + length <= units[unit].End;
