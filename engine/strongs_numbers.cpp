@@ -2,6 +2,8 @@
 
 #include "engine/string_procs.h"
 
+#include <algorithm>
+
 namespace versaro {
 namespace {
 
@@ -18,6 +20,16 @@ bool InNumberList(char c) {
 constexpr std::size_t LongestList = 64;
 
 } // namespace
+
+std::size_t StrongsTagLength(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(std::min(at, text.size()));
+    if (rest.substr(0, StrongsTagEnd.size()) == StrongsTagEnd)
+        return StrongsTagEnd.size();
+    if (rest.substr(0, StrongsTagStart.size()) != StrongsTagStart)
+        return 0;
+    const std::size_t close = rest.find("\">", StrongsTagStart.size());
+    return close == std::string_view::npos ? 0 : close + 2;
+}
 
 std::string NormalStrongsNumber(std::string_view text) {
     if (text.size() < 2)

@@ -16,6 +16,10 @@ namespace versaro {
 inline constexpr std::string_view StrongsTagStart = "<w s=\"";
 inline constexpr std::string_view StrongsTagEnd = "</w>";
 
+// The length of the word's opening or closing tag that starts at text[at], ">" included;
+// 0 when none does.
+std::size_t StrongsTagLength(std::string_view text, std::size_t at);
+
 // A Strong's number in normal form: "G" or "H" and the number without leading zeros
 // ("G0025", "g25" -> "G25"); empty when text is no such number.
 std::string NormalStrongsNumber(std::string_view text);

@@ -67,6 +67,21 @@ TEST(StrongsNumbers, OnlyNumbersAWordsElementListsCount) {
     }
 }
 
+TEST(StrongsNumbers, TagLengthCoversOnlyAWordsOwnTags) {
+    const std::tuple<const char*, std::size_t, std::size_t> cases[] = {
+        {"<w s=\"G25\">loved</w>", 0, 11},
+        {"<w s=\"H853 H1254\">x", 0, 18},
+        {"<w s=\"G25\">loved</w>", 16, 4},
+        {"<w s=\"G25\">loved</w>", 11, 0},
+        {"<i>x</i>", 0, 0},
+        {"<w s=\"G25", 0, 0}, // never closed
+        {"<w>x</w>", 0, 0},
+        {"x", 5, 0},
+    };
+    for (const auto& [text, at, length] : cases)
+        EXPECT_EQ(StrongsTagLength(text, at), length) << text << " at " << at;
+}
+
 // (book, chapter, verse) of a hit.
 using TPlace = std::tuple<int, int, int>;
 using TPlaces = std::vector<TPlace>;
