@@ -101,6 +101,9 @@ public:
     std::string Alphabet;
     std::string SoundDirectory;
     bool Filtered = true;
+    // OpenChapter's filter lets the elements of words carrying Strong's numbers pass, for a page
+    // that shows the numbers; off, the verses read as the words alone.
+    bool KeepStrongsNumbers = false;
     std::vector<std::string> Verses;
     std::vector<std::string> BookLines;
     int CurrentBook = 1;
