@@ -59,6 +59,22 @@ std::size_t TWordSearcher::Find(std::string_view text, std::size_t from) const {
                  : std::string::npos;
 }
 
+namespace {
+
+// A word found in a word's tags is made of the tags' characters, or takes in a tag's edge.
+bool CouldReachAStrongsTag(const std::string& word) {
+    static constexpr std::string_view tagCharacters = "<>/=\" wsWSgGhH0123456789";
+    bool inside = true;
+    for (char c : word) {
+        if (c == '<' || c == '>')
+            return true;
+        inside = inside && tagCharacters.find(c) != std::string_view::npos;
+    }
+    return inside;
+}
+
+} // namespace
+
 TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
                                const std::array<unsigned char, 256>& wordCharTable, bool strongsNumbers)
     : WholeWords((flags & sfParts) == 0), AllWords((flags & sfAllWords) != 0),
@@ -90,6 +106,9 @@ TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
     }
     for (const std::string& w : Words)
         Searchers.emplace_back(w);
+    if (strongsNumbers)
+        for (const std::string& w : Words)
+            TagReach.push_back(CouldReachAStrongsTag(w) ? 1 : 0);
 
     // Whole words read the text through WordCharTable first, then lower-case it.
     UseMap = WholeWords || ignoreCase;
@@ -103,22 +122,28 @@ TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
         BookMatchable = false;
 }
 
-std::size_t TSearchMatcher::Find(std::string_view text, std::size_t from, std::size_t k) const {
+std::size_t TSearchMatcher::Find(std::string_view text, std::size_t from, std::size_t k,
+                                 std::string_view unit) const {
+    // A whole word is framed with blanks, and the unit's text with one blank on each side: the
+    // word's first character stands at the place of its frame in the unit.
+    const std::size_t length = WholeWords ? Words[k].size() - 2 : Words[k].size();
     std::size_t at = Searchers[k].Find(text, from);
-    while (at != std::string::npos && !Counts(text, at, k))
+    while (at != std::string::npos && !Counts(unit, at, length, k))
         at = Searchers[k].Find(text, at + 1);
     return at;
 }
 
-bool TSearchMatcher::Counts(std::string_view text, std::size_t at, std::size_t k) const {
-    return !Numbers || IsListedStrongsNumber(text, at, Words[k].size());
+bool TSearchMatcher::Counts(std::string_view raw, std::size_t at, std::size_t length, std::size_t k) const {
+    if (Numbers)
+        return IsListedStrongsNumber(raw, at, length);
+    return TagReach.empty() || !TagReach[k] || !InStrongsTag(raw, at, length);
 }
 
 std::size_t TSearchMatcher::FindCounted(std::string_view text, std::size_t from, std::size_t lastStart,
                                         std::size_t k) const {
     for (std::size_t at = Finders[k].Find(text, from, lastStart); at != std::string::npos;
          at = Finders[k].Find(text, at + 1, lastStart)) {
-        if (Counts(text, at, k))
+        if (Counts(text, at, Finders[k].Size(), k))
             return at;
         if (at >= lastStart)
             break;
@@ -158,13 +183,13 @@ bool TSearchMatcher::UnitMatches(const std::string& unit) {
     std::string_view t = MapText(unit, WholeWords);
     if (!AllWords) {
         for (std::size_t k = 0; k < Words.size(); ++k)
-            if (Find(t, 0, k) != std::string::npos)
+            if (Find(t, 0, k, unit) != std::string::npos)
                 return true;
         return false;
     }
     std::size_t last = 0;
     for (std::size_t k = 0; k < Words.size(); ++k) {
-        std::size_t position = Find(t, 0, k);
+        std::size_t position = Find(t, 0, k, unit);
         if (position == std::string::npos || (!AnyOrder && position < last))
             return false;
         last = position;
@@ -191,7 +216,7 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
         const std::size_t position = finder.Find(text, from);
         if (position == std::string::npos)
             break;
-        if (!Counts(text, position, k)) {
+        if (!Counts(text, position, length, k)) {
             from = position + 1;
             continue;
         }

@@ -31,6 +31,19 @@ std::size_t StrongsTagLength(std::string_view text, std::size_t at) {
     return close == std::string_view::npos ? 0 : close + 2;
 }
 
+bool InStrongsTag(std::string_view text, std::size_t at, std::size_t length) {
+    if (length == 0 || at + length > text.size())
+        return false;
+    // The nearest tag that starts before the end: the span reaches into it unless it closed first.
+    const std::size_t open = text.rfind('<', at + length - 1);
+    if (open == std::string_view::npos)
+        return false;
+    const std::size_t close = text.find('>', open);
+    if (close != std::string_view::npos && close < at)
+        return false;
+    return StrongsTagLength(text, open) != 0;
+}
+
 std::string NormalStrongsNumber(std::string_view text) {
     if (text.size() < 2)
         return {};

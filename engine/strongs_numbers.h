@@ -20,6 +20,9 @@ inline constexpr std::string_view StrongsTagEnd = "</w>";
 // 0 when none does.
 std::size_t StrongsTagLength(std::string_view text, std::size_t at);
 
+// Whether text[at, at + length) reaches into a word's opening or closing tag.
+bool InStrongsTag(std::string_view text, std::size_t at, std::size_t length);
+
 // A Strong's number in normal form: "G" or "H" and the number without leading zeros
 // ("G0025", "g25" -> "G25"); empty when text is no such number.
 std::string NormalStrongsNumber(std::string_view text);

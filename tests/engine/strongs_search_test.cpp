@@ -82,6 +82,20 @@ TEST(StrongsNumbers, TagLengthCoversOnlyAWordsOwnTags) {
         EXPECT_EQ(StrongsTagLength(text, at), length) << text << " at " << at;
 }
 
+TEST(StrongsNumbers, SpansReachingIntoAWordsTagsAreTold) {
+    const std::string text = "so <w s=\"G25\">loved</w>, \"G25\" <p>25 <i>x</i>";
+    const std::pair<const char*, bool> cases[] = {
+        {"G25", true},  {"\"G25\">", true}, {"loved", false}, {"d</", true},
+        {"\">l", true}, {"so <", true},     {"so ", false},   {", \"G25", false},
+        {"<p>", false}, {"25 <i", false},   {"</i>", false},
+    };
+    for (const auto& [part, inTag] : cases) {
+        const std::size_t at = text.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        EXPECT_EQ(InStrongsTag(text, at, std::string(part).size()), inTag) << part;
+    }
+}
+
 // (book, chapter, verse) of a hit.
 using TPlace = std::tuple<int, int, int>;
 using TPlaces = std::vector<TPlace>;
@@ -208,12 +222,19 @@ TEST_F(StrongsSearch, WordSearchesFindWhatTheyFoundWithoutNumbers) {
     const std::string numbered = Module("Numbered");
     const std::string plain = Module("Plain", false);
     ASSERT_EQ(test::ReadBytes(Temp.File("Plain/new.htm")).find("<w"), std::string::npos);
-    const char* queries[] = {"love",  "loved",  "God",      "the world", "LORD light", "the LORD",
-                             "Psalm", "number", "went out", "he",        "ve"};
+    const char* queries[] = {"love", "loved", "God", "the world", "LORD light", "the LORD", "Psalm", "number",
+                             "went out", "he", "ve",
+                             // parts of words that the tags hold too: their digits and letters
+                             "25", "2", "s", "w", "H", "G", "\""};
+    const std::string numberedByVerse = Module("NumberedByVerse", true, "<p class=v>");
+    const std::string plainByVerse = Module("PlainByVerse", false, "<p class=v>");
     for (const char* query : queries)
-        for (int flags = 0; flags < 16; ++flags)
+        for (int flags = 0; flags < 16; ++flags) {
             EXPECT_EQ(Find(numbered, query, flags), Find(plain, query, flags))
                 << query << ", flags " << flags;
+            EXPECT_EQ(Find(numberedByVerse, query, flags), Find(plainByVerse, query, flags))
+                << query << ", flags " << flags << ", verse by verse";
+        }
 }
 
 TEST_F(StrongsSearch, AMixOfWordsAndNumbersIsAWordSearch) {
