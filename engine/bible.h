@@ -63,7 +63,8 @@ public:
     // The lowest book whose abbreviations hold name, ignoring case; 0 when none does.
     int FindBookName(const std::string& name) const;
 
-    // Searches the chosen books, reporting through OnVerseFound and OnSearchComplete.
+    // Searches the chosen books, reporting through OnVerseFound and OnSearchComplete. In a Bible,
+    // a query of Strong's numbers alone ("G25", "H430 H1254") finds the verses whose words carry them.
     void Search(const std::string& text, std::uint8_t flags, const TBookSet& books);
     // Asks a running search to stop at its next check.
     void StopSearch();
@@ -100,6 +101,9 @@ public:
     std::string Alphabet;
     std::string SoundDirectory;
     bool Filtered = true;
+    // OpenChapter's filter lets the elements of words carrying Strong's numbers pass, for a page
+    // that shows the numbers; off, the verses read as the words alone.
+    bool KeepStrongsNumbers = false;
     std::vector<std::string> Verses;
     std::vector<std::string> BookLines;
     int CurrentBook = 1;

@@ -11,8 +11,10 @@ namespace {
 
 // Runs the verses through the HTML filter as one text, so a removed tag that spans
 // a line break joins the verses on either side.
-void FilterVerses(std::vector<std::string>& verses, const std::string& filter) {
-    verses = SplitLines(FilterTags(JoinLines(verses), filter));
+void FilterVerses(std::vector<std::string>& verses, const std::string& filter, bool keepStrongs) {
+    std::string filtered;
+    FilterTags(JoinLines(verses), filter, filtered, keepStrongs);
+    verses = SplitLines(filtered);
 }
 
 } // namespace
@@ -41,7 +43,7 @@ void TBible::OpenChapter(int book, int chapter) {
     }
 
     if (Filtered && !Verses.empty())
-        FilterVerses(Verses, FilterText);
+        FilterVerses(Verses, FilterText, KeepStrongsNumbers);
     VerseCount = static_cast<int>(Verses.size());
     if (VerseCount == 0)
         ThrowPassageNotFound(*this, book, chapter);

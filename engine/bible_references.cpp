@@ -2,6 +2,7 @@
 
 #include "engine/ansi_case.h"
 #include "engine/reference_split.h"
+#include "engine/string_procs.h"
 
 #include <algorithm>
 #include <array>
@@ -129,6 +130,20 @@ bool TBible::ParseReference(const std::string& text, int& book, int& chapter, in
         verse = splitVerse;
         endVerse = splitEndVerse;
         return true;
+    }
+    // In other books an entry may be typed the short way: "G26" in a Strong's dictionary, or
+    // "26" in a book of one part. The parts are cut apart and read as above (once: the cut text
+    // holds a blank, which the short way never does).
+    if (!Bible) {
+        std::string oneBook;
+        if (BooksDescribed() == 1) {
+            std::string rest = ShortName[1], word;
+            CutFirstWord(rest, word);
+            oneBook = Trim(word);
+        }
+        const std::string apart = EntryReferenceApart(text, oneBook);
+        if (!apart.empty())
+            return ParseReference(apart, book, chapter, verse, endVerse);
     }
     return false;
 }

@@ -13,7 +13,8 @@ namespace versaro {
 // The words of one search and the buffers reused from book to book.
 struct TBible::TSearchState {
     TSearchState(const std::string& text, std::uint8_t flags, const TBible& bible)
-        : Matcher(text, flags, bible.WordCharTable), Reader(bible.ChapterSign, bible.VerseSign) {}
+        : Matcher(text, flags, bible.WordCharTable, bible.Bible), Reader(bible.ChapterSign, bible.VerseSign) {
+    }
 
     TSearchMatcher Matcher;
     TUnitReader Reader;

@@ -78,4 +78,16 @@ bool SplitReferenceAtLastBlank(const std::string& text, std::string& name, int& 
     return SplitNumbers(t, cut, cut + 1, chapter, verse, endVerse);
 }
 
+std::string EntryReferenceApart(const std::string& text, const std::string& bookName) {
+    const std::string t = Trim(text);
+    if (t.empty() || t.find(' ') != std::string::npos)
+        return {};
+    const std::size_t digit = t.find_first_of("0123456789");
+    if (digit == 0)
+        return bookName.empty() ? std::string() : bookName + " " + t;
+    if (digit == std::string::npos || t.find_first_of(":-,", 0) < digit)
+        return {};
+    return t.substr(0, digit) + " " + t.substr(digit);
+}
+
 } // namespace versaro

@@ -12,4 +12,9 @@ bool SplitReference(const std::string& text, std::string& name, int& chapter, in
 bool SplitReferenceAtLastBlank(const std::string& text, std::string& name, int& chapter, int& verse,
                                int& endVerse);
 
+// An entry of another book typed the short way, as a reference with its blank: an
+// abbreviation glued to the number ("G26" -> "G 26"), or, when bookName is given, the number
+// alone ("26" -> bookName + " 26"). Empty when the text is not of either shape.
+std::string EntryReferenceApart(const std::string& text, const std::string& bookName);
+
 } // namespace versaro

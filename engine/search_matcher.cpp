@@ -3,6 +3,7 @@
 #include "engine/ansi_case.h"
 #include "engine/bible.h"
 #include "engine/string_procs.h"
+#include "engine/strongs_numbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,10 +59,39 @@ std::size_t TWordSearcher::Find(std::string_view text, std::size_t from) const {
                  : std::string::npos;
 }
 
+namespace {
+
+// A word found in a word's tags is made of the tags' characters, or takes in a tag's edge.
+bool CouldReachAStrongsTag(const std::string& word) {
+    static constexpr std::string_view tagCharacters = "<>/=\" wsWSgGhH0123456789";
+    bool inside = true;
+    for (char c : word) {
+        if (c == '<' || c == '>')
+            return true;
+        inside = inside && tagCharacters.find(c) != std::string_view::npos;
+    }
+    return inside;
+}
+
+} // namespace
+
 TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
-                               const std::array<unsigned char, 256>& wordCharTable)
+                               const std::array<unsigned char, 256>& wordCharTable, bool strongsNumbers)
     : WholeWords((flags & sfParts) == 0), AllWords((flags & sfAllWords) != 0),
       AnyOrder((flags & sfAnyOrder) != 0) {
+    if (strongsNumbers) {
+        Words = StrongsQuery(text);
+        Numbers = !Words.empty();
+    }
+    if (Numbers) {
+        // The numbers are looked for as the file holds them; Counts checks where they stand.
+        WholeWords = false;
+        for (const std::string& w : Words)
+            Searchers.emplace_back(w);
+        for (int c = 0; c < 256; ++c)
+            Map[c] = static_cast<unsigned char>(c);
+        return;
+    }
     const bool ignoreCase = (flags & sfIgnoreCase) != 0;
     std::string rest = text;
     std::string word;
@@ -76,6 +106,9 @@ TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
     }
     for (const std::string& w : Words)
         Searchers.emplace_back(w);
+    if (strongsNumbers)
+        for (const std::string& w : Words)
+            TagReach.push_back(CouldReachAStrongsTag(w) ? 1 : 0);
 
     // Whole words read the text through WordCharTable first, then lower-case it.
     UseMap = WholeWords || ignoreCase;
@@ -89,8 +122,33 @@ TSearchMatcher::TSearchMatcher(const std::string& text, std::uint8_t flags,
         BookMatchable = false;
 }
 
-std::size_t TSearchMatcher::Find(std::string_view text, std::size_t from, std::size_t k) const {
-    return Searchers[k].Find(text, from);
+std::size_t TSearchMatcher::Find(std::string_view text, std::size_t from, std::size_t k,
+                                 std::string_view unit) const {
+    // A whole word is framed with blanks, and the unit's text with one blank on each side: the
+    // word's first character stands at the place of its frame in the unit.
+    const std::size_t length = WholeWords ? Words[k].size() - 2 : Words[k].size();
+    std::size_t at = Searchers[k].Find(text, from);
+    while (at != std::string::npos && !Counts(unit, at, length, k))
+        at = Searchers[k].Find(text, at + 1);
+    return at;
+}
+
+bool TSearchMatcher::Counts(std::string_view raw, std::size_t at, std::size_t length, std::size_t k) const {
+    if (Numbers)
+        return IsListedStrongsNumber(raw, at, length);
+    return TagReach.empty() || !TagReach[k] || !InStrongsTag(raw, at, length);
+}
+
+std::size_t TSearchMatcher::FindCounted(std::string_view text, std::size_t from, std::size_t lastStart,
+                                        std::size_t k) const {
+    for (std::size_t at = Finders[k].Find(text, from, lastStart); at != std::string::npos;
+         at = Finders[k].Find(text, at + 1, lastStart)) {
+        if (Counts(text, at, Finders[k].Size(), k))
+            return at;
+        if (at >= lastStart)
+            break;
+    }
+    return std::string::npos;
 }
 
 std::string_view TSearchMatcher::MapText(std::string_view text, bool frame) {
@@ -125,13 +183,13 @@ bool TSearchMatcher::UnitMatches(const std::string& unit) {
     std::string_view t = MapText(unit, WholeWords);
     if (!AllWords) {
         for (std::size_t k = 0; k < Words.size(); ++k)
-            if (Find(t, 0, k) != std::string::npos)
+            if (Find(t, 0, k, unit) != std::string::npos)
                 return true;
         return false;
     }
     std::size_t last = 0;
     for (std::size_t k = 0; k < Words.size(); ++k) {
-        std::size_t position = Find(t, 0, k);
+        std::size_t position = Find(t, 0, k, unit);
         if (position == std::string::npos || (!AnyOrder && position < last))
             return false;
         last = position;
@@ -149,7 +207,7 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
     if (neededCount * 8 < units.size()) {
         for (std::size_t i = 0; i < units.size(); ++i)
             if (needed[i] && units[i].End >= units[i].Start + length)
-                First[i] = finder.Find(text, units[i].Start, units[i].End - length);
+                First[i] = FindCounted(text, units[i].Start, units[i].End - length, k);
         return;
     }
     std::size_t unit = 0;
@@ -158,6 +216,10 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
         const std::size_t position = finder.Find(text, from);
         if (position == std::string::npos)
             break;
+        if (!Counts(text, position, length, k)) {
+            from = position + 1;
+            continue;
+        }
         while (unit + 1 < units.size() && units[unit + 1].Start <= position)
             ++unit;
         const bool inside = units[unit].Start <= position && position + length <= units[unit].End;

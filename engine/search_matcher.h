@@ -38,8 +38,11 @@ private:
 class TSearchMatcher {
 public:
     // Splits text into words and prepares them for flags; wordCharTable maps text for whole words.
+    // With strongsNumbers, a query made of Strong's numbers alone finds the units whose words
+    // carry them (flags choose all or any and the order; letter case and parts of words do
+    // not apply), and any other query is searched as words.
     TSearchMatcher(const std::string& text, std::uint8_t flags,
-                   const std::array<unsigned char, 256>& wordCharTable);
+                   const std::array<unsigned char, 256>& wordCharTable, bool strongsNumbers = false);
 
     bool HasWords() const { return !Words.empty(); }
     // Whether the unit text, exactly as joined, matches the words.
@@ -54,8 +57,14 @@ public:
                    const TWordFinder::TByteCounts& counts, std::vector<unsigned char>& matched);
 
 private:
-    // First position of Words[k] in text at or after from, or npos.
-    std::size_t Find(std::string_view text, std::size_t from, std::size_t k) const;
+    // First position of Words[k] in text (unit as mapped) at or after from that counts, or npos.
+    std::size_t Find(std::string_view text, std::size_t from, std::size_t k, std::string_view unit) const;
+    // Whether the occurrence of Words[k] at raw[at] (length: the word without its frame) counts:
+    // a number only where a word carries it, and no word inside a word's tags.
+    bool Counts(std::string_view raw, std::size_t at, std::size_t length, std::size_t k) const;
+    // Finders[k]'s first occurrence that counts, starting from from up to lastStart, or npos.
+    std::size_t FindCounted(std::string_view text, std::size_t from, std::size_t lastStart,
+                            std::size_t k) const;
     // First[i] := where word k first occurs in unit i, for the units that need it (npos: nowhere).
     void FirstOccurrences(std::string_view text, const std::vector<TUnitSpan>& units, std::size_t k,
                           const std::vector<unsigned char>& needed, std::size_t neededCount);
@@ -67,7 +76,11 @@ private:
     bool WholeWords = false;
     bool AllWords = false;
     bool AnyOrder = false;
-    bool UseMap = false; // text is compared through Map (alphabet and/or lower case)
+    bool UseMap = false;  // text is compared through Map (alphabet and/or lower case)
+    bool Numbers = false; // the words are Strong's numbers, looked for in the words' elements
+    // In a Bible, what the tags of the words' elements hold (their numbers' digits, the tags'
+    // letters) is no text: per word, whether it could be found there, so each place is checked.
+    std::vector<char> TagReach;
     bool BookMatchable = true;
     std::array<unsigned char, 256> Map{};
 

@@ -2,6 +2,7 @@
 
 #include "engine/ansi_case.h"
 #include "engine/bible.h"
+#include "engine/strongs_numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,8 +23,9 @@ bool Trimmed(char c) {
 // ending in ">" that is kept as a tag, dropped, or shown as text.
 class TTagFilter {
 public:
-    TTagFilter(const std::string& filter, std::string& result)
-        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), Result(result) {}
+    TTagFilter(const std::string& filter, std::string& result, bool keepStrongs)
+        : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), KeepStrongs(keepStrongs), Result(result) {
+    }
 
     void AddPlain(std::string_view piece) { Result += piece; }
 
@@ -42,12 +44,24 @@ public:
             if (acc.size() > 2)
                 Result += acc.substr(1, acc.size() - 2);
             Result += "&gt;";
-        } else if (Allowed(acc)) {
+        } else if (Allowed(acc) || KeptStrongsTag(acc)) {
             Result += acc;
         }
     }
 
 private:
+    // A word's element with Strong's numbers, when they are kept: its end tag only where it
+    // ends such an element, so that another "<w>" leaves no end tag behind.
+    bool KeptStrongsTag(std::string_view tag) {
+        if (!KeepStrongs || StrongsTagLength(tag, 0) != tag.size())
+            return false;
+        const bool end = tag == StrongsTagEnd;
+        if (end && OpenStrongs == 0)
+            return false;
+        OpenStrongs += end ? -1 : 1;
+        return true;
+    }
+
     // Whether the tag's comparison form, lower-cased, occurs in the filter: the whole tag
     // in default mode, else its first blank-delimited word.
     bool Allowed(std::string_view tag) {
@@ -72,7 +86,9 @@ private:
 
     const std::string& Filter;
     bool DefaultMode;
-    std::string Form; // reused for every tag
+    bool KeepStrongs;
+    int OpenStrongs = 0; // elements kept and not yet ended
+    std::string Form;    // reused for every tag
     std::string& Result;
 };
 
@@ -85,8 +101,8 @@ std::string FilterTags(const std::string& text, const std::string& filter) {
     return result;
 }
 
-void FilterTags(std::string_view all, const std::string& filter, std::string& out) {
-    TTagFilter result(filter, out);
+void FilterTags(std::string_view all, const std::string& filter, std::string& out, bool keepStrongs) {
+    TTagFilter result(filter, out, keepStrongs);
     // acc is always the slice [accStart, i); after "<" its first character does not count
     // towards the smallest code.
     std::size_t accStart = 0;

@@ -85,6 +85,25 @@ TEST_F(ChapterTest, ModuleFilterLetsNamedTagsPass) {
     EXPECT_EQ(Bible.Verses[1], "2 And on the <font color=red>seventh</font> day");
 }
 
+TEST(Chapter, WordsElementsWithStrongsNumbersPassOnlyWhenAsked) {
+    TTempFolder temp;
+    TBible bible;
+    bible.LoadIniFile(WriteModule(
+        temp, "M", test::BibleHeader(1),
+        {{"a.htm", "A", "a", 1,
+          "<h4>1</h4>\r\n<p>1 <font color=red>God</font> so <w s=\"G25\">loved</w> "
+          "<w s=\"G2889\">the\r\nworld</w>, <w>that</w> <i><w s=\"H853 H1254\">it</w></i>\r\n"}}));
+    bible.OpenChapter(1, 1);
+    EXPECT_EQ(bible.Verses, (Lines{"1 God so loved the world, that <i>it</i>"}));
+    bible.KeepStrongsNumbers = true;
+    bible.OpenChapter(1, 1);
+    EXPECT_EQ(bible.Verses, (Lines{"1 God so <w s=\"G25\">loved</w> <w s=\"G2889\">the world</w>, that "
+                                   "<i><w s=\"H853 H1254\">it</w></i>"}));
+    bible.SetHTMLFilter("<font></font>");
+    bible.OpenChapter(1, 1);
+    EXPECT_EQ(bible.Verses[0].substr(0, 40), "1 <font color=red>God</font> so <w s=\"G2");
+}
+
 TEST_F(ChapterTest, ChapterWhoseLineIsLastFails) {
     Bible.OpenChapter(1, 1);
     try {

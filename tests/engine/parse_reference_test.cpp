@@ -132,6 +132,48 @@ TEST(ParseReferenceNamesWithBlanks, EveryNameOfTheTestModulesFindsItsBook) {
     }
 }
 
+// A dictionary of one book whose chapters are its entries, as Strong's is imported, and a
+// topical index of several books: entries may be typed the short way.
+TEST(ParseReferenceOtherBooks, EntriesTypedTheShortWay) {
+    TBible greek;
+    greek.BookQty = 1;
+    greek.ShortName[1] = "Gr G Grk Greek Gr. G. Grk. Greek.";
+    const std::vector<TParseCase> dictionary = {
+        {"number glued to its letter", "G26", true, 1, 26, 0, 0},
+        {"small letter, blanks around", "  g26 ", true, 1, 26, 0, 0},
+        {"glued to another abbreviation", "Grk5624", true, 1, 5624, 0, 0},
+        {"the number alone", "26", true, 1, 26, 0, 0},
+        {"as before: letter, blank, number", "G 26", true, 1, 26, 0, 0},
+        {"a letter the book does not list", "H430", false, 1, 1, 0, 0},
+        {"a word without number", "love", false, 1, 1, 0, 0},
+        {"a number that is none", "G26x", false, 1, 1, 0, 0},
+    };
+    ExpectParses(greek, dictionary);
+
+    TBible topics;
+    topics.BookQty = 2;
+    topics.ShortName[1] = "A";
+    topics.ShortName[2] = "B";
+    const std::vector<TParseCase> index = {
+        {"letter glued to the number", "B12", true, 2, 12, 0, 0},
+        {"the number alone names no book of several", "12", false, 1, 1, 0, 0},
+    };
+    ExpectParses(topics, index);
+}
+
+TEST(ParseReferenceOtherBooks, BiblesReadOnlyReferencesAsBefore) {
+    TBible bible;
+    bible.Bible = true;
+    bible.BookQty = 1;
+    bible.ShortName[1] = "G Gen";
+    const std::vector<TParseCase> cases = {
+        {"glued", "G26", false, 1, 1, 0, 0},
+        {"number alone", "26", false, 1, 1, 0, 0},
+        {"with a blank", "Gen 26", true, 1, 26, 0, 0},
+    };
+    ExpectParses(bible, cases);
+}
+
 TEST_F(ParseReferenceTest, BookQtyAboveTableSizeIsSafe) {
     Bible.BookQty = 100000;
     int book, chapter, verse, endVerse;

@@ -31,10 +31,10 @@ std::string ArabicNumeral(const std::string& name) {
     return name;
 }
 
-std::string VerseText(sword::SWModule& module, TReduceMode mode) {
+std::string VerseText(sword::SWModule& module, TReduceMode mode, TStrongsNumbers numbers) {
     char markup = module.getMarkup();
     if (markup == sword::FMT_OSIS || markup == sword::FMT_THML)
-        return ReduceMarkup(RawEntryUtf8(module), mode);
+        return ReduceMarkup(RawEntryUtf8(module), mode, numbers);
     // Other markups: libsword's own plain rendering (no italics, no titles).
     if (mode == TReduceMode::TitlesOnly)
         return {};
@@ -104,6 +104,8 @@ TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& war
     bible.Language = ModuleLanguage(module);
     bible.Source = module.getName();
 
+    // Words keep their numbers only where the module declares them, as libsword shows them.
+    const TStrongsNumbers numbers = HasStrongsNumbers(module) ? TStrongsNumbers::Keep : TStrongsNumbers::Drop;
     std::map<std::string, std::size_t> bookIndex;
     std::map<std::pair<std::size_t, int>, std::string> chapterTitles;
     key->setIntros(true); // canonical titles may stand in a chapter's heading entry
@@ -115,7 +117,8 @@ TBibleText ReadSwordBible(sword::SWModule& module, std::vector<std::string>& war
         int chapter = key->getChapter(), verse = key->getVerse();
         if (key->getBook() == 0 || chapter == 0)
             continue; // module, testament and book introductions
-        std::string text = VerseText(module, verse == 0 ? TReduceMode::TitlesOnly : TReduceMode::Verse);
+        std::string text =
+            VerseText(module, verse == 0 ? TReduceMode::TitlesOnly : TReduceMode::Verse, numbers);
         if (text.empty())
             continue;
         std::string osis = key->getOSISBookName();

@@ -6,6 +6,7 @@
 #include "tools/import/import_error.h"
 #include "tools/import/imported_modules.h"
 
+#include "engine/strongs_numbers.h"
 #include "platform/code_page.h"
 #include "platform/utf8.h"
 
@@ -160,6 +161,12 @@ int ChooseCharset(const TBibleText& bible) {
         for (const auto& chapter : book.Chapters)
             for (const std::string& verse : chapter)
                 for (std::size_t at = 0; at < verse.size();) {
+                    // The letters of the words' elements are no text: they would make a
+                    // Cyrillic or Greek Bible with numbers look Latin.
+                    if (std::size_t tag = StrongsTagLength(verse, at)) {
+                        at += tag;
+                        continue;
+                    }
                     unsigned long c = NextCodePoint(verse, at);
                     latin += IsLatinLetter(c);
                     greek += IsGreekLetter(c);

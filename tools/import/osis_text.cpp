@@ -3,6 +3,8 @@
 #include "tools/import/html_text.h"
 #include "tools/import/markup_tag.h"
 
+#include "engine/strongs_numbers.h"
+
 #include <cctype>
 #include <initializer_list>
 #include <vector>
@@ -37,6 +39,27 @@ TKind KindOf(const TMarkupTag& tag) {
     return TKind::Transparent;
 }
 
+// The Strong's numbers of an OSIS lemma ("strong:H0853 strong:H01254"), in normal form,
+// blank-separated; lemmas of other kinds are left out.
+std::string StrongsNumbersOf(const std::string& lemma) {
+    std::string numbers;
+    std::size_t at = 0;
+    while (at < lemma.size()) {
+        std::size_t end = lemma.find(' ', at);
+        if (end == std::string::npos)
+            end = lemma.size();
+        const std::string token = lemma.substr(at, end - at);
+        at = end + 1;
+        if (token.rfind("strong:", 0) != 0)
+            continue;
+        const std::string number = NormalStrongsNumber(std::string_view(token).substr(7));
+        if (number.empty() || (" " + numbers + " ").find(" " + number + " ") != std::string::npos)
+            continue;
+        numbers += (numbers.empty() ? "" : " ") + number;
+    }
+    return numbers;
+}
+
 bool IsSpace(unsigned long c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -63,11 +86,16 @@ bool NeedsGap(unsigned long before, unsigned long next) {
 
 class TReducer {
 public:
-    explicit TReducer(TReduceMode mode) : Mode(mode) {}
+    TReducer(TReduceMode mode, TStrongsNumbers numbers) : Mode(mode), Numbers(numbers) {}
 
     void Tag(const TMarkupTag& tag) {
         if (!SkipName.empty())
             return SkipTag(tag);
+        if (Numbers == TStrongsNumbers::Keep && tag.Name == "w" && !tag.SelfClosing) {
+            EndWord();
+            if (!tag.Closing)
+                WordNumbers = StrongsNumbersOf(tag.Attribute("lemma"));
+        }
         TKind kind = KindOf(tag);
         if (kind == TKind::Boundary)
             PendingSpace = true;
@@ -109,6 +137,7 @@ public:
     }
 
     std::string Finish() {
+        EndWord();
         if (ItalicOpen)
             Out += "</i>";
         return Out;
@@ -171,11 +200,25 @@ private:
         return UsfmMarker;
     }
 
+    // Ends the element of the word being read, if its text has begun.
+    void EndWord() {
+        if (WordOpen)
+            Out += StrongsTagEnd;
+        WordOpen = false;
+        WordNumbers.clear();
+    }
+
     void Emit(unsigned long c) {
         if (GapCandidate && !PendingSpace && HasLast && NeedsGap(Last, c))
             PendingSpace = true;
         GapCandidate = false;
         bool wantItalic = ItalicDepth > 0;
+        // A word's element stays inside or outside the italics: it ends where they begin or end,
+        // and opens again after them.
+        if (WordOpen && ItalicOpen != wantItalic) {
+            Out += StrongsTagEnd;
+            WordOpen = false;
+        }
         if (ItalicOpen && !wantItalic) {
             Out += "</i>";
             ItalicOpen = false;
@@ -187,13 +230,21 @@ private:
             Out += "<i>";
             ItalicOpen = true;
         }
+        // The element opens with the word's first character, so blanks before it stay outside.
+        if (!WordOpen && !WordNumbers.empty()) {
+            Out += StrongsOpenTag(WordNumbers);
+            WordOpen = true;
+        }
         AppendHtmlCharacter(Out, static_cast<char32_t>(c));
         Last = c;
         HasLast = true;
     }
 
     TReduceMode Mode;
+    TStrongsNumbers Numbers;
     std::string Out;
+    std::string WordNumbers; // of the word being read; empty outside a word that carries numbers
+    bool WordOpen = false;   // its element is open in Out
     std::vector<TOpenElement> Open;
     std::string SkipName;
     int SkipDepth = 0;
@@ -208,8 +259,8 @@ private:
 
 } // namespace
 
-std::string ReduceMarkup(const std::string& raw, TReduceMode mode) {
-    TReducer reducer(mode);
+std::string ReduceMarkup(const std::string& raw, TReduceMode mode, TStrongsNumbers numbers) {
+    TReducer reducer(mode, numbers);
     // An unclosed "<" is text, as a browser would show it.
     WalkMarkup(raw, reducer, [&](const std::string& rest) { reducer.Text("&lt;" + rest); });
     return reducer.Finish();

@@ -11,10 +11,16 @@ enum class TReduceMode {
     TitlesOnly, // only canonical titles (a chapter heading entry before verse 1)
 };
 
+enum class TStrongsNumbers {
+    Drop, // the words alone
+    Keep, // each word that carries numbers in its element (engine/strongs_numbers.h)
+};
+
 // The entry's text with HTML special characters escaped, words supplied by the translators
-// and canonical titles in <i>...</i>, and no other tag. Notes, Strong's numbers, morphology
-// and section headings are dropped; poetry lines and paragraphs become single blanks; runs
-// of blanks are one blank; the result is trimmed.
-std::string ReduceMarkup(const std::string& raw, TReduceMode mode = TReduceMode::Verse);
+// and canonical titles in <i>...</i>, and no other tag but the words' elements that keep
+// their Strong's numbers. Notes, morphology and section headings are dropped; poetry lines
+// and paragraphs become single blanks; runs of blanks are one blank; the result is trimmed.
+std::string ReduceMarkup(const std::string& raw, TReduceMode mode = TReduceMode::Verse,
+                         TStrongsNumbers numbers = TStrongsNumbers::Drop);
 
 } // namespace versaro

@@ -113,13 +113,25 @@ bool IsPublicDomain(const sword::SWModule& module) {
     return false;
 }
 
-bool HasScriptureReferences(const sword::SWModule& module) {
+namespace {
+
+bool HasOptionFilter(const sword::SWModule& module, const char* kind) {
     const sword::ConfigEntMap& config = module.getConfig();
     auto range = config.equal_range("GlobalOptionFilter");
     for (auto it = range.first; it != range.second; ++it)
-        if (std::string(it->second.c_str()).find("Scripref") != std::string::npos)
+        if (std::string(it->second.c_str()).find(kind) != std::string::npos)
             return true;
     return false;
+}
+
+} // namespace
+
+bool HasScriptureReferences(const sword::SWModule& module) {
+    return HasOptionFilter(module, "Scripref");
+}
+
+bool HasStrongsNumbers(const sword::SWModule& module) {
+    return HasOptionFilter(module, "Strongs");
 }
 
 std::string ConfigEntry(const sword::SWModule& module, const char* key) {

@@ -48,6 +48,8 @@ bool DataReadable(const sword::SWModule& module, std::uintmax_t& size);
 bool IsPublicDomain(const sword::SWModule& module);
 // The module marks scripture references (its configuration names a Scripref filter).
 bool HasScriptureReferences(const sword::SWModule& module);
+// The module marks Strong's numbers (its configuration names a Strong's filter).
+bool HasStrongsNumbers(const sword::SWModule& module);
 // One entry of the module's configuration, empty when missing.
 std::string ConfigEntry(const sword::SWModule& module, const char* key);
 // The current entry's markup in UTF-8, whatever the module's encoding.

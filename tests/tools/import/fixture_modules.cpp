@@ -301,4 +301,38 @@ const std::string& SlowLibrary() {
     return folder;
 }
 
+namespace {
+
+std::string NumberedBooks() {
+    return Book("Gen", Chapter("Gen.1", Verse("Gen.1.1", "<w lemma=\"strong:H7225\">At the start</w> "
+                                                         "<w lemma=\"strong:H0430\">the maker</w> "
+                                                         "<w lemma=\"strong:H0853 strong:H01254\" "
+                                                         "morph=\"x-test:1\">formed</w> the sky"
+                                                         "<note placement=\"foot\">Or: "
+                                                         "<w lemma=\"strong:H8064\">heights</w></note>."))) +
+           Book("Ps",
+                Chapter("Ps.3", "<title type=\"psalm\" canonical=\"true\">A <w "
+                                "lemma=\"strong:H04210\">song</w> of the tester.</title>" +
+                                    Verse("Ps.3.1", "<w lemma=\"strong:H03068\">Maker</w>, many rise."))) +
+           Book("John", Chapter("John.3", Verse("John.3.16",
+                                                "For <w lemma=\"strong:G2316\">the maker</w> so "
+                                                "<w lemma=\"strong:G0025\">cared</w> for "
+                                                "<w lemma=\"strong:G2889\">the world</w>, that "
+                                                "<transChange type=\"added\"><w lemma=\"strong:G2076\">it</w>"
+                                                "</transChange> <w lemma=\"strong:G2198\">lives</w>."))) +
+           Book("1John", Chapter("1John.4", Verse("1John.4.8", "<w lemma=\"strong:G2316\">The maker</w> is "
+                                                               "<w lemma=\"strong:G0026\">care</w>.")));
+}
+
+} // namespace
+
+const std::string& NumberedLibrary() {
+    static const std::string folder = CachedSwordLibrary({
+        {"Numbered", OsisDocument("Numbered", "en", NumberedBooks()),
+         "Lang=en\nDescription=Numbered Bible\nFeature=StrongsNumbers\nGlobalOptionFilter=OSISStrongs\n"
+         "GlobalOptionFilter=OSISFootnotes\nDistributionLicense=Public Domain\n"},
+    });
+    return folder;
+}
+
 } // namespace versaro

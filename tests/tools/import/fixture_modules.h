@@ -23,6 +23,11 @@ const std::string& StudyLibrary();
 // (no text) and the general book "Stories".
 const std::string& EveryKindLibrary();
 
+// The folder of the tests' SWORD library of one Bible with Strong's numbers, "Numbered": a word
+// with two numbers, words without any, numbered words in a psalm's title, in added words and
+// in both Testaments; its configuration names the Strong's filter.
+const std::string& NumberedLibrary();
+
 // The folder of a SWORD library of one dictionary, "ManyEntries", of 3,000 entries: long
 // enough to read that an import can be stopped on its way.
 const std::string& SlowLibrary();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace versaro {
 namespace {
@@ -51,6 +52,101 @@ TEST(InstalledKjv, ImportsEveryBookChapterAndVerse) {
         EXPECT_TRUE(shown) << r.Typed << ":\n" << read.Out;
         EXPECT_EQ(lines.back(), r.Reference) << r.Typed;
     }
+}
+
+// The KJV imported once per build of the importer, for the tests that only read it.
+const std::string& ImportedKjv() {
+    static const TCachedImport made = CachedImport({"bible", "KJV"}, "kjv");
+    EXPECT_EQ(made.Run.ExitCode, 0) << made.Run.Err;
+    return made.Folder;
+}
+
+// (chapter:verse) of every verse a search finds, in order.
+std::vector<std::string> Found(TBible& bible, const std::string& query, int flags) {
+    std::vector<std::string> places;
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, const std::string&) {
+        if (chapter != 0)
+            places.push_back(std::to_string(chapter) + ":" + std::to_string(verse));
+    };
+    bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
+    return places;
+}
+
+TEST(InstalledKjv, KeepsStrongsNumbersAndWordSearchesFindWhatTheyFound) {
+    if (!std::filesystem::exists(KjvData))
+        GTEST_SKIP() << "sword-text-kjv is not installed";
+    TBible bible;
+    bible.LoadIniFile(ImportedKjv() + "versaro.ini");
+    bible.OpenChapter(43, 3);
+    ASSERT_GE(bible.VerseCount, 16);
+    // The chapter text is the text without numbers; the book file holds them.
+    EXPECT_EQ(bible.Verses[15].substr(0, 45), "16 \xB6 For God so loved the world, that he gave");
+    const std::string john = ReadBytes(ImportedKjv() + "43_john.htm");
+    EXPECT_NE(john.find("<w s=\"G2316\">God</w> <w s=\"G3779\">so</w> <w s=\"G25\">loved</w> "
+                        "<w s=\"G2889\">the world</w>"),
+              std::string::npos);
+
+    // The counts of the KJV imported without numbers, as the search panel's check boxes give them.
+    struct TCount {
+        const char* Query;
+        int Flags;
+        std::size_t Verses;
+    };
+    const int whole = sfAllWords | sfAnyOrder | sfIgnoreCase;
+    const TCount counts[] = {
+        {"love", whole, 281},
+        {"the", whole, 24123},
+        {"the LORD", sfAllWords, 5049}, // whole words, in order, with case
+        {"the LORD", sfParts | sfAllWords | sfIgnoreCase, 6403},
+        {"LORD", sfAllWords | sfAnyOrder, 5549},
+        {"faith hope", sfIgnoreCase, 344},
+        {"faith hope", whole, 8},
+        {"in the beginning", sfAllWords | sfIgnoreCase, 16},
+        {"love", sfParts | whole, 547},
+        {"the", sfParts | whole, 28017},
+        {"God", sfAllWords | sfAnyOrder, 3576},
+        {"world", sfParts | whole, 252},
+    };
+    for (const TCount& c : counts)
+        EXPECT_EQ(Found(bible, c.Query, c.Flags).size(), c.Verses) << c.Query << ", flags " << c.Flags;
+}
+
+// The verses SWORD's own search of the words' Strong's attribute finds, as chapter:verse.
+std::vector<std::string> SwordAttributeSearch(const std::string& paddedNumber) {
+    TToolRun run = RunTool(
+        "diatheke", {"-b", "engKJV2006eb", "-s", "attribute", "-k", "Word//Lemma./" + paddedNumber + "/"});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    // "Entries containing ...-- Genesis 1:1Genesis 1:2 ; ... -- 2249 matches total (engKJV2006eb)"
+    std::vector<std::string> places;
+    const std::regex place("[0-9]+:[0-9]+");
+    for (auto it = std::sregex_iterator(run.Out.begin(), run.Out.end(), place); it != std::sregex_iterator();
+         ++it)
+        places.push_back(it->str());
+    return places;
+}
+
+TEST(InstalledKjv, NumberSearchFindsWhatSwordsAttributeSearchFinds) {
+    if (!std::filesystem::exists(KjvData))
+        GTEST_SKIP() << "sword-text-kjv is not installed";
+    TBible bible;
+    bible.LoadIniFile(ImportedKjv() + "versaro.ini");
+    struct TNumber {
+        const char* Query;
+        const char* Padded; // as the module's lemmas write it
+        std::size_t Verses; // SWORD's count, 2026-12 (Debian's sword-text-kjv 14.3)
+    };
+    const TNumber numbers[] = {
+        {"G25", "G0025", 109}, {"G26", "G0026", 106}, {"H430", "H0430", 2249}, {"G2316", "G2316", 1171}};
+    const bool sword = RunTool("diatheke", {"-b", "system", "-k", "modulelistnames"}).ExitCode == 0;
+    for (const TNumber& n : numbers) {
+        const std::vector<std::string> found =
+            Found(bible, n.Query, sfParts | sfAllWords | sfAnyOrder | sfIgnoreCase);
+        EXPECT_EQ(found.size(), n.Verses) << n.Query;
+        if (sword) {
+            EXPECT_EQ(found, SwordAttributeSearch(n.Padded)) << n.Query;
+        }
+    }
+    EXPECT_EQ(Found(bible, "G25 G26", sfAllWords | sfAnyOrder).size(), 9u);
 }
 
 } // namespace

@@ -66,6 +66,57 @@ TEST_P(ReduceVerseMarkup, GivesReaderText) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReduceVerseMarkup, testing::ValuesIn(VerseCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+const TReduceCase NumberedCases[] = {
+    {"OneNumber", "so <w lemma=\"strong:G0025\">loved</w> them", "so <w s=\"G25\">loved</w> them"},
+    {"TwoNumbersOnOneWord", "<w lemma=\"strong:H0853 strong:H01254\" morph=\"x-test:1\">created</w>",
+     "<w s=\"H853 H1254\">created</w>"},
+    {"WordWithoutNumberStaysBare", "<w morph=\"x-test:1\">In</w> the <w lemma=\"lemma.TR:x\">start</w>",
+     "In the start"},
+    {"NumberRepeatedOnceKept", "<w lemma=\"strong:G1 strong:G0001\">a</w>", "<w s=\"G1\">a</w>"},
+    {"NumberOverSeveralWords", "<w lemma=\"strong:G2889\">the world</w>, that",
+     "<w s=\"G2889\">the world</w>, that"},
+    {"NumberInACanonicalTitle",
+     "<title canonical=\"true\">A <w lemma=\"strong:H4210\">Psalm</w>.</title> Go.",
+     "<i>A <w s=\"H4210\">Psalm</w>.</i> Go."},
+    {"NumberedWordInAddedWords",
+     "<transChange type=\"added\"><w lemma=\"strong:H1961\">was</w></transChange> here",
+     "<i><w s=\"H1961\">was</w></i> here"},
+    {"AddedWordsInsideANumberedWord", "<w lemma=\"strong:G1\">a <transChange>b</transChange> c</w>",
+     "<w s=\"G1\">a</w> <i><w s=\"G1\">b</w></i> <w s=\"G1\">c</w>"},
+    {"BlanksStayOutsideTheWord", "so<w lemma=\"strong:G25\"> loved </w>them",
+     "so <w s=\"G25\">loved</w> them"},
+    {"NumberWithoutAWordGoes", "a <w lemma=\"strong:H853\"></w> b <w lemma=\"strong:H853\"/> c", "a b c"},
+    {"NumberedWordInANoteGoes", "x<note><w lemma=\"strong:G1\">n</w></note> y", "x y"},
+    {"NumberBesideDivineName", "<divineName><w lemma=\"strong:H3068\">LORD</w></divineName>, how",
+     "<w s=\"H3068\">LORD</w>, how"},
+    {"EscapedTextInsideTheWord", "<w lemma=\"strong:G1\">a&lt;b</w>", "<w s=\"G1\">a&lt;b</w>"},
+    {"UnclosedWordEndsWithTheText", "<w lemma=\"strong:G1\">a", "<w s=\"G1\">a</w>"},
+};
+
+class ReduceNumberedMarkup : public testing::TestWithParam<TReduceCase> {};
+
+TEST_P(ReduceNumberedMarkup, KeepsEachWordsNumbers) {
+    EXPECT_EQ(ReduceMarkup(GetParam().Raw, TReduceMode::Verse, TStrongsNumbers::Keep), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReduceNumberedMarkup, testing::ValuesIn(NumberedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReduceNumberedMarkup, EveryOtherCaseReadsAsWithoutNumbers) {
+    for (const TReduceCase& c : VerseCases)
+        EXPECT_EQ(ReduceMarkup(c.Raw, TReduceMode::Verse, TStrongsNumbers::Keep),
+                  c.Name == std::string("StrongsAndMorphologyGo") ? "<w s=\"H1\">At</w> the start"
+                                                                  : c.Expected)
+            << c.Name;
+}
+
+TEST(ReduceTitlesOnly, KeepsNumbersOfTitleWordsOnly) {
+    EXPECT_EQ(ReduceMarkup("<w lemma=\"strong:H5401\">Kiss</w> <title canonical=\"true\">Of "
+                           "<w lemma=\"strong:H1732\">David</w>.</title>",
+                           TReduceMode::TitlesOnly, TStrongsNumbers::Keep),
+              "<i>Of <w s=\"H1732\">David</w>.</i>");
+}
+
 TEST(ReduceTitlesOnly, KeepsOnlyCanonicalTitles) {
     EXPECT_EQ(ReduceMarkup(
                   "<chapter sID=\"c\"/><title canonical=\"true\">Of David.</title> <title>Heading</title> x",
