@@ -164,7 +164,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
     TMainForm& window = Fixture->Window();
     long grown = 0;
     qint64 stall = 0;
-    const std::string colour = window.SelTextColor;
+    const std::string colour = window.Settings.SelTextColor;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -172,7 +172,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         // read before: what is measured is a new search, not one shown again.
         char shade[8];
         std::snprintf(shade, sizeof shade, "#FF00%02X", round++ % 256);
-        window.SelTextColor = shade;
+        window.Settings.SelTextColor = shade;
         ShowChapter(window);
         const long before = ResidentKb();
         TStallWatch watch;
@@ -186,7 +186,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         grown = std::max(grown, ResidentKb() - before);
         state.ResumeTiming();
     }
-    window.SelTextColor = colour;
+    window.Settings.SelTextColor = colour;
     state.counters["hits"] = window.MainBook.VersesFound();
     state.counters["grownMB"] = static_cast<double>(grown) / 1024.0;
     state.counters["stallMs"] = static_cast<double>(stall);
