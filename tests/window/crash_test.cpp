@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace versaro {
@@ -40,6 +41,11 @@ const TConfirmedEntry ConfirmedEntries[] = {
      MemosFile, ListFile({"TBO John3:3 $$$kept"}),
      [](const TMainForm& window) { return window.MemoList.Count(); }},
 };
+
+// Names the case in test lists instead of dumping its bytes.
+void PrintTo(const TConfirmedEntry& entry, std::ostream* out) {
+    *out << entry.Name;
+}
 
 class CrashChild : public ::testing::TestWithParam<TConfirmedEntry> {};
 class CrashTest : public ::testing::TestWithParam<TConfirmedEntry> {};

@@ -1,0 +1,59 @@
+#include "window/strongs_links.h"
+
+#include "engine/nav_command.h"
+#include "engine/strongs_numbers.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace versaro {
+
+namespace {
+
+// The links of the numbers an element lists, blank-separated, in normal form.
+std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& dictionaries) {
+    std::istringstream listed(numbers);
+    std::string links;
+    for (std::string number; listed >> number;) {
+        const std::string normal = NormalStrongsNumber(number);
+        if (normal.empty())
+            continue;
+        const std::string& dictionary = normal[0] == 'G' ? dictionaries.Greek : dictionaries.Hebrew;
+        int entry = 0;
+        const auto [end, error] = std::from_chars(normal.data() + 1, normal.data() + normal.size(), entry);
+        if (error != std::errc())
+            continue; // no entry has such a number
+        links += (links.empty() ? "" : " ") + std::string("<a href=\"") + GoChapter(dictionary, 1, entry) +
+                 "\">" + normal + "</a>";
+    }
+    return links.empty() ? links : "<sup>" + links + "</sup>";
+}
+
+} // namespace
+
+std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dictionaries) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 2);
+    std::string pending; // the links of the element open now, written after its words
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        out.append(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd)) {
+            out += pending;
+            pending.clear();
+        } else {
+            const std::size_t numbers = at + StrongsTagStart.size();
+            pending = NumberLinks(std::string(html.substr(numbers, at + length - 2 - numbers)), dictionaries);
+        }
+        copied = at + length;
+        at = copied - 1;
+    }
+    out.append(html.substr(copied));
+    return out + pending;
+}
+
+} // namespace versaro

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Strong's numbers shown on a chapter page: after each word that carries them, small links
+// to the numbers' entries in the dictionaries.
+namespace versaro {
+
+// The folders of the dictionaries the links open: entry N of each is its chapter N.
+struct TStrongsDictionaries {
+    std::string Greek = "strongsgreek";
+    std::string Hebrew = "strongshebrew";
+};
+
+// html with each word's element (<w s="G25">loved</w>) turned into its words followed by a
+// link per number ("loved<sup><a href="go strongsgreek 1 25">G25</a></sup>"); the rest of
+// the text is kept as it is. An element whose tag is cut short is left as text.
+std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dictionaries);
+
+} // namespace versaro
