@@ -11,6 +11,7 @@
 #include "window/parallel_page.h"
 #include "window/popup_captions.h"
 #include "window/search_page.h"
+#include "window/strongs_links.h"
 
 #include <QTabBar>
 
@@ -33,6 +34,8 @@ std::string ChapterHeading(const TBible& bible, const TPassage& p) {
 } // namespace
 
 void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int& toVerse) {
+    // The words' numbers pass the chapter's filter only when they are shown.
+    MainBook.KeepStrongsNumbers = Settings.ShowStrongs;
     const TPassage p = OpenPassageOrStart(MainBook, book, chapter, fromVerse, toVerse);
     const std::string heading = ChapterHeading(MainBook, p);
     book = p.Book;
@@ -127,6 +130,8 @@ std::string TMainForm::VerseBody(const TPassage& p, int v, int& xrefCursor) cons
     std::string rest = v >= 1 && v <= static_cast<int>(MainBook.Verses.size()) ? MainBook.Verses[v - 1] : "";
     std::string digits;
     CutLeadingDigits(rest, digits);
+    if (Settings.ShowStrongs)
+        rest = StrongsLinks(rest, {});
     std::string html = "<F>" + digits + " " + rest + "</F>";
     int memo = 0;
     if (Settings.ShowMemos && FindMemo(p.Book, p.Chapter, v, memo))

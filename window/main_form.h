@@ -457,6 +457,10 @@ public:
     bool XrefLoaded = false;
     QAction* miXref = nullptr;
 
+    // --- Strong's numbers after their words (strongs_toggle.cpp)
+    void miStrongsClick();
+    QAction* miStrongs = nullptr;
+
     // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
     void miParallelClick();
     void ParallelOKButtonClick();

@@ -94,6 +94,9 @@ void TMainForm::BuildModuleAndOptionMenus() {
                                &TMainForm::miImportBooksClick);
     miParallel = MakeAction(miBibleModules, "miParallel", QStringLiteral("Параллельно..."),
                             Qt::CTRL | Qt::Key_F9, &TMainForm::miParallelClick);
+    miStrongs = MakeAction(miBibleModules, "miStrongs", QStringLiteral("Номера Стронга"),
+                           Qt::CTRL | Qt::Key_F8, &TMainForm::miStrongsClick);
+    miStrongs->setCheckable(true);
 
     miFavorites = MakeMenu(menuBar(), "miFavorites", QStringLiteral("Любимые модули"));
     RegisterComponent(miFavorites);

@@ -77,8 +77,8 @@ std::string ItemModuleName(const QAction* item) {
 void CheckModuleItem(const QMenu* menu, const std::string& name) {
     bool found = false;
     for (QAction* item : menu->actions()) {
-        if (!item->isCheckable())
-            continue;
+        if (!item->isCheckable() || !item->data().isValid())
+            continue; // not a module's item
         const bool mark = !found && ItemModuleName(item) == name;
         item->setChecked(mark);
         found = found || mark;
@@ -115,6 +115,7 @@ void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
     if (!bibles.empty()) {
         form.miBibleModules->addSeparator();
         form.miBibleModules->addAction(form.miParallel);
+        form.miBibleModules->addAction(form.miStrongs);
     }
 }
 

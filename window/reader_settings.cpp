@@ -28,6 +28,7 @@ const TFlagKey FlagKeys[] = {
     // A file of an older version has none of the keys below, and gives what a first start gives.
     {".ShowMemos", &TReaderSettings::ShowMemos},
     {".ShowXrefs", &TReaderSettings::ShowXrefs},
+    {".ShowStrongs", &TReaderSettings::ShowStrongs},
 };
 
 struct TSearchFlagKey {
@@ -200,6 +201,7 @@ void WriteReaderSettings(const TReaderSettings& settings, const std::string& log
         set(flag.Key, Flag(settings.Search.*flag.Flag));
     setNumber(".SearchHitLimit", settings.Search.HitLimit);
     set(".ParallelModules", settings.ParallelModules);
+    set(".ShowStrongs", Flag(settings.ShowStrongs));
 }
 
 } // namespace versaro

@@ -25,11 +25,11 @@ protected:
             names << Window->HotCB[slot]->itemText(i);
         return names;
     }
-    // The modules of a menu (its checkable items: "Import books..." is none).
+    // The modules of a menu: the items that name one ("Import books..." and the Strong's toggle do not).
     QStringList MenuNames(const char* menu) const {
         QStringList names;
         for (const QAction* item : Fixture.Find<QMenu>(menu)->actions())
-            if (item->isCheckable())
+            if (item->isCheckable() && item->data().isValid())
                 names << item->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
         return names;
     }

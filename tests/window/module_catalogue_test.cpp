@@ -57,11 +57,12 @@ void CopyModule(const std::string& fixture, const fs::path& target,
     WriteBytes(target / descriptor, text);
 }
 
-// The module items of a menu: "Import books..." and its separator are no modules.
+// The module items of a menu: "Import books...", the Bible menu's own items and the
+// separators name no module.
 QStringList Captions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* item : menu->actions())
-        if (item->isCheckable())
+        if (item->isCheckable() && item->data().isValid())
             captions << item->text();
     return captions;
 }

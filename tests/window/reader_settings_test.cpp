@@ -48,6 +48,7 @@ TEST(ReaderSettings, WhatIsWrittenReadsBackTheSame) {
     chosen.LargeButtons = false;
     chosen.ShowMemos = true;
     chosen.ShowXrefs = true;
+    chosen.ShowStrongs = true;
     chosen.Favourites[0] = "kjv";
     chosen.Favourites[9] = "Rus & Eng";
     chosen.LastAddress = "go kjv 43 3 16 0 $$$KJV, John 3:16";
@@ -76,7 +77,7 @@ TEST(ReaderSettings, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(read.SelTextColor, "#00FF00");
     EXPECT_FALSE(read.LinkUnderline);
     EXPECT_FALSE(read.LargeButtons);
-    EXPECT_TRUE(read.ShowMemos && read.ShowXrefs);
+    EXPECT_TRUE(read.ShowMemos && read.ShowXrefs && read.ShowStrongs);
     EXPECT_EQ(read.Favourites, chosen.Favourites);
     EXPECT_EQ(read.LastAddress, chosen.LastAddress);
     EXPECT_EQ(read.LastLanguageFile, "English.lng");

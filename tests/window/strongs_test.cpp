@@ -1,0 +1,67 @@
+// Strong's numbers on a chapter page: off, the page is as it always was; on, each numbered
+// word is followed by links that open its entry, and the choice is kept across restarts.
+#include "tests/window/window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include <string>
+
+namespace versaro {
+namespace {
+
+class StrongsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // John 3 of the New Testament fixture, its verse 16 with numbers on two words.
+        Fixture.WriteProgramFile(
+            "ntonly/john.htm",
+            "<h4>Chapter 1\r\n<p>1 In the beginning\r\n<h4>Chapter 2\r\n<p>1 a wedding\r\n"
+            "<h4>Chapter 3\r\n<p>1 a man\r\n<p>2 came by night\r\n"
+            "<p>3 For God so <w s=\"G25\">loved</w> the <w s=\"G2889 G3588\">world</w>\r\n");
+        Window = &Fixture.Open();
+    }
+
+    std::string Page() const { return JoinedPage(); }
+    std::string JoinedPage() const {
+        std::string page;
+        for (const std::string& line : Window->PageLines)
+            page += line + "\n";
+        return page;
+    }
+
+    TWindowFixture Fixture;
+    TMainForm* Window = nullptr;
+};
+
+TEST_F(StrongsTest, OffThePageIsTodaysOnEachNumberFollowsItsWord) {
+    Window->ProcessCommand("go ntonly 4 3");
+    const std::string off = Page();
+    EXPECT_NE(off.find("For God so loved the world"), std::string::npos) << off;
+    EXPECT_EQ(off.find("G25"), std::string::npos);
+
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(Fixture.Find<QAction>("miStrongs")->isChecked());
+    const QString shown = Fixture.ViewerText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("loved") + QStringLiteral("G25"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("worldG2889 G3588"))) << shown.toStdString();
+    EXPECT_NE(Page().find("<a href=\"go strongsgreek 1 25\">G25</a>"), std::string::npos);
+
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(Page(), off);
+}
+
+TEST_F(StrongsTest, TheChoiceIsKeptAcrossARestart) {
+    Window->ProcessCommand("go ntonly 4 3");
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".ShowStrongs"), "1");
+    Window = &Fixture.Open();
+    EXPECT_TRUE(Fixture.Find<QAction>("miStrongs")->isChecked());
+    EXPECT_NE(Page().find("G25</a>"), std::string::npos);
+}
+
+} // namespace
+} // namespace versaro
