@@ -13,6 +13,7 @@
 #include "platform/text_convert.h"
 #include "window/parallel_page.h"
 #include "window/popup_captions.h"
+#include "window/strongs_links.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,7 +278,10 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
         // event behind, so the last one the window saw may be stale.
         const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers() &
                                            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (held == Qt::ShiftModifier)
+        // A number after a word opens its entry beside the chapter, in a tab of its own.
+        const bool entry =
+            PageKind == TPageKind::Chapter && Settings.ShowStrongs && IsStrongsEntryLink(src, {});
+        if (held == Qt::ShiftModifier || entry)
             NewButtonClick(); // the link opens in a new tab
         ProcessCommand(src);
     } else if (StartsWith(src, "http://") || StartsWith(src, "https://")) {

@@ -32,6 +32,17 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
 
 } // namespace
 
+bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries) {
+    if (CommandVerb(command) != TCommandVerb::Go)
+        return false;
+    try {
+        const std::string module = TGoCommand::Parse(command).Module;
+        return module == dictionaries.Greek || module == dictionaries.Hebrew;
+    } catch (const std::exception&) {
+        return false; // a number word that is none: no entry
+    }
+}
+
 std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dictionaries) {
     std::string out;
     out.reserve(html.size() + html.size() / 2);

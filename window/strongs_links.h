@@ -18,4 +18,7 @@ struct TStrongsDictionaries {
 // the text is kept as it is. An element whose tag is cut short is left as text.
 std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dictionaries);
 
+// Whether a link's command opens an entry of one of the dictionaries.
+bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries);
+
 } // namespace versaro

@@ -1,10 +1,12 @@
 // Strong's numbers on a chapter page: off, the page is as it always was; on, each numbered
 // word is followed by links that open its entry, and the choice is kept across restarts.
+#include "tests/window/reading_helpers.h"
 #include "tests/window/window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTabBar>
 #include <QTest>
 
 #include <string>
@@ -51,6 +53,27 @@ TEST_F(StrongsTest, OffThePageIsTodaysOnEachNumberFollowsItsWord) {
 
     QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
     EXPECT_EQ(Page(), off);
+}
+
+TEST_F(StrongsTest, ANumberOpensItsEntryInATabOfItsOwn) {
+    // A dictionary whose chapter N is entry N.
+    std::string entries;
+    for (int entry = 1; entry <= 30; ++entry)
+        entries += "<h4>" + std::to_string(entry) + "\r\n<p>entry " + std::to_string(entry) + "\r\n";
+    Fixture.WriteProgramFile("strongsgreek/greek.htm", entries);
+    Fixture.WriteProgramFile("strongsgreek/versaro.ini",
+                             "BibleName=Strong's Greek\r\nBibleShortName=SG\r\n"
+                             "Bible=n\r\nChapterSign=<h4>\r\nVerseSign=<p>\r\n"
+                             "BookQty=1\r\n\r\nPathName=greek.htm\r\n"
+                             "FullName=Greek\r\nShortName=G Gr\r\nChapterQty=30\r\n");
+    Window->ProcessCommand("go ntonly 4 3");
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    const int tabs = Window->MainTabs->count();
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("G25")));
+    EXPECT_EQ(Window->MainTabs->count(), tabs + 1);
+    EXPECT_EQ(std::string(Window->History.FromNewest(0)).rfind("go strongsgreek 1 25", 0), 0u)
+        << Window->History.FromNewest(0);
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("entry 25")));
 }
 
 TEST_F(StrongsTest, TheChoiceIsKeptAcrossARestart) {
