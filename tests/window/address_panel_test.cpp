@@ -81,7 +81,7 @@ TEST_F(AddressPanelTest, F2OpensOnTheCurrentPlaceBelowTheGoButtonAndF2AgainClose
 
         PressF2();
         EXPECT_FALSE(Panel->isVisible());
-        EXPECT_TRUE(Window->Browser->hasFocus());
+        EXPECT_TRUE(ViewerOf(*Window)->hasFocus());
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(AddressPanelTest, AReferenceWithoutAVerseShowsTheWholeChapterFromItsStart
     EXPECT_EQ(Window->PageStartVerse, 1);
     EXPECT_EQ(Window->PageFirstVerse, 1);
     EXPECT_EQ(Window->PageLastVerse, 6);
-    EXPECT_EQ(Window->Browser->Position(), 0);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), 0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("[Ps 23:6]")));
 }
 
@@ -206,7 +206,7 @@ TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
     PressF2();
     ASSERT_TRUE(Panel->isVisible());
 
-    QTest::mouseClick(Window->Browser->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    QTest::mouseClick(ViewerOf(*Window)->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     EXPECT_FALSE(Panel->isVisible());
 }
 
@@ -230,7 +230,7 @@ TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMe
     Fixture.MessagesSeen.clear();
     TypeReference(QStringLiteral("indexeng.htm"));
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
-    EXPECT_NE(Window->Browser->PageText().find("indexrus.htm"), std::string::npos);
+    EXPECT_NE(ViewerOf(*Window)->PageText().find("indexrus.htm"), std::string::npos);
 }
 
 TEST_F(AddressPanelTest, ThePanelClosesWhenTheTypedCommandEndsInAMessage) {
@@ -245,7 +245,7 @@ TEST_F(AddressPanelTest, ThePanelClosesWhenTheTypedCommandEndsInAMessage) {
         TypeReference(typed);
         EXPECT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
         EXPECT_FALSE(Panel->isVisible()) << typed.toStdString();
-        EXPECT_EQ(Window->focusWidget(), Window->Browser) << typed.toStdString();
+        EXPECT_EQ(Window->focusWidget(), ViewerOf(*Window)) << typed.toStdString();
     }
 }
 

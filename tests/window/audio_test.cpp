@@ -96,7 +96,7 @@ TEST_F(AudioTest, BookAndChapterAreCountedInTheCanonicalNumbering) {
         const std::string path = Record(test.Recording);
         Show(test.Command);
         Player.Opened.clear();
-        Window->SoundButton->click();
+        Child<QToolButton>(*Window, "SoundButton")->click();
         EXPECT_EQ(Player.Opened, QStringList{QString::fromStdString(path)}) << test.Command;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());

@@ -173,7 +173,7 @@ TEST(BadFilesTest, SavedBoundsAndFontSizesOutOfAllReasonAreBrought) {
     EXPECT_LE(window.width(), screen.width());
     EXPECT_LE(window.height(), screen.height());
     EXPECT_TRUE(screen.contains(window.pos())) << window.x() << "," << window.y();
-    EXPECT_EQ(window.Browser->DefFontSize, TReaderSettings::MaxFontSize);
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, TReaderSettings::MaxFontSize);
     EXPECT_EQ(window.font().pointSize(), TReaderSettings::MinFontSize);
 }
 
@@ -193,7 +193,7 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     fixture.WriteProgramFile("garbled/one.htm", "no chapter sign anywhere");
     TMainForm& window = fixture.Open();
     window.ProcessCommand("go canon66 19 23");
-    const std::string page = window.Browser->toHtml().toStdString();
+    const std::string page = ViewerOf(window)->toHtml().toStdString();
 
     QStringList offered;
     for (const char* menu : {"miBibleModules", "miTextModules"})
@@ -207,7 +207,7 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     ASSERT_EQ(fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(fixture.MessagesSeen[0].contains(QStringLiteral("garbled")));
     EXPECT_EQ(window.MainBook.ShortPath, "canon66");
-    EXPECT_EQ(window.Browser->toHtml().toStdString(), page);
+    EXPECT_EQ(ViewerOf(window)->toHtml().toStdString(), page);
     // Still fully working: a typed reference goes where it says.
     window.ProcessCommand("go canon66 43 3 16");
     EXPECT_TRUE(Contains(window.Settings.LastAddress, "go canon66 43 3 16 0"));
@@ -239,7 +239,7 @@ TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
         window.GoButtonClick();
         EXPECT_EQ(fixture.Find<QComboBox>("BookComboBox")->count(), 1) << bookQty;
         window.HidePanels();
-        EXPECT_FALSE(window.NextChapterButton->isEnabled()) << bookQty;
+        EXPECT_FALSE(Child<QToolButton>(window, "NextChapterButton")->isEnabled()) << bookQty;
         window.NextChapterButtonClick();
         EXPECT_EQ(window.MainBook.CurrentChapter, 2) << bookQty;
         for (int draw = 0; draw < 20; ++draw) {
@@ -250,7 +250,7 @@ TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
         fixture.Find<QComboBox>("SearchCB")->setEditText(QStringLiteral("light"));
         window.SearchButtonClick();
         window.FindButtonClick();
-        EXPECT_NE(window.Browser->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
+        EXPECT_NE(ViewerOf(window)->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
         EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
             << bookQty << fixture.MessagesSeen.join(QLatin1Char('\n')).toStdString();
     }

@@ -73,7 +73,7 @@ protected:
         QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
         QTest::keyClicks(query, QStringLiteral("grace"));
         QTest::keyClick(query, Qt::Key_Return);
-        Viewer = Window->Browser;
+        Viewer = ViewerOf(*Window);
         Results = Window->History.FromNewest(0);
     }
 
@@ -215,8 +215,8 @@ TEST_F(BigResultsTest, BackFromTheLastHitFindsThePageAtItsEnd) {
         {"the history panel",
          [&] {
              QTest::keyClick(Window, Qt::Key_F10);
-             Window->HistoryLB->setCurrentRow(1);
-             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+             Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(1);
+             QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
          }},
     };
     for (const auto& way : ways) {
@@ -242,7 +242,7 @@ TEST_F(BigResultsTest, TheSameLinesComeBackAfterATabSwitch) {
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go grace 1 2");
     EXPECT_FALSE(Viewer->LinesShown());
-    Window->MainTabs->setCurrentIndex(0);
+    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
     Window->MainTabsChange();
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);

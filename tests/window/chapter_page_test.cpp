@@ -53,7 +53,7 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         const std::string heading = test.Heading;
         EXPECT_EQ(Page().rfind("<title>" + heading + "</title>", 0), 0u) << test.Command;
         EXPECT_NE(Page().find("<h1>" + heading + "</h1>"), std::string::npos) << test.Command;
-        EXPECT_EQ(Window->Browser->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
+        EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
         EXPECT_EQ(CurrentTabText(*Window), QString::fromLatin1(test.Tab)) << test.Command;
         EXPECT_EQ(Window->windowTitle(),
                   Window->ApplicationTitle + QStringLiteral(" — ") + QString::fromLatin1(test.Window))
@@ -214,11 +214,11 @@ TEST_F(CrossReferencesTest, TargetsOutsideTheModuleAreLeftOutAndThePageStaysWell
 
 TEST_F(CrossReferencesTest, ClickOnACrossReferenceOpensThePlace) {
     Show("go other66 43 3");
-    Window->Browser->ScrollToAnchor("16");
+    ViewerOf(*Window)->ScrollToAnchor("16");
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Rom8:28")));
 
     EXPECT_EQ(Window->Settings.LastAddress, "go other66 45 8 28 0 $$$TBO, Romans 8:28");
-    EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Romans 8"));
+    EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QStringLiteral("Romans 8"));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
         Window->ProcessCommand(command);
         return Window->History.Lines().back();
     }
-    QString Title() const { return Window->Browser->DocumentTitle(); }
+    QString Title() const { return ViewerOf(*Window)->DocumentTitle(); }
 
     TWindowFixture Fixture;
     TMainForm* Window = nullptr;
@@ -245,17 +245,17 @@ TEST_F(CommandsTest, VerbIsCaseSensitive) {
 
 TEST_F(CommandsTest, SameCommandAgainKeepsTheScrollPositionAnotherStartsAtItsVerse) {
     Show("go other66 43 3 12");
-    const int atVerse12 = Window->Browser->Position();
+    const int atVerse12 = ViewerOf(*Window)->Position();
     ASSERT_GT(atVerse12, 0);
     EXPECT_TRUE(Fixture.ViewerText().mid(atVerse12).startsWith(QStringLiteral("12 John 3:12")));
 
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
     Window->ProcessCommand(Window->Settings.LastAddress); // as a display toggle does
-    EXPECT_EQ(Window->Browser->Position(), readOn);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
 
     Show("go other66 43 3");
-    EXPECT_EQ(Window->Browser->Position(), 0);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), 0);
 }
 
 TEST_F(CommandsTest, BareFileNameLoadsFromTheViewersFolderAndIsNotRecorded) {
@@ -301,7 +301,7 @@ TEST_F(LinksTest, ClickOnAGoLinkOpensThePlaceInTheCurrentTab) {
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Shepherd psalm")));
 
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
-    EXPECT_EQ(Window->MainTabs->count(), 1);
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 1);
     EXPECT_EQ(Window->Tabs[0].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
 }
 
@@ -310,8 +310,8 @@ TEST_F(LinksTest, ShiftClickOnAGoLinkOpensThePlaceInANewTab) {
     Window->LastShiftState = Qt::ShiftModifier; // as the key handler records a held Shift
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Shepherd psalm"), Qt::ShiftModifier));
 
-    ASSERT_EQ(Window->MainTabs->count(), 2);
-    EXPECT_EQ(Window->MainTabs->currentIndex(), 1);
+    ASSERT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->currentIndex(), 1);
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
     EXPECT_EQ(Window->Tabs[0].Command, LinksPage);
     EXPECT_EQ(Window->Tabs[1].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
@@ -395,18 +395,18 @@ TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
 
 TEST_F(CommandsTest, TheSamePlaceTypedAgainAfterScrollingAwayScrollsToItsVerse) {
     Show("go other66 43 3 12 0"); // as a typed reference asks for it
-    const int atVerse12 = Window->Browser->Position();
+    const int atVerse12 = ViewerOf(*Window)->Position();
     ASSERT_GT(atVerse12, 0);
 
-    Window->Browser->ScrollToAnchor("15");
+    ViewerOf(*Window)->ScrollToAnchor("15");
     Show("go other66 43 3 12 0");
-    EXPECT_EQ(Window->Browser->Position(), atVerse12);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), atVerse12);
 
     // The page shown again in its stored form, as a display option does, stays where it is.
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
     Window->ProcessCommand(Window->History.Lines().back());
-    EXPECT_EQ(Window->Browser->Position(), readOn);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
 }
 
 TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
@@ -414,10 +414,10 @@ TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
     fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = go other66 43 3 12 0 $$$TBO, John 3:12\r\n");
     TMainForm& window = fixture.Open();
     ASSERT_EQ(window.PageStartVerse, 12);
-    EXPECT_GT(window.Browser->Position(), 0);
+    EXPECT_GT(ViewerOf(window)->Position(), 0);
     EXPECT_TRUE(
-        fixture.ViewerText().mid(window.Browser->Position()).startsWith(QStringLiteral("12 John 3:12")))
-        << fixture.ViewerText().mid(window.Browser->Position(), 40).toStdString();
+        fixture.ViewerText().mid(ViewerOf(window)->Position()).startsWith(QStringLiteral("12 John 3:12")))
+        << fixture.ViewerText().mid(ViewerOf(window)->Position(), 40).toStdString();
 }
 
 } // namespace

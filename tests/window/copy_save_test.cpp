@@ -42,15 +42,15 @@ protected:
     // Selects the viewer's text from the first occurrence of from to the end of the first
     // occurrence of to after it, as a reader drags the mouse.
     void Select(const QString& from, const QString& to, bool backwards = false) {
-        const QString text = Window->Browser->document()->toPlainText();
+        const QString text = ViewerOf(*Window)->document()->toPlainText();
         const int start = static_cast<int>(text.indexOf(from));
         const int end = static_cast<int>(text.indexOf(to, start) + to.size());
         ASSERT_GE(start, 0);
         ASSERT_GT(end, start);
-        QTextCursor cursor(Window->Browser->document());
+        QTextCursor cursor(ViewerOf(*Window)->document());
         cursor.setPosition(backwards ? end : start);
         cursor.setPosition(backwards ? start : end, QTextCursor::KeepAnchor);
-        Window->Browser->setTextCursor(cursor);
+        ViewerOf(*Window)->setTextCursor(cursor);
     }
 
     TWindowFixture Fixture;
@@ -83,7 +83,7 @@ TEST_F(CopySaveTest, CopyWithoutSelectionTakesTheShownVersesWithTheirReference) 
 
 TEST_F(CopySaveTest, CopyOfAWholeChapterEndsWithTheRangeReference) {
     Show("go other66 43 3 4 9");
-    Window->CopyButton->click();
+    Child<QToolButton>(*Window, "CopyButton")->click();
 
     const QString text = Clipboard();
     EXPECT_TRUE(text.startsWith(QStringLiteral(" 4 John 3:4 "))) << text.toStdString();
@@ -182,7 +182,7 @@ TEST_F(SaveTest, SavedFileHoldsThePageBytesUnderTheProposedName) {
 TEST_F(SaveTest, NextSaveProposesTheLastFolderAndShutDownKeepsIt) {
     Show("go other66 43 3 16 18");
     Chosen = Target.filePath(QStringLiteral("first.htm"));
-    Window->SaveButton->click();
+    Child<QToolButton>(*Window, "SaveButton")->click();
     Show("go other66 43 2");
     Chosen = Target.filePath(QStringLiteral("second.htm"));
     Fixture.Trigger("miSave");
@@ -269,7 +269,7 @@ TEST_F(CopySaveTest, OpeningAFileTwiceShowsItAndRecordsItOnce) {
     Show("go other66 43 3");
     const int before = Window->History.Count();
 
-    Window->OpenButton->click();
+    Child<QToolButton>(*Window, "OpenButton")->click();
     Show("go other66 43 2");
     Fixture.Trigger("miOpen");
 
@@ -291,7 +291,7 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
     };
     for (const TCase test : {TCase{"Russian.lng", "indexrus.htm"}, TCase{"English.lng", "indexeng.htm"}}) {
         Window->ApplyLanguage(test.LanguageFile);
-        Window->HelpButton->click();
+        Child<QToolButton>(*Window, "HelpButton")->click();
 
         EXPECT_EQ(Window->History.Lines().back(), "file " + Fixture.ProgramFolder() + "help/" +
                                                       test.HelpFile + " $$$" +
@@ -306,7 +306,7 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
 TEST_F(CopySaveTest, MissingHelpPageIsReported) {
     Fixture.RemoveProgramFile("help/indexrus.htm");
     Window->ApplyLanguage("Russian.lng");
-    Window->HelpButton->click();
+    Child<QToolButton>(*Window, "HelpButton")->click();
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("indexrus.htm")));

@@ -23,7 +23,7 @@ const TConfirmedEntry ConfirmedEntries[] = {
     {"Bookmark",
      [](TMainForm& window) {
          window.ProcessCommand("go other66 43 3 16 18");
-         window.miAddPassageBookmark->trigger();
+         Child<QAction>(window, "miAddPassageBookmark")->trigger();
          TypeInMemoPanel(window, QStringLiteral("kept"));
          ClickMemoOK(window);
      },

@@ -109,7 +109,7 @@ TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
 
     Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->Settings.LastAddress, Psalm);
-    EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Psalms 23"));
+    EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QStringLiteral("Psalms 23"));
     Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->Settings.LastAddress, John);
     Fixture.Trigger("miGoBack");
@@ -188,7 +188,7 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
     EXPECT_EQ(Fixture.SettingsValue(".LastAddress"), John);
 
     TMainForm& window = Fixture.Open();
-    EXPECT_EQ(window.Browser->DocumentTitle(), QStringLiteral("John 3:16-18"));
+    EXPECT_EQ(ViewerOf(window)->DocumentTitle(), QStringLiteral("John 3:16-18"));
     EXPECT_EQ(window.Settings.LastAddress, John);
     EXPECT_EQ(window.History.Lines().back(), John);
     EXPECT_EQ(window.Tabs[0].Command, John);
@@ -212,7 +212,7 @@ void WriteLongModule(const TWindowFixture& fixture) {
 
 TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
     WriteLongModule(Fixture);
-    THtmlViewer* viewer = Window->Browser;
+    THtmlViewer* viewer = ViewerOf(*Window);
     const struct {
         const char* Name;
         std::function<void()> Back;
@@ -223,8 +223,8 @@ TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
         {"the history panel",
          [&] {
              ClickHistoryButton();
-             Window->HistoryLB->setCurrentRow(1);
-             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+             Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(1);
+             QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
          }},
     };
     for (const auto& way : ways) {
@@ -256,7 +256,7 @@ TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
 
 TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
     WriteLongModule(Fixture);
-    THtmlViewer* viewer = Window->Browser;
+    THtmlViewer* viewer = ViewerOf(*Window);
     // A page that links to another page of its folder, which the history does not list.
     const auto longPage = [](const std::string& title, const std::string& head, int lines) {
         std::string page = "<title>" + title + "</title>" + head;
@@ -293,7 +293,7 @@ TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
         Window->AskOpenFileName = [&opened](QWidget*, const QString&, const QString&) {
             return opened.back();
         };
-        Window->OpenButton->click();
+        Child<QToolButton>(*Window, "OpenButton")->click();
         ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("opened"))) << file;
     }
     // Places in modules of three code pages.

@@ -87,8 +87,8 @@ protected:
     // Opens the dialog from the Other books menu and waits for the list.
     void OpenDialog() {
         QMenu* books = Fixture.Find<QMenu>("miTextModules");
-        ASSERT_TRUE(books->actions().contains(Window->miImportBooks));
-        Window->miImportBooks->trigger();
+        ASSERT_TRUE(books->actions().contains(Child<QAction>(*Window, "miImportBooks")));
+        Child<QAction>(*Window, "miImportBooks")->trigger();
         Dialog = Window->findChild<TImportDialog*>();
         ASSERT_NE(Dialog, nullptr);
         EXPECT_TRUE(Dialog->isVisible());
@@ -253,7 +253,7 @@ TEST_F(ImportDialogTest, CancelInTheMiddleLeavesNothingBehind) {
 TEST_F(ImportDialogTest, AnImporterThatCannotStartIsReported) {
     Open(EveryKindLibrary());
     Window->ImporterProgram = QString::fromStdString(Fixture.ProgramFolder() + "no-such-importer");
-    Window->miImportBooks->trigger();
+    Child<QAction>(*Window, "miImportBooks")->trigger();
     Dialog = Window->findChild<TImportDialog*>();
     ASSERT_NE(Dialog, nullptr);
     QTRY_VERIFY(!ErrorsShown().isEmpty());

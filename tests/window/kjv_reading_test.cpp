@@ -50,7 +50,7 @@ TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22)
         ASSERT_EQ(window.PageLastVerse, kjv.VerseCount) << "step " << steps;
         const std::string heading =
             kjv.ChapterQty[book] == 1 ? kjv.FullName[book] : kjv.FullReference(book, chapter, 1, 0);
-        ASSERT_EQ(window.Browser->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
+        ASSERT_EQ(ViewerOf(window)->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
     }
 
     EXPECT_EQ(steps, 1188);
@@ -97,7 +97,7 @@ TEST_F(KjvReadingTest, ReferencesTypedOverThePageKeepTheirLeadingDigit) {
     };
     for (const auto& row : rows) {
         window.ProcessCommand("go kjv 43 1");
-        ASSERT_TRUE(window.Browser->hasFocus());
+        ASSERT_TRUE(ViewerOf(window)->hasFocus());
         // Each key goes where the focus is, as the reader's keys do.
         for (const char c : std::string(row.Typed))
             QTest::keyClick(QApplication::focusWidget(), c);

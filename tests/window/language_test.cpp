@@ -226,7 +226,8 @@ TEST_F(LanguageTest, SwitchingShowsTheNewTextsAtOnceAndKeepsTheChosenHitLimit) {
     QTest::keyClicks(query, QStringLiteral("John"));
     QTest::keyClick(query, Qt::Key_Return);
     ASSERT_EQ(window.PageKind, TPageKind::ModuleFile);
-    const QString results = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    const QString results =
+        Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
     ASSERT_EQ(window.windowTitle(), QStringLiteral("Versaro — ") + results);
 
     for (const char* language : {"English", "Russian"}) {

@@ -115,7 +115,7 @@ protected:
         Window->AskSaveFileName = [&file](QWidget*, const QString&, const QString&) { return file; };
         QTest::keyClick(Window, Qt::Key_F12);
         THtmlViewer elsewhere;
-        elsewhere.SetCharSet(Window->Browser->CharSet() == 204 ? 0 : 204);
+        elsewhere.SetCharSet(ViewerOf(*Window)->CharSet() == 204 ? 0 : 204);
         EXPECT_TRUE(elsewhere.LoadFile(QFile::encodeName(file).toStdString())) << name.toStdString();
         return elsewhere.ShownText();
     }
@@ -156,9 +156,9 @@ TEST_F(LettersTest, ChaptersKeepTheirLettersInCopiesSavedPagesAndTheHistory) {
         QTest::keyClick(Window, Qt::Key_F5); // nothing selected: the verses shown
         EXPECT_TRUE(Clipboard().startsWith(row.Copied)) << row.Name << ": " << Clipboard().toStdString();
 
-        const QTextCursor found = Window->Browser->document()->find(row.Selected);
+        const QTextCursor found = ViewerOf(*Window)->document()->find(row.Selected);
         ASSERT_FALSE(found.isNull()) << row.Name;
-        Window->Browser->setTextCursor(found);
+        ViewerOf(*Window)->setTextCursor(found);
         QTest::keyClick(Window, Qt::Key_F5);
         EXPECT_EQ(Clipboard(), row.Selected) << row.Name;
 
@@ -240,7 +240,7 @@ TEST_F(LettersTest, LettersAreFoundHoweverTheModuleWritesThemAndMarked) {
             page.find("<font color=\"" + Window->Settings.SelTextColor + "\">" + row.Marked + "</font>"),
             std::string::npos)
             << row.Query.toStdString() << ": " << page;
-        EXPECT_EQ(Window->Browser->CharSet(), 161);
+        EXPECT_EQ(ViewerOf(*Window)->CharSet(), 161);
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(ModuleCatalogueTest, WithoutModulesTheBibleMenuIsDisabledAndTheFavourites
 
     EXPECT_TRUE(Bibles()->actions().isEmpty());
     EXPECT_FALSE(Bibles()->menuAction()->isEnabled());
-    EXPECT_EQ(Books()->actions(), QList<QAction*>{window.miImportBooks});
+    EXPECT_EQ(Books()->actions(), QList<QAction*>{Child<QAction>(window, "miImportBooks")});
     EXPECT_TRUE(Books()->menuAction()->isEnabled());
     EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 0);
     EXPECT_EQ(Fixture.Find<QAction>("miHot1")->text(), QString());
@@ -386,7 +386,8 @@ TEST_F(ModuleCatalogueTest, AnAmpersandInAModuleNameShowsAsTypedInMenusAndTabs) 
     EXPECT_EQ(window.MainBook.ShortPath, "amp");
     EXPECT_TRUE(inMenu->isChecked());
     window.ProcessCommand("go amp 43 3");
-    const QString tab = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    const QString tab =
+        Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
     EXPECT_EQ(DrawnCaption(tab), QStringLiteral("R&R John3"));
     EXPECT_TRUE(QKeySequence::mnemonic(tab).isEmpty());
 

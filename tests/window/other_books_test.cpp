@@ -73,7 +73,7 @@ TEST_F(OtherBooksTest, OtherBooksMenuAndFavouritePickersListThem) {
     for (const QString& name : MadeBooks)
         EXPECT_FALSE(bibles.contains(name)) << name.toStdString();
     // Every favourite picker offers them after the Bibles.
-    QComboBox* picker = Window->HotCB[0];
+    QComboBox* picker = Child<QComboBox>(*Window, SlotName("HotCB", 0));
     ASSERT_NE(picker, nullptr);
     for (const QString& name : MadeBooks)
         EXPECT_GE(picker->findText(name), 0) << name.toStdString();

@@ -20,7 +20,7 @@ protected:
 
     // The table the page shows, or null for a single module's page.
     QTextTable* Table() const {
-        QTextDocument* page = Window->Browser->document();
+        QTextDocument* page = ViewerOf(*Window)->document();
         for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
             if (QTextTable* table = QTextCursor(block).currentTable())
                 return table;
@@ -104,14 +104,14 @@ TEST_F(ParallelTest, MovingTabsBookmarksAndARestartKeepEveryColumn) {
     ASSERT_NE(Table(), nullptr);
     EXPECT_TRUE(CellText(1, 1).contains(QLatin1String("[John 3:1]")));
 
-    Window->miAddPassageBookmark->trigger();
+    Child<QAction>(*Window, "miAddPassageBookmark")->trigger();
     TypeInMemoPanel(*Window, QStringLiteral("side by side"));
     ClickMemoOK(*Window);
     EXPECT_NE(Fixture.ReadConfigFile(BookmarksFile).find("$$$ go canon66+other66 43 3"), std::string::npos);
 
     Fixture.Trigger("miNewWindow");
     Window->ProcessCommand("go canon66 1 1");
-    QTest::keyClick(Window->Browser, Qt::Key_Tab, Qt::ControlModifier); // back to the first tab
+    QTest::keyClick(ViewerOf(*Window), Qt::Key_Tab, Qt::ControlModifier); // back to the first tab
     EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 ")) << Shown();
     ASSERT_NE(Table(), nullptr);
 

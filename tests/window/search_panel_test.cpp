@@ -164,11 +164,11 @@ TEST_F(SearchPanelTest, ResultsPageShowsLinksWithTheFoundWordsMarkedAndIsRecorde
     EXPECT_TRUE(QFileInfo(QString::fromStdString(file.Path))
                     .fileName()
                     .contains(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d(_\\d+)?\\.htm$"))));
-    EXPECT_EQ(Window->Tabs[Window->MainTabs->currentIndex()].Command, command);
+    EXPECT_EQ(Window->Tabs[Child<QTabBar>(*Window, "MainTabs")->currentIndex()].Command, command);
     EXPECT_EQ(CurrentTabText(*Window), PageTextToQ(title, 0));
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
     EXPECT_TRUE(Panel->isHidden());
-    EXPECT_TRUE(Window->Browser->hasFocus());
+    EXPECT_TRUE(ViewerOf(*Window)->hasFocus());
 
     // The file keeps the marks; the page shown has them in the found-text colour.
     const std::string bytes = PageFileText();
@@ -271,7 +271,7 @@ TEST_F(SearchPanelTest, TheLimitIsToldInEitherLanguageAndAStopByTheReaderStaysAn
         EXPECT_NE(PageFileText().find(limit), std::string::npos) << language;
 
         // Stopped by the reader before the limit: interrupted.
-        Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
+        Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(ViewerOf(*Window), Qt::Key_Escape); });
         EXPECT_LT(Links(), 100) << language;
         EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos) << language;
         EXPECT_EQ(PageFileText().find(limit), std::string::npos) << language;
@@ -402,7 +402,7 @@ TEST_F(SearchPanelTest, OneLetterWordsAreDroppedWithAMessage) {
 TEST_F(SearchPanelTest, EscStopsTheSearchAndShowsTheHitsSoFarAsInterrupted) {
     Window->ProcessCommand("go many 1 1");
     NoLimit();
-    Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
+    Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(ViewerOf(*Window), Qt::Key_Escape); });
     EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_LT(Links(), 300);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
@@ -419,7 +419,7 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
     Search(QStringLiteral("grace"), 0, [&] {
         refused = !Window->ProcessCommand("go canon66 1 1");
         label = Label->text();
-        EXPECT_FALSE(Window->MainTabs->isEnabled());
+        EXPECT_FALSE(Child<QTabBar>(*Window, "MainTabs")->isEnabled());
         EXPECT_FALSE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
         Window->FindButtonClick(); // stops
         Window->FindButtonClick(); // the stopped search still reads: no second search
@@ -429,7 +429,7 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
     EXPECT_EQ(Window->MainBook.ShortPath, "many");
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
-    EXPECT_TRUE(Window->MainTabs->isEnabled());
+    EXPECT_TRUE(Child<QTabBar>(*Window, "MainTabs")->isEnabled());
     EXPECT_TRUE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
     EXPECT_TRUE(Window->ProcessCommand("go canon66 1 1")) << "after the search every command runs again";
@@ -466,7 +466,7 @@ TEST_F(SearchPanelTest, ResultsPageSurvivesATabSwitchAndComesBackFromTheHistory)
 
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go many 1 2");
-    Window->MainTabs->setCurrentIndex(0);
+    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
     Window->MainTabsChange();
     EXPECT_EQ(Fixture.ViewerText(), page);
     EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);

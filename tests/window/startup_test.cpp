@@ -67,16 +67,16 @@ TEST_F(StartupTest, LaterRunTakesTheViewerAndWindowSettingsOfTheUser) {
                                            "tester.SecondPath = /srv/modules/\r\n");
     TMainForm& window = Fixture.Open();
 
-    EXPECT_EQ(window.Browser->DefFontName, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(window.Browser->DefFontSize, 15);
-    EXPECT_EQ(window.Browser->DefFontColor, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(window.Browser->DefBackground, QColor(Qt::white));
-    EXPECT_EQ(window.Browser->DefHotSpotColor, QColor(0, 0xFF, 0));
+    EXPECT_EQ(ViewerOf(window)->DefFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, 15);
+    EXPECT_EQ(ViewerOf(window)->DefFontColor, QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(ViewerOf(window)->DefBackground, QColor(Qt::white));
+    EXPECT_EQ(ViewerOf(window)->DefHotSpotColor, QColor(0, 0xFF, 0));
     EXPECT_EQ(window.Settings.DefaultCharset, 0);
     EXPECT_EQ(window.Settings.SelTextColor, "#00AA00");
     EXPECT_FALSE(window.Settings.PrintFootNote);
     EXPECT_FALSE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
-    EXPECT_TRUE(window.Browser->NoLinkUnderline);
+    EXPECT_TRUE(ViewerOf(window)->NoLinkUnderline);
     EXPECT_FALSE(Fixture.Find<QAction>("miLargeButtons")->isChecked());
     EXPECT_EQ(Fixture.Find<QToolButton>("GoButton")->size(), QSize(27, 26));
     EXPECT_EQ(Fixture.Find<QAction>("miHot3")->text(), QStringLiteral("Some Bible"));
@@ -94,7 +94,7 @@ TEST_F(StartupTest, FirstRunHasLargeButtonsAndUnderlinedLinks) {
     for (const char* name : {"PrevChapterButton", "HistoryButton", "SoundButton"})
         EXPECT_EQ(Fixture.Find<QToolButton>(name)->size(), QSize(36, 30)) << name;
     EXPECT_TRUE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
-    EXPECT_FALSE(window.Browser->NoLinkUnderline);
+    EXPECT_FALSE(ViewerOf(window)->NoLinkUnderline);
     EXPECT_EQ(window.Settings.SelTextColor, "#FF0000");
     EXPECT_TRUE(window.Settings.PrintFootNote);
 }
@@ -117,7 +117,7 @@ TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensFully) {
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("tester.DefFontSize = big")));
     EXPECT_TRUE(window.isVisible());
     // The value fell back to its default and the steps after the settings were carried out.
-    EXPECT_EQ(window.Browser->DefFontSize, 12);
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, 12);
     EXPECT_FALSE(Fixture.Find<QMenu>("miLanguage")->actions().isEmpty());
     EXPECT_FALSE(window.UserDataPath.empty());
 }
