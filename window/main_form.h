@@ -79,6 +79,19 @@ public:
     // Runs FormCreate; an error of a start-up step is shown in a message box.
     void Start();
 
+    // --- What the window shows, read-only: for the program's start and the window tests
+    const TReaderSettings& ReaderSettings() const { return Settings; }
+    const THistoryList& HistoryEntries() const { return History; }
+    const TSortedTextList& Bookmarks() const { return BookmarkList; }
+    const TSortedTextList& Memos() const { return MemoList; }
+    const TTabList& ReadingTabs() const { return Tabs; }
+    const TBible& OpenModule() const { return MainBook; }
+    const TMultiLanguage& Language() const { return Lang; }
+    const std::vector<std::string>& ModuleNames() const { return ModuleList; } // "name $$$ token"
+    TPageKind PageKindShown() const { return PageKind; }
+    const std::vector<std::string>& PageText() const { return PageLines; }
+    const std::string& PagesFolder() const { return UserDataPath; } // where this run's pages are written
+
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
     // While the print preview is shown, the item runs as PreviewUse says.

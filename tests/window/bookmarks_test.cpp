@@ -56,11 +56,11 @@ TEST_F(BookmarksTest, ThePageShownDecidesTitleAndCommand) {
     for (const Case& c : cases) {
         Window->ProcessCommand(c.Command);
         BookmarkPage();
-        EXPECT_GE(Window->BookmarkList.IndexOf(c.Entry), 0) << c.Command;
+        EXPECT_GE(Window->Bookmarks().IndexOf(c.Entry), 0) << c.Command;
         // On disk at once, before any shut-down.
         EXPECT_NE(OnDisk().find(std::string(c.Entry) + "\r\n"), std::string::npos) << c.Command;
     }
-    EXPECT_EQ(Window->BookmarkList.Count(), 5);
+    EXPECT_EQ(Window->Bookmarks().Count(), 5);
 }
 
 TEST_F(BookmarksTest, TheContextMenuDescribesByTheVerseButRecordsThePage) {
@@ -132,12 +132,12 @@ TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTh
         QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("typed"));
         EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(), QStringLiteral("typed"));
         ClickMemoOK(*Window);
-        ASSERT_EQ(Window->BookmarkList.Lines(), std::vector<std::string>{row.Entry});
+        ASSERT_EQ(Window->Bookmarks().Lines(), std::vector<std::string>{row.Entry});
 
         Window->ProcessCommand("go other66 19 23");
         QTest::keyClick(ViewerOf(*Window), Qt::Key_F6);
         QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
-        EXPECT_EQ(Window->MainBook.CurrentChapter, 3);
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, 3);
         EXPECT_EQ(Window->PageStartVerse, row.StartVerse);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
     Fixture.Trigger("miAddPassageBookmark");
     Child<QPushButton>(*Window, "MemoCancelButton")->click();
     EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
-    EXPECT_TRUE(Window->BookmarkList.Empty());
+    EXPECT_TRUE(Window->Bookmarks().Empty());
     EXPECT_FALSE(Fixture.ConfigFileExists(BookmarksFile));
 }
 
@@ -159,7 +159,7 @@ TEST_F(BookmarksTest, EqualBookmarksWithoutRegardToCaseAreOneAndOtherDescription
     BookmarkPage("Love");
     BookmarkPage("LOVE");
     BookmarkPage("Light");
-    EXPECT_EQ(Window->BookmarkList.Lines(),
+    EXPECT_EQ(Window->Bookmarks().Lines(),
               (std::vector<std::string>{"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
                                         "TBO John3:16-18 Love $$$ go other66 43 3 16 18"}));
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
@@ -186,7 +186,7 @@ TEST_F(BookmarksTest, TheListOpensChosenEntriesAndDeleteRemovesThemAtOnce) {
     Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(0);
     QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
     EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
 
     // A double click does too.
     Fixture.Trigger("miBookmark");
@@ -195,7 +195,7 @@ TEST_F(BookmarksTest, TheListOpensChosenEntriesAndDeleteRemovesThemAtOnce) {
                        Child<QListWidget>(*Window, "HistoryLB")
                            ->visualItemRect(Child<QListWidget>(*Window, "HistoryLB")->item(1))
                            .center());
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 19 23 1 0 $$$", 0), 0u);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 19 23 1 0 $$$", 0), 0u);
 
     // Delete removes the last entry at once and selects the new last one.
     Fixture.Trigger("miBookmark");
@@ -217,15 +217,15 @@ TEST_F(BookmarksTest, DeleteInTheHistoryListDeletesNothing) {
     Window->ProcessCommand("go other66 43 3 16 18");
     BookmarkPage("John");
     Window->ProcessCommand("go other66 19 23");
-    const std::vector<std::string> history = Window->History.Lines();
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
 
     Fixture.Trigger("miHistory");
     ASSERT_TRUE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
     const int shown = Child<QListWidget>(*Window, "HistoryLB")->count();
     QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Delete);
     EXPECT_EQ(Child<QListWidget>(*Window, "HistoryLB")->count(), shown);
-    EXPECT_EQ(Window->History.Lines(), history);
-    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
+    EXPECT_EQ(Window->Bookmarks().Count(), 1);
 }
 
 TEST_F(BookmarksTest, AnEmptyListDoesNotOpenAndShiftClickBookmarksThePassage) {
@@ -283,7 +283,7 @@ TEST_F(BookmarksTest, DescriptionsKeepEveryLetterAndTheirDollarsAcrossARestart) 
         ->setCurrentRow(
             static_cast<int>(shown.indexOf(QStringLiteral("TBO John3:16-18 price $$$ and $$$$ more"))));
     QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
 }
 
 TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
@@ -298,11 +298,11 @@ TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
         bytes += line + "\r\n";
     Fixture.WriteConfigFile(BookmarksFile, bytes);
     Window = &Fixture.Open();
-    ASSERT_EQ(Window->BookmarkList.Count(), 200000);
-    for (int i = 1; i < Window->BookmarkList.Count(); ++i)
-        ASSERT_LT(
-            Window->BookmarkList.Collator().Compare(Window->BookmarkList[i - 1], Window->BookmarkList[i]), 0);
-    EXPECT_GE(Window->BookmarkList.IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
+    ASSERT_EQ(Window->Bookmarks().Count(), 200000);
+    for (int i = 1; i < Window->Bookmarks().Count(); ++i)
+        ASSERT_LT(Window->Bookmarks().Collator().Compare(Window->Bookmarks()[i - 1], Window->Bookmarks()[i]),
+                  0);
+    EXPECT_GE(Window->Bookmarks().IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
 }
 
 } // namespace

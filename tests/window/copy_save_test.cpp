@@ -150,7 +150,7 @@ protected:
     }
     std::string PageBytes() const {
         std::string bytes;
-        for (const std::string& line : Window->PageLines)
+        for (const std::string& line : Window->PageText())
             bytes += line + "\r\n";
         return bytes;
     }
@@ -242,7 +242,8 @@ TEST_F(SaveTest, CancelledDialogWritesNothing) {
     Fixture.Trigger("miSave");
 
     EXPECT_EQ(Proposed.size(), 1);
-    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->ReaderSettings().SaveDirectory,
+              QFile::encodeName(QDir::homePath()).toStdString() + "/");
     EXPECT_TRUE(QDir(Target.path()).isEmpty());
 }
 
@@ -253,7 +254,8 @@ TEST_F(SaveTest, WriteFailureIsReportedAndTheFolderStays) {
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("page.htm")));
-    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->ReaderSettings().SaveDirectory,
+              QFile::encodeName(QDir::homePath()).toStdString() + "/");
 }
 
 // --- Open and help
@@ -267,17 +269,17 @@ TEST_F(CopySaveTest, OpeningAFileTwiceShowsItAndRecordsItOnce) {
         return file;
     };
     Show("go other66 43 3");
-    const int before = Window->History.Count();
+    const int before = Window->HistoryEntries().Count();
 
     Child<QToolButton>(*Window, "OpenButton")->click();
     Show("go other66 43 2");
     Fixture.Trigger("miOpen");
 
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Dear friend,")));
-    EXPECT_EQ(Window->PageKind, TPageKind::File);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
     const std::string entry = "file " + file.toStdString() + " $$$" + file.toStdString();
-    EXPECT_EQ(Window->History.Lines().back(), entry);
-    EXPECT_EQ(Window->History.Count(), before + 2); // the file once, and John 4
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), entry);
+    EXPECT_EQ(Window->HistoryEntries().Count(), before + 2); // the file once, and John 4
     // The folder last saved to first (the home folder before any save), then the folder of
     // the file opened.
     EXPECT_EQ(folders, (QStringList{QDir::homePath() + QStringLiteral("/"),
@@ -293,11 +295,11 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
         Window->ApplyLanguage(test.LanguageFile);
         Child<QToolButton>(*Window, "HelpButton")->click();
 
-        EXPECT_EQ(Window->History.Lines().back(), "file " + Fixture.ProgramFolder() + "help/" +
-                                                      test.HelpFile + " $$$" +
-                                                      Window->Lang.GetValue("MainForm.HelpButton.Hint"))
+        EXPECT_EQ(Window->HistoryEntries().Lines().back(),
+                  "file " + Fixture.ProgramFolder() + "help/" + test.HelpFile + " $$$" +
+                      Window->Language().GetValue("MainForm.HelpButton.Hint"))
             << test.LanguageFile;
-        EXPECT_EQ(Window->PageKind, TPageKind::File);
+        EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
         EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << test.LanguageFile;
     }
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Versaro")));

@@ -28,7 +28,7 @@ const TConfirmedEntry ConfirmedEntries[] = {
          ClickMemoOK(window);
      },
      BookmarksFile, ListFile({"TBO John3:16-18 kept $$$ go other66 43 3 16 18"}),
-     [](const TMainForm& window) { return window.BookmarkList.Count(); }},
+     [](const TMainForm& window) { return window.Bookmarks().Count(); }},
     {"Memo",
      [](TMainForm& window) {
          window.ProcessCommand("go other66 43 3");
@@ -38,7 +38,7 @@ const TConfirmedEntry ConfirmedEntries[] = {
          ClickMemoOK(window);
      },
      MemosFile, ListFile({"TBO John3:3 $$$kept"}),
-     [](const TMainForm& window) { return window.MemoList.Count(); }},
+     [](const TMainForm& window) { return window.Memos().Count(); }},
 };
 
 class CrashChild : public ::testing::TestWithParam<TConfirmedEntry> {};

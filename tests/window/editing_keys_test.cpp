@@ -111,16 +111,16 @@ protected:
         QTest::keyClick(widget, Qt::Key_Delete);
         QTest::keyClicks(widget, Before);
         ASSERT_EQ(edit.Text(*Window), Before) << edit.Name;
-        Chapter = Window->MainBook.CurrentChapter;
-        Address = Window->Settings.LastAddress;
+        Chapter = Window->OpenModule().CurrentChapter;
+        Address = Window->ReaderSettings().LastAddress;
     }
 
     void Select(const TEdit& edit, int from, int to) const { edit.Select(*Window, from, to); }
 
     // No window command ran: the same place, no preview, the panel still open.
     void ExpectNoWindowCommand(const TEdit& edit, const char* key) const {
-        EXPECT_EQ(Window->MainBook.CurrentChapter, Chapter) << edit.Name << ", " << key;
-        EXPECT_EQ(Window->Settings.LastAddress, Address) << edit.Name << ", " << key;
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, Chapter) << edit.Name << ", " << key;
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, Address) << edit.Name << ", " << key;
         EXPECT_FALSE(Fixture.PreviewVisible()) << edit.Name << ", " << key;
         EXPECT_FALSE(edit.Panel(*Window)->isHidden()) << edit.Name << ", " << key;
         EXPECT_TRUE(edit.Widget(*Window)->hasFocus()) << edit.Name << ", " << key;
@@ -216,9 +216,9 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
         {"Ctrl+V opens the preview", Qt::Key_V, Qt::ControlModifier,
          [&] { return Fixture.PreviewVisible(); }},
         {"Ctrl+X goes to the next chapter", Qt::Key_X, Qt::ControlModifier,
-         [&] { return Window->MainBook.CurrentChapter == 3; }},
+         [&] { return Window->OpenModule().CurrentChapter == 3; }},
         {"Ctrl+Z goes to the previous chapter", Qt::Key_Z, Qt::ControlModifier,
-         [&] { return Window->MainBook.CurrentChapter == 1; }},
+         [&] { return Window->OpenModule().CurrentChapter == 1; }},
         {"Ctrl+A opens the address panel", Qt::Key_A, Qt::ControlModifier,
          [&] { return !Child<QFrame>(*Window, "AddressPanel")->isHidden(); }},
     };

@@ -58,14 +58,14 @@ TEST_F(FavouritesTest, ChosenFavouritesReachBothMenusAndTheirKeys) {
 
     Window->ProcessCommand("go canon66 43 3 16");
     QTest::keyClick(Window, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
-    EXPECT_EQ(Window->MainBook.CurrentBook, 43); // the same place
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
+    EXPECT_EQ(Window->OpenModule().CurrentBook, 43); // the same place
     QTest::keyClick(Window, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
     QTest::keyClick(Window, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
     Child<QAction>(*Window, SlotName("miDupHot", 0))->trigger();
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
 }
 
 TEST_F(FavouritesTest, CancelDiscardsAndASecondOpeningCloses) {
@@ -101,7 +101,7 @@ TEST_F(FavouritesTest, AFavouriteWhoseModuleIsGoneDoesNothingAndThePanelOffersTh
     Window = &Fixture.Open();
     EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 2))->text(), QStringLiteral("Gone Bible"));
     QTest::keyClick(Window, Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
 
     Fixture.Trigger("miHotKey");
     EXPECT_EQ(Child<QComboBox>(*Window, SlotName("HotCB", 2))->currentIndex(), 0);

@@ -216,7 +216,7 @@ TEST_F(ImportDialogTest, ImportsTheTickedModulesIntoTheMenusWithoutARestart) {
     for (QAction* item : Fixture.Find<QMenu>("miTextModules")->actions())
         if (item->text() == QStringLiteral("Notes under a wrong driver"))
             item->trigger();
-    EXPECT_EQ(Window->MainBook.ShortPath, "mixedupnotes");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "mixedupnotes");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("A note on the start")));
 
     // The list opened again knows what the reader has now.

@@ -69,7 +69,7 @@ protected:
         return !Child<QFrame>(*Window, "MemoPanel")->isHidden() &&
                Window->MemoPanelMode == TPanelMode::BookmarkEditor;
     }
-    int Chapter() const { return Window->MainBook.CurrentChapter; }
+    int Chapter() const { return Window->OpenModule().CurrentChapter; }
     bool Visible(const QWidget* panel) const { return !panel->isHidden(); }
 
     TWindowFixture Fixture;
@@ -116,13 +116,13 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         {"Ctrl+O open", Qt::Key_O, Qt::ControlModifier, [&] { return OpenAsked == 1; }},
         {"Ctrl+P print", Qt::Key_P, Qt::ControlModifier, [&] { return PrintAsked == 1; }},
         {"Ctrl+R random passage", Qt::Key_R, Qt::ControlModifier,
-         [&] { return Window->Settings.LastAddress != shown; }},
+         [&] { return Window->ReaderSettings().LastAddress != shown; }},
         {"Ctrl+S save", Qt::Key_S, Qt::ControlModifier, [&] { return SaveAsked == 1; }},
         {"Ctrl+V preview", Qt::Key_V, Qt::ControlModifier, [&] { return Fixture.PreviewVisible(); }},
         {"Ctrl+X next chapter", Qt::Key_X, Qt::ControlModifier, [&] { return Chapter() == 3; }},
         {"Ctrl+Z previous chapter", Qt::Key_Z, Qt::ControlModifier, [&] { return Chapter() == 1; }},
         // The menu's function keys.
-        {"F1 help", Qt::Key_F1, Qt::NoModifier, [&] { return Window->PageKind == TPageKind::File; }},
+        {"F1 help", Qt::Key_F1, Qt::NoModifier, [&] { return Window->PageKindShown() == TPageKind::File; }},
         {"F2 address panel", Qt::Key_F2, Qt::NoModifier,
          [&] { return Visible(Child<QFrame>(*Window, "AddressPanel")); }},
         {"F3 search panel", Qt::Key_F3, Qt::NoModifier,
@@ -134,8 +134,9 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
          [&] { return Visible(Child<QFrame>(*Window, "HistoryPanel")); }},
         {"Ctrl+F6 bookmark the passage", Qt::Key_F6, Qt::ControlModifier,
          [&] { return DescribingBookmark(); }},
-        {"F7 memos", Qt::Key_F7, Qt::NoModifier, [&] { return Window->Settings.ShowMemos; }},
-        {"F8 cross-references", Qt::Key_F8, Qt::NoModifier, [&] { return Window->Settings.ShowXrefs; }},
+        {"F7 memos", Qt::Key_F7, Qt::NoModifier, [&] { return Window->ReaderSettings().ShowMemos; }},
+        {"F8 cross-references", Qt::Key_F8, Qt::NoModifier,
+         [&] { return Window->ReaderSettings().ShowXrefs; }},
         {"F9 settings menu", Qt::Key_F9, Qt::NoModifier,
          [&] { return Child<QMenu>(*Window, "miOptions")->isVisible(); }},
         {"F10 history", Qt::Key_F10, Qt::NoModifier,
@@ -157,9 +158,9 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         Child<QMenu>(*Window, "miOptions")->hide();
         while (Child<QTabBar>(*Window, "MainTabs")->count() > 1)
             Window->CloseButtonClick();
-        if (Window->Settings.ShowMemos)
+        if (Window->ReaderSettings().ShowMemos)
             Window->miMemoClick();
-        if (Window->Settings.ShowXrefs)
+        if (Window->ReaderSettings().ShowXrefs)
             Window->miXrefClick();
         Window->BookmarkList.Assign({"Someone's place $$$ go canon66 19 23"});
         // A message box took the window's activation with it.
@@ -170,7 +171,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Show(place);
         Window->HidePanels();
-        shown = Window->Settings.LastAddress;
+        shown = Window->ReaderSettings().LastAddress;
         ASSERT_FALSE(row.Happened()) << row.Name;
 
         Press(row.Key, row.Modifiers);
@@ -180,7 +181,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
 
 TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommandsAlone) {
     Show("go canon66 43 3");
-    const std::string shown = Window->Settings.LastAddress;
+    const std::string shown = Window->ReaderSettings().LastAddress;
     struct {
         int Key;
         Qt::KeyboardModifiers Modifiers;
@@ -197,7 +198,7 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
         Press(row.Key, row.Modifiers);
         const QString name = QKeySequence(row.Key | row.Modifiers.toInt()).toString();
         EXPECT_EQ(Clipboard(), QStringLiteral("before")) << name.toStdString();
-        EXPECT_EQ(Window->Settings.LastAddress, shown) << name.toStdString();
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, shown) << name.toStdString();
         EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 1) << name.toStdString();
         EXPECT_FALSE(Fixture.PreviewVisible()) << name.toStdString();
         // Over the page it is still a letter key: the address panel opens.
@@ -265,7 +266,8 @@ TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     ASSERT_TRUE(Visible(Child<QFrame>(*Window, "AddressPanel")));
     EXPECT_EQ(Child<QLineEdit>(*Window, "GoEdit")->text(), QStringLiteral("rom 8:28"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go ntonly 6 8 28")) << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go ntonly 6 8 28"))
+        << Window->ReaderSettings().LastAddress;
     EXPECT_TRUE(Child<QFrame>(*Window, "AddressPanel")->isHidden());
     EXPECT_TRUE(ViewerOf(*Window)->hasFocus());
 
@@ -273,7 +275,8 @@ TEST_F(KeyboardTest, TypingAReferenceOverThePageGoesThere) {
     Type(QStringLiteral("Acts 2"));
     EXPECT_EQ(Child<QLineEdit>(*Window, "GoEdit")->text(), QStringLiteral("Acts 2"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go ntonly 5 2")) << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go ntonly 5 2"))
+        << Window->ReaderSettings().LastAddress;
 }
 
 TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
@@ -288,8 +291,8 @@ TEST_F(KeyboardTest, ALetterOfAnotherAlphabetOverThePageStartsTheReferenceToo) {
                         QString::fromUtf8("н"), Qt::NoModifier);
     Type(QStringLiteral(" 3:16"));
     Press(Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 43 3 16"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 43 3 16"))
+        << Window->ReaderSettings().LastAddress;
 }
 
 TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) {
@@ -307,8 +310,8 @@ TEST_F(KeyboardTest, AReferenceStartingWithADigitTypedOverThePageKeepsItsDigit) 
         ASSERT_TRUE(Visible(Child<QFrame>(*Window, "AddressPanel"))) << row.Typed;
         EXPECT_EQ(Child<QLineEdit>(*Window, "GoEdit")->text().toStdString(), row.Typed);
         Press(Qt::Key_Return);
-        EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, row.Shown))
-            << row.Typed << ": " << Window->Settings.LastAddress;
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, row.Shown))
+            << row.Typed << ": " << Window->ReaderSettings().LastAddress;
     }
 }
 
@@ -377,12 +380,12 @@ TEST_F(KeyboardTest, BackspaceGoesBackAndRebuildsASinglePage) {
     EXPECT_EQ(Chapter(), 3);
 
     // With one entry the page shown is built again.
-    Window->History.Assign({Window->History.FromNewest(0)});
+    Window->History.Assign({Window->HistoryEntries().FromNewest(0)});
     ViewerOf(*Window)->LoadText("<html><body>stale</body></html>");
     Press(Qt::Key_Backspace);
     EXPECT_EQ(Chapter(), 3);
     EXPECT_FALSE(Fixture.ViewerText().contains(QStringLiteral("stale")));
-    EXPECT_EQ(Window->History.Count(), 1);
+    EXPECT_EQ(Window->HistoryEntries().Count(), 1);
 }
 
 TEST_F(KeyboardTest, CtrlInsertCopiesFromTheViewer) {
@@ -422,7 +425,7 @@ TEST_F(KeyboardTest, PreviewTakesEveryKeyWhereverItArrives) {
     EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Child<QFrame>(*Window, "AddressPanel")->isHidden());
     EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), tabs);
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
 
     QTest::keyClick(Window, Qt::Key_Escape);
     EXPECT_FALSE(Fixture.PreviewVisible());
@@ -451,7 +454,7 @@ TEST_F(KeyboardTest, ShiftHeldWhileClickingALinkOpensItInANewTab) {
     Show(links);
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
     EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
 }
 
 TEST_F(KeyboardTest, AShiftLetGoInsideAMenuLeavesTheNextPlainClickInItsTab) {
@@ -471,7 +474,7 @@ TEST_F(KeyboardTest, AShiftLetGoInsideAMenuLeavesTheNextPlainClickInItsTab) {
 
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
     EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 1);
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
     EXPECT_EQ(Chapter(), 3);
 }
 

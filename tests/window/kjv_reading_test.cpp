@@ -32,7 +32,7 @@ protected:
 
 TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
     TMainForm& window = *Window;
-    const TBible& kjv = window.MainBook;
+    const TBible& kjv = window.OpenModule();
     ASSERT_EQ(kjv.ShortPath, "kjv");
     ASSERT_EQ(kjv.BookQty, 66);
     auto* next = Fixture.Find<QToolButton>("NextChapterButton");
@@ -57,7 +57,7 @@ TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22)
     EXPECT_EQ(kjv.CurrentBook, 66);
     EXPECT_EQ(kjv.CurrentChapter, 22);
     EXPECT_FALSE(next->isEnabled());
-    EXPECT_EQ(window.Settings.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
+    EXPECT_EQ(window.ReaderSettings().LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
 }
 
 // Book names with a blank, as the imported module lists them, typed into the address panel.
@@ -76,8 +76,8 @@ TEST_F(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(row.Typed));
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
-        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
@@ -102,8 +102,8 @@ TEST_F(KjvReadingTest, ReferencesTypedOverThePageKeepTheirLeadingDigit) {
         for (const char c : std::string(row.Typed))
             QTest::keyClick(QApplication::focusWidget(), c);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
-        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
 }

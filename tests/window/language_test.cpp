@@ -79,7 +79,7 @@ TEST_F(LanguageTest, WithoutRussianTheLastFileIsChosen) {
     TMainForm& window = Fixture.Open();
 
     EXPECT_EQ(LanguageItems(), QStringList{"English"});
-    EXPECT_EQ(window.Settings.LastLanguageFile, "English.lng");
+    EXPECT_EQ(window.ReaderSettings().LastLanguageFile, "English.lng");
     EXPECT_EQ(CheckedItems(), QStringList{"English"});
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("File"));
     EXPECT_EQ(window.HelpFileName, "indexeng.htm");
@@ -123,7 +123,7 @@ TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
     }
     EXPECT_NE(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
     EXPECT_EQ(Fixture.Find<QAction>("miCopySelection")->text(), Fixture.Find<QAction>("miCopy")->text());
-    EXPECT_EQ(window.Settings.LastLanguageFile, "English.lng");
+    EXPECT_EQ(window.ReaderSettings().LastLanguageFile, "English.lng");
     EXPECT_EQ(window.HelpFileName, "indexeng.htm");
     // A chapter is shown: the caption names the module and the place after the title.
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Versaro — ")))
@@ -225,7 +225,7 @@ TEST_F(LanguageTest, SwitchingShowsTheNewTextsAtOnceAndKeepsTheChosenHitLimit) {
     QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
     QTest::keyClicks(query, QStringLiteral("John"));
     QTest::keyClick(query, Qt::Key_Return);
-    ASSERT_EQ(window.PageKind, TPageKind::ModuleFile);
+    ASSERT_EQ(window.PageKindShown(), TPageKind::ModuleFile);
     const QString results =
         Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
     ASSERT_EQ(window.windowTitle(), QStringLiteral("Versaro — ") + results);

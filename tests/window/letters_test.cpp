@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(LettersTest, AResultsPageShowsTheLettersOfItsModule) {
-    const QString pattern = AnsiToQ(Window->Lang.GetValue("SearchTitle"));
+    const QString pattern = AnsiToQ(Window->Language().GetValue("SearchTitle"));
     int saved = 0;
     for (const TLettersRow& row : Rows) {
         if (Skipped(row))
@@ -190,22 +190,22 @@ TEST_F(LettersTest, AQueryInLettersTheModuleCannotHoldIsToldAndKeptInTheQueryBox
         {"the King James", true, "go kjv 1 1", QStringLiteral("Бог"), true},
         {"a module that writes references is searched", false, "go greek 1 1", QStringLiteral("Бог"), false},
     };
-    const QString pattern = AnsiToQ(Window->Lang.GetValue("SearchLettersMissing"));
+    const QString pattern = AnsiToQ(Window->Language().GetValue("SearchLettersMissing"));
     for (const auto& row : rows) {
         if (row.Imported && Modules.empty())
             continue;
         Window->ProcessCommand(row.Place);
         Fixture.MessagesSeen.clear();
-        const std::string before = Window->History.FromNewest(0);
+        const std::string before = Window->HistoryEntries().FromNewest(0);
         Search(row.Query);
         if (row.Told) {
             EXPECT_EQ(Fixture.MessagesSeen,
                       QStringList{QString(pattern).replace(QStringLiteral("%s"), row.Query)})
                 << row.Name;
-            EXPECT_EQ(Window->History.FromNewest(0), before) << row.Name << ": nothing searched";
+            EXPECT_EQ(Window->HistoryEntries().FromNewest(0), before) << row.Name << ": nothing searched";
         } else {
             EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << row.Name;
-            EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile) << row.Name;
+            EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile) << row.Name;
         }
         EXPECT_EQ(Fixture.Find<QComboBox>("SearchCB")->currentText(), row.Query) << row.Name;
         EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << row.Name;
@@ -236,9 +236,9 @@ TEST_F(LettersTest, LettersAreFoundHoweverTheModuleWritesThemAndMarked) {
              at = page.find("\">\xCB\xE5\xEE", at + 1))
             ++hits;
         EXPECT_EQ(hits, static_cast<std::size_t>(row.Hits)) << row.Query.toStdString();
-        EXPECT_NE(
-            page.find("<font color=\"" + Window->Settings.SelTextColor + "\">" + row.Marked + "</font>"),
-            std::string::npos)
+        EXPECT_NE(page.find("<font color=\"" + Window->ReaderSettings().SelTextColor + "\">" + row.Marked +
+                            "</font>"),
+                  std::string::npos)
             << row.Query.toStdString() << ": " << page;
         EXPECT_EQ(ViewerOf(*Window)->CharSet(), 161);
     }

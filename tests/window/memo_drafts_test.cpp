@@ -88,8 +88,8 @@ protected:
             if (Fixture.ConfigFileExists(file)) {
                 EXPECT_EQ(Fixture.ReadConfigFile(file).find(typed.toStdString()), std::string::npos) << file;
             }
-        EXPECT_EQ(Window->MemoList.Count(), 0);
-        EXPECT_EQ(Window->BookmarkList.Count(), 0);
+        EXPECT_EQ(Window->Memos().Count(), 0);
+        EXPECT_EQ(Window->Bookmarks().Count(), 0);
     }
 
     TWindowFixture Fixture;
@@ -144,8 +144,8 @@ TEST_F(MemoDraftsTest, CancelDropsTheTextAndOkStoresItOnce) {
             EXPECT_EQ(Shown(), editor.Original.toStdString()); // a new bookmark starts anew
         Child<QPushButton>(*Window, "MemoCancelButton")->click();
     }
-    EXPECT_EQ(Window->MemoList.Count(), 1);
-    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+    EXPECT_EQ(Window->Memos().Count(), 1);
+    EXPECT_EQ(Window->Bookmarks().Count(), 1);
 }
 
 TEST_F(MemoDraftsTest, EachVerseKeepsItsOwnDraft) {

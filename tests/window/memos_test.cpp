@@ -46,7 +46,7 @@ TEST_F(MemosTest, AMemoIsStoredEditedAndRemovedAndTheOtherVerseKeepsItsOwn) {
     Window->ProcessCommand("go other66 43 3");
     WriteMemo("gate was opened", "first gate");
     // Storing a memo switches the memos on.
-    EXPECT_TRUE(Window->Settings.ShowMemos);
+    EXPECT_TRUE(Window->ReaderSettings().ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     WriteMemo("walked together", "tenth road");
@@ -110,11 +110,11 @@ TEST_F(MemosTest, TheMemoIsShownUnderItsVerseInTheFoundTextColour) {
 
     // F7 hides and shows the memos, with the tick in both menus.
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->Settings.ShowMemos);
+    EXPECT_FALSE(Window->ReaderSettings().ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     EXPECT_FALSE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
     Fixture.Trigger("miDupMemo");
-    EXPECT_TRUE(Window->Settings.ShowMemos);
+    EXPECT_TRUE(Window->ReaderSettings().ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
 }
@@ -181,7 +181,7 @@ TEST_F(MemosTest, TheToggleDoesNothingOnAFilePage) {
     Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
     Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->Settings.ShowMemos);
+    EXPECT_FALSE(Window->ReaderSettings().ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miMemo")->isChecked());
 }
 
@@ -278,7 +278,7 @@ TEST(BadListFilesTest, AFailedWriteIsShownAndTheListIsWrittenAtShutDown) {
     ClickMemoOK(window);
     ASSERT_EQ(fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(fixture.MessagesSeen[0].contains(QString::fromStdString(MemosFile)));
-    EXPECT_EQ(window.MemoList.Count(), 1);
+    EXPECT_EQ(window.Memos().Count(), 1);
 
     // The way is free again: the shut-down writes what was confirmed.
     std::filesystem::remove(fixture.ConfigFolder() + MemosFile);

@@ -87,7 +87,7 @@ TEST_F(OptionsTest, PageFontShowsThePageAgainInItAtTheSamePlaceAndIsKept) {
     Window->ProcessCommand("go other66 43 3 12");
     ViewerOf(*Window)->ScrollToAnchor("15");
     const int readOn = ViewerOf(*Window)->Position();
-    const std::size_t historySize = Window->History.Lines().size();
+    const std::size_t historySize = Window->HistoryEntries().Lines().size();
 
     FontAnswer = QFont(QStringLiteral("DejaVu Serif"), 17);
     FontColourAnswer = QColor(0x00, 0x64, 0x00);
@@ -101,9 +101,9 @@ TEST_F(OptionsTest, PageFontShowsThePageAgainInItAtTheSamePlaceAndIsKept) {
     EXPECT_EQ(ViewerOf(*Window)->document()->defaultFont().pointSize(), 17);
     EXPECT_EQ(ViewerOf(*Window)->palette().color(QPalette::Text), QColor(0x00, 0x64, 0x00));
     EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
-    EXPECT_EQ(Window->History.Lines().size(), historySize);
+    EXPECT_EQ(Window->HistoryEntries().Lines().size(), historySize);
     // Qt's font dialog has no character set: the one in force stays.
-    EXPECT_EQ(Window->Settings.DefaultCharset, 204);
+    EXPECT_EQ(Window->ReaderSettings().DefaultCharset, 204);
 
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".DefFontName"), "DejaVu Serif");
@@ -139,12 +139,12 @@ TEST_F(OptionsTest, BackgroundAndLinkColoursRepaintWithoutComposingThePageAgain)
         {"miHrefConfig", QColor(0x80, 0x00, 0x80), ".DefHotSpotColor", "#800080"},
     };
     for (const auto& row : rows) {
-        const std::size_t historySize = Window->History.Lines().size();
+        const std::size_t historySize = Window->HistoryEntries().Lines().size();
         Window->PageLines.push_back("<!-- marks the page as it was composed -->");
         ColourAnswer = row.Chosen;
         Fixture.Trigger(row.Item);
-        EXPECT_EQ(Window->PageLines.back(), "<!-- marks the page as it was composed -->") << row.Item;
-        EXPECT_EQ(Window->History.Lines().size(), historySize) << row.Item;
+        EXPECT_EQ(Window->PageText().back(), "<!-- marks the page as it was composed -->") << row.Item;
+        EXPECT_EQ(Window->HistoryEntries().Lines().size(), historySize) << row.Item;
         EXPECT_EQ(ViewerOf(*Window)->Position(), readOn) << row.Item;
     }
     EXPECT_EQ(ColourPresets, (std::vector<QColor>{QColor(0xDE, 0xEF, 0xF7), QColor(Qt::blue)}));
@@ -172,12 +172,12 @@ TEST_F(OptionsTest, FoundTextColourColoursTheMemosAtOnceAndPureRedIsStoredAsFF00
 
     ColourAnswer = QColor(0, 0, 255);
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->ReaderSettings().SelTextColor, "#0000FF");
     EXPECT_NE(PageHtml(*Window).find("<font color=\"#0000FF\">a note of mine"), std::string::npos);
 
     ColourAnswer.reset(); // cancelled: nothing changes
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->ReaderSettings().SelTextColor, "#0000FF");
 
     ColourAnswer = QColor(255, 0, 0);
     Fixture.Trigger("miFoundTextConfig");
@@ -333,7 +333,7 @@ TEST_F(RedrawInPlaceTest, AVerseOpenedByItsReferenceStaysAtTheTopAndSoDoesTheRea
         const int scrolled = ViewerOf(*Window)->Position();
         Choose(item);
         EXPECT_EQ(ViewerOf(*Window)->Position(), scrolled) << item;
-        EXPECT_EQ(Window->MainBook.CurrentChapter, 3) << item;
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, 3) << item;
     }
 }
 

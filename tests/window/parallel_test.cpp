@@ -34,7 +34,7 @@ protected:
         return from.selectedText();
     }
 
-    std::string Shown() const { return std::string(Window->History.FromNewest(0)); }
+    std::string Shown() const { return std::string(Window->HistoryEntries().FromNewest(0)); }
 
     TWindowFixture Fixture;
     TMainForm* Window = nullptr;
@@ -117,7 +117,7 @@ TEST_F(ParallelTest, MovingTabsBookmarksAndARestartKeepEveryColumn) {
 
     Fixture.Close();
     Window = &Fixture.Open();
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66+other66 43 3 "));
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66+other66 43 3 "));
     ASSERT_NE(Table(), nullptr);
     EXPECT_EQ(Table()->columns(), 2);
 }

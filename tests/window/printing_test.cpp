@@ -210,7 +210,7 @@ TEST_F(PrintingTest, ChapterIsPrintedWithoutTheSpaceBelowItsLastVerse) {
 TEST_F(PrintingTest, PageInTheViewerIsAsBeforeAfterPrintingTwice) {
     Open();
     Show("go psalter 19 119 500");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     const QString text = Fixture.ViewerText();
     const int position = ViewerOf(*Window)->Position();
     const bool noUnderline = ViewerOf(*Window)->NoLinkUnderline;
@@ -218,9 +218,9 @@ TEST_F(PrintingTest, PageInTheViewerIsAsBeforeAfterPrintingTwice) {
     Print();
     Print();
 
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
     std::string page;
-    for (const std::string& line : Window->PageLines)
+    for (const std::string& line : Window->PageText())
         page += line + "\r\n";
     EXPECT_EQ(Count(page, ThirtyBreaks()), 1);
     EXPECT_EQ(Count(page, ThirtyBreaks() + "<BR>"), 0);
@@ -233,13 +233,13 @@ TEST_F(PrintingTest, PageInTheViewerIsAsBeforeAfterPrintingTwice) {
 TEST_F(PrintingTest, CancelledPrintDialogPrintsNothingAndRestoresThePage) {
     Open();
     Show("go psalter 19 1");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     PrintConfirmed = false;
     const QString pdf = Print();
 
     EXPECT_EQ(Asked, 1);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
 
@@ -276,7 +276,7 @@ protected:
 TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     Show("go psalter 19 119");
     const int printedPages = PdfPageCount(Print());
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     Fixture.Trigger("miPrintPreview");
 
     ASSERT_TRUE(Fixture.PreviewVisible());
@@ -285,7 +285,7 @@ TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     EXPECT_TRUE(Child<QFrame>(*Window, "MainPanel")->isHidden());
     EXPECT_TRUE(Child<QTabBar>(*Window, "MainTabs")->isHidden());
     EXPECT_EQ(Box()->cursor().shape(), Qt::BitmapCursor); // the magnifier
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
 
     // A4 paper: 210 by 297 millimetres.
     const TPreviewPages& store = *Window->Preview.Pages();
@@ -350,17 +350,17 @@ TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
 
 TEST_F(PreviewTest, PageThatCannotBeLaidOutLeavesTheWindowAsItWas) {
     Show("go psalter 19 2");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     const QString previousHint = Child<QToolButton>(*Window, "PrevChapterButton")->toolTip();
     Window->Printer = std::make_unique<QPrinter>();
     Window->Printer->setResolution(0); // a printer that reports no geometry
     Fixture.Trigger("miPrintPreview");
 
     EXPECT_FALSE(Fixture.PreviewVisible());
-    EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Lang.GetValue("PrinterNotAvailable"))});
+    EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Language().GetValue("PrinterNotAvailable"))});
     EXPECT_TRUE(Child<QToolButton>(*Window, "SaveButton")->isEnabled());
     EXPECT_EQ(Child<QToolButton>(*Window, "PrevChapterButton")->toolTip(), previousHint);
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
     EXPECT_FALSE(Child<QFrame>(*Window, "MainPanel")->isHidden());
 }
 
@@ -386,7 +386,7 @@ TEST_F(PreviewTest, PagingStopsAtBothEnds) {
     for (int press = 0; press < last + 5; ++press)
         Key(Qt::Key_PageDown);
     EXPECT_EQ(PageShown(), last);
-    EXPECT_EQ(Window->MainBook.CurrentChapter, 119); // paging never changes the chapter
+    EXPECT_EQ(Window->OpenModule().CurrentChapter, 119); // paging never changes the chapter
 }
 
 TEST_F(PreviewTest, ScrollingKeysMoveTheSheet) {
@@ -428,9 +428,9 @@ TEST_F(PreviewTest, ToolbarKeepsFourButtonsAndGetsItsStateBack) {
               (QStringList{QStringLiteral("PrevChapterButton"), QStringLiteral("PreviewButton"),
                            QStringLiteral("PrintButton")}));
     EXPECT_EQ(Child<QToolButton>(*Window, "NextChapterButton")->toolTip(),
-              AnsiToQ(Window->Lang.GetValue("ViewNextPage")) + QStringLiteral(" (Ctrl+F2)"));
+              AnsiToQ(Window->Language().GetValue("ViewNextPage")) + QStringLiteral(" (Ctrl+F2)"));
     EXPECT_EQ(Child<QToolButton>(*Window, "PrevChapterButton")->toolTip(),
-              AnsiToQ(Window->Lang.GetValue("ViewPrevPage")) + QStringLiteral(" (Ctrl+F1)"));
+              AnsiToQ(Window->Language().GetValue("ViewPrevPage")) + QStringLiteral(" (Ctrl+F1)"));
 
     Character(27); // Esc closes it
     ASSERT_FALSE(Fixture.PreviewVisible());
@@ -459,7 +459,7 @@ TEST_F(PreviewTest, CloseButtonComesBackWithTwoTabs) {
 TEST_F(PreviewTest, CommandsWaitWhileThePreviewIsShown) {
     Show("go psalter 19 1");
     Fixture.Trigger("miPrintPreview");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
 
     Fixture.Trigger("miSave");
     Fixture.Trigger("miOpen");
@@ -470,7 +470,7 @@ TEST_F(PreviewTest, CommandsWaitWhileThePreviewIsShown) {
 
     EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
 }
 
 TEST_F(PreviewTest, PrintKeyInThePreviewPrints) {
@@ -553,7 +553,7 @@ protected:
         seen.PreviewVisible = Fixture.PreviewVisible();
         seen.Page = PageShown();
         seen.Viewer = Fixture.ViewerText();
-        seen.Command = Window->Settings.LastAddress;
+        seen.Command = Window->ReaderSettings().LastAddress;
         seen.Caption = Window->windowTitle();
         const auto* tabs = Fixture.Find<QTabBar>("MainTabs");
         for (int tab = 0; tab < tabs->count(); ++tab)

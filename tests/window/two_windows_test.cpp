@@ -52,7 +52,7 @@ void WriteMemo(TMainForm& window, const char* verseText, const char* memo) {
 void DeleteBookmark(TMainForm& window, const std::string& entry) {
     Child<QAction>(window, "miBookmark")->trigger();
     ASSERT_TRUE(Child<QFrame>(window, "HistoryPanel")->isVisible());
-    const int row = window.BookmarkList.IndexOf(entry);
+    const int row = window.Bookmarks().IndexOf(entry);
     ASSERT_GE(row, 0) << entry;
     Child<QListWidget>(window, "HistoryLB")->setCurrentRow(row);
     QTest::keyClick(Child<QListWidget>(window, "HistoryLB"), Qt::Key_Delete);
@@ -109,7 +109,7 @@ TEST(TwoWindows, EachKeepsTheOthersAdditionsAndNoDeletionComesBackInEitherClosin
         // The first window's list, refreshed by its deletion, shows the second one's
         // bookmark and no longer the one the second deleted.
         EXPECT_TRUE(BookmarksShown(first).contains(QStringLiteral("TBO Ps23 from the second")));
-        EXPECT_EQ(first.BookmarkList.IndexOf(SharedTwo), -1);
+        EXPECT_EQ(first.Bookmarks().IndexOf(SharedTwo), -1);
         Child<QAction>(first, "miBookmark")->trigger();
         Child<QAction>(second, "miBookmark")->trigger();
 
