@@ -5,6 +5,7 @@
 #include "engine/file_names.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
+#include "window/dialog_answers.h"
 #include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
@@ -91,6 +92,15 @@ public:
     TPageKind PageKindShown() const { return PageKind; }
     const std::vector<std::string>& PageText() const { return PageLines; }
     const std::string& PagesFolder() const { return UserDataPath; } // where this run's pages are written
+
+    // --- Who answers the window's dialogs and which importer it runs: the reader and the
+    // program's own, unless the window tests set their own
+    void AnswerDialogs(const TDialogAnswers& answers) { Answers = answers; }
+    const TDialogAnswers& DialogAnswers() const { return Answers; }
+    void UseImporter(const QString& program, const QStringList& options) {
+        ImporterProgram = program;
+        ImporterOptions = options;
+    }
 
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
@@ -245,10 +255,6 @@ public:
     void HotItemClick(QAction* item);
     void MainBookChangeModule(TBible& sender);
     void miSecondPathClick();
-    // The folder dialog of miSecondPathClick, PickFolder when empty; tests answer it themselves.
-    std::function<QString(QWidget* parent, const QString& title, const QString& prompt,
-                          const QString& initial)>
-        AskFolder;
     std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
     std::vector<std::string> ModuleList; // "name $$$ token" of each module found
     QMenu* miBibleModules = nullptr;
@@ -354,11 +360,6 @@ public:
     QColor PickColor(const QColor& initial);
     // Keeps the window large enough for every pop-up panel at the window's font.
     void UpdateMinimumSize();
-    // The colour and font dialogs, ChooseColor and ChooseFont when empty; tests answer them.
-    // AskColor gives an invalid colour when cancelled; AskFont false (color is null when
-    // the font's colour is not asked for).
-    std::function<QColor(QWidget* parent, const QColor& initial)> AskColor;
-    std::function<bool(QWidget* parent, QFont& font, QColor* color)> AskFont;
     QAction* miFontConfig = nullptr;
     QAction* miBGConfig = nullptr;
     QAction* miHrefConfig = nullptr;
@@ -496,11 +497,6 @@ public:
     void HelpButtonClick();
     // Verses first to last of the open chapter as one line of text with their reference.
     std::string VersesAsText(int first, int last) const;
-    // The file dialogs, PickSaveFileName and PickOpenFileName when empty; tests answer them.
-    std::function<QString(QWidget* parent, const QString& initialPath, const QString& filter)>
-        AskSaveFileName;
-    std::function<QString(QWidget* parent, const QString& initialFolder, const QString& filter)>
-        AskOpenFileName;
     QAction* miCopy = nullptr;
     QAction* miSave = nullptr;
     QAction* miOpen = nullptr;
@@ -524,8 +520,6 @@ public:
     // The pages of the viewer's document as the printer lays them out; null when it cannot.
     std::unique_ptr<TPreviewPages> LayOutPreviewPages();
     QPrinter& PagePrinter(); // made when first needed
-    // The print dialog, AskPrintSettings when empty; tests answer it.
-    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
     std::unique_ptr<QPrinter> Printer;
     int PaperPosition = 0; // the viewer's place while its page is on paper
     bool PaperNoUnderline = false;
@@ -637,6 +631,7 @@ private:
     void CheckLanguageItems(const std::string& fileName);
 
     std::vector<QObject*> Components; // in the form's component order
+    TDialogAnswers Answers;           // empty: the system's dialogs ask the reader
     bool Closing = false;
 };
 

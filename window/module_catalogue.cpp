@@ -272,8 +272,9 @@ void TMainForm::MainBookChangeModule(TBible&) {
 
 void TMainForm::miSecondPathClick() {
     const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SecondPath));
-    const QString chosen = AskFolder ? AskFolder(this, ApplicationTitle, miSecondPath->text(), initial)
-                                     : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
+    const QString chosen = Answers.Folder
+                               ? Answers.Folder(this, ApplicationTitle, miSecondPath->text(), initial)
+                               : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
     if (chosen.isEmpty())
         return;
     Settings.SecondPath = QFile::encodeName(chosen).toStdString();

@@ -272,7 +272,8 @@ TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.htm"));
-    Window->AskSaveFileName = [&](QWidget*, const QString&, const QString&) { return saved; };
+    AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                 [&](QWidget*, const QString&, const QString&) { return saved; });
     Window->SaveButtonClick();
     // Saved with the name of its code page in front, so that any browser reads it right.
     EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), DeclareCharset(file, Viewer->CharSet()));

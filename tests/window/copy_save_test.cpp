@@ -142,11 +142,12 @@ class SaveTest : public CopySaveTest {
 protected:
     void SetUp() override {
         CopySaveTest::SetUp();
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString& filter) {
-            Proposed << initial;
-            Filters << filter;
-            return Chosen;
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString& filter) {
+                         Proposed << initial;
+                         Filters << filter;
+                         return Chosen;
+                     });
     }
     std::string PageBytes() const {
         std::string bytes;
@@ -215,24 +216,27 @@ TEST_F(SaveTest, AFolderOfAnyLettersIsRememberedAndTheOpenDialogStartsThere) {
             << row.Folder;
 
         Window = &Fixture.Open();
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
-            Proposed << initial;
-            return QString();
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString&) {
+                         Proposed << initial;
+                         return QString();
+                     });
         QString openedIn;
-        Window->AskOpenFileName = [&openedIn](QWidget*, const QString& start, const QString&) {
-            openedIn = start;
-            return QString();
-        };
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [&openedIn](QWidget*, const QString& start, const QString&) {
+                         openedIn = start;
+                         return QString();
+                     });
         Show("go other66 43 3");
         Fixture.Trigger("miSave");
         EXPECT_EQ(Proposed.last(), folder + QStringLiteral("/John 3.htm")) << row.Folder;
         Fixture.Trigger("miOpen");
         EXPECT_EQ(openedIn, folder + QStringLiteral("/")) << row.Folder;
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
-            Proposed << initial;
-            return Chosen;
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString&) {
+                         Proposed << initial;
+                         return Chosen;
+                     });
     }
 }
 
@@ -264,10 +268,11 @@ TEST_F(CopySaveTest, OpeningAFileTwiceShowsItAndRecordsItOnce) {
     Fixture.WriteProgramFile("letters/letter.htm", "<title>Letter</title><p>Dear friend,");
     const QString file = QString::fromStdString(Fixture.ProgramFolder() + "letters/letter.htm");
     QStringList folders;
-    Window->AskOpenFileName = [&](QWidget*, const QString& folder, const QString&) {
-        folders << folder;
-        return file;
-    };
+    AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                 [&](QWidget*, const QString& folder, const QString&) {
+                     folders << folder;
+                     return file;
+                 });
     Show("go other66 43 3");
     const int before = Window->HistoryEntries().Count();
 

@@ -297,9 +297,8 @@ TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
     for (const char* file : files) {
         Fixture.WriteProgramFile(file, "<title>Page</title><p>opened");
         opened << QString::fromStdString(Fixture.ProgramFolder()) + QString::fromUtf8(file);
-        Window->AskOpenFileName = [&opened](QWidget*, const QString&, const QString&) {
-            return opened.back();
-        };
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [&opened](QWidget*, const QString&, const QString&) { return opened.back(); });
         Child<QToolButton>(*Window, "OpenButton")->click();
         ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("opened"))) << file;
     }

@@ -80,8 +80,8 @@ protected:
     void Open(const std::string& library) {
         Window = &Fixture.Open();
         Window->ApplyLanguage("English.lng");
-        Window->ImporterProgram = QStringLiteral(VERSARO_IMPORT);
-        Window->ImporterOptions = {QStringLiteral("--sword-path"), QString::fromStdString(library)};
+        Window->UseImporter(QStringLiteral(VERSARO_IMPORT),
+                            {QStringLiteral("--sword-path"), QString::fromStdString(library)});
     }
 
     // Opens the dialog from the Other books menu and waits for the list.
@@ -252,7 +252,7 @@ TEST_F(ImportDialogTest, CancelInTheMiddleLeavesNothingBehind) {
 
 TEST_F(ImportDialogTest, AnImporterThatCannotStartIsReported) {
     Open(EveryKindLibrary());
-    Window->ImporterProgram = QString::fromStdString(Fixture.ProgramFolder() + "no-such-importer");
+    Window->UseImporter(QString::fromStdString(Fixture.ProgramFolder() + "no-such-importer"), {});
     Child<QAction>(*Window, "miImportBooks")->trigger();
     Dialog = Window->findChild<TImportDialog*>();
     ASSERT_NE(Dialog, nullptr);

@@ -33,18 +33,20 @@ protected:
         // One cross-reference, John 3:16 to James 1:1, for F8.
         Fixture.WriteProgramFile("xref.dat", std::string("\x2b\x03\x10\x2d\x01\x01", 6));
         Window = &Fixture.Open();
-        Window->AskPrint = [this](QWidget*, QPrinter&) {
+        AnswerDialog(*Window, &TDialogAnswers::Print, [this](QWidget*, QPrinter&) {
             ++PrintAsked;
             return false;
-        };
-        Window->AskSaveFileName = [this](QWidget*, const QString&, const QString&) {
-            ++SaveAsked;
-            return QString();
-        };
-        Window->AskOpenFileName = [this](QWidget*, const QString&, const QString&) {
-            ++OpenAsked;
-            return QString();
-        };
+        });
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString&, const QString&) {
+                         ++SaveAsked;
+                         return QString();
+                     });
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [this](QWidget*, const QString&, const QString&) {
+                         ++OpenAsked;
+                         return QString();
+                     });
         QApplication::clipboard()->setText(QStringLiteral("before"));
     }
 

@@ -112,7 +112,8 @@ protected:
     // pages in another code page unless they say theirs.
     QString SavedAndOpenedElsewhere(const QString& name) {
         const QString file = Folder.filePath(name);
-        Window->AskSaveFileName = [&file](QWidget*, const QString&, const QString&) { return file; };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [&file](QWidget*, const QString&, const QString&) { return file; });
         QTest::keyClick(Window, Qt::Key_F12);
         THtmlViewer elsewhere;
         elsewhere.SetCharSet(ViewerOf(*Window)->CharSet() == 204 ? 0 : 204);

@@ -333,17 +333,19 @@ TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {
     CopyModule("ntonly", SecondFolder() + "Added");
     TMainForm& window = Fixture.Open();
     QString promptSeen;
-    window.AskFolder = [&](QWidget*, const QString&, const QString& prompt, const QString&) {
-        promptSeen = prompt;
-        return QString();
-    };
+    AnswerDialog(window, &TDialogAnswers::Folder,
+                 [&](QWidget*, const QString&, const QString& prompt, const QString&) {
+                     promptSeen = prompt;
+                     return QString();
+                 });
     Fixture.Trigger("miSecondPath");
     EXPECT_EQ(window.ReaderSettings().SecondPath, "");
     EXPECT_EQ(promptSeen, Fixture.Find<QAction>("miSecondPath")->text());
 
-    window.AskFolder = [&](QWidget*, const QString&, const QString&, const QString&) {
-        return Second.path(); // without the trailing "/"
-    };
+    AnswerDialog(window, &TDialogAnswers::Folder,
+                 [&](QWidget*, const QString&, const QString&, const QString&) {
+                     return Second.path(); // without the trailing "/"
+                 });
     Fixture.Trigger("miSecondPath");
     EXPECT_EQ(window.ReaderSettings().SecondPath, SecondFolder());
     EXPECT_EQ(window.ModuleNames().back(), "Versaro Test New Testament $$$ added");

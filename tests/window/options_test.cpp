@@ -32,11 +32,11 @@ protected:
     void Open() {
         Window = &Fixture.Open();
         // The dialogs answer with what a test sets: a font or colour, or nothing (cancel).
-        Window->AskColor = [this](QWidget*, const QColor& initial) {
+        AnswerDialog(*Window, &TDialogAnswers::Color, [this](QWidget*, const QColor& initial) {
             ColourPresets.push_back(initial);
             return ColourAnswer.value_or(QColor());
-        };
-        Window->AskFont = [this](QWidget*, QFont& font, QColor* colour) {
+        });
+        AnswerDialog(*Window, &TDialogAnswers::Font, [this](QWidget*, QFont& font, QColor* colour) {
             FontPresets.push_back(font);
             AskedForColour = colour != nullptr;
             if (!FontAnswer)
@@ -45,7 +45,7 @@ protected:
             if (colour != nullptr && FontColourAnswer)
                 *colour = *FontColourAnswer;
             return true;
-        };
+        });
     }
 
     // Closes the window as the reader does, and opens it again on the settings kept.

@@ -63,13 +63,13 @@ protected:
         if (!settings.empty())
             Fixture.WriteConfigFile("versaro.ini", settings);
         Window = &Fixture.Open();
-        Window->AskPrint = [this](QWidget*, QPrinter& printer) {
+        AnswerDialog(*Window, &TDialogAnswers::Print, [this](QWidget*, QPrinter& printer) {
             ++Asked;
             if (!PrintConfirmed)
                 return false;
             printer.setOutputFileName(Pdf);
             return true;
-        };
+        });
     }
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     // Prints as the print button does, into a new PDF file, and gives its name.
@@ -516,26 +516,29 @@ protected:
     void SetUp() override {
         PreviewTest::SetUp();
         const auto asked = [this] { ++Dialogs; };
-        Window->AskColor = [asked](QWidget*, const QColor&) {
+        AnswerDialog(*Window, &TDialogAnswers::Color, [asked](QWidget*, const QColor&) {
             asked();
             return QColor(1, 2, 3);
-        };
-        Window->AskFont = [asked](QWidget*, QFont&, QColor*) {
+        });
+        AnswerDialog(*Window, &TDialogAnswers::Font, [asked](QWidget*, QFont&, QColor*) {
             asked();
             return true;
-        };
-        Window->AskSaveFileName = [this, asked](QWidget*, const QString&, const QString&) {
-            asked();
-            return Folder.filePath(QStringLiteral("saved.htm"));
-        };
-        Window->AskOpenFileName = [this, asked](QWidget*, const QString&, const QString&) {
-            asked();
-            return QString::fromStdString(Fixture.ProgramFolder() + "help/indexrus.htm");
-        };
-        Window->AskFolder = [this, asked](QWidget*, const QString&, const QString&, const QString&) {
-            asked();
-            return Folder.path();
-        };
+        });
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this, asked](QWidget*, const QString&, const QString&) {
+                         asked();
+                         return Folder.filePath(QStringLiteral("saved.htm"));
+                     });
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [this, asked](QWidget*, const QString&, const QString&) {
+                         asked();
+                         return QString::fromStdString(Fixture.ProgramFolder() + "help/indexrus.htm");
+                     });
+        AnswerDialog(*Window, &TDialogAnswers::Folder,
+                     [this, asked](QWidget*, const QString&, const QString&, const QString&) {
+                         asked();
+                         return Folder.path();
+                     });
         // Two tabs, a bookmark and a page of many sheets: every refused command would have
         // something to do.
         Show("go psalter 19 118");

@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace versaro {
 
@@ -27,6 +29,13 @@ template <typename T> T* Child(const QWidget& window, const std::string& name) {
     if (child == nullptr)
         throw std::runtime_error("no child " + name);
     return child;
+}
+// Sets who answers one of a window's dialogs, keeping the others' answers.
+template <typename F>
+void AnswerDialog(TMainForm& window, F TDialogAnswers::*dialog, std::type_identity_t<F> answer) {
+    TDialogAnswers answers = window.DialogAnswers();
+    answers.*dialog = std::move(answer);
+    window.AnswerDialogs(answers);
 }
 // The viewer of a window.
 THtmlViewer* ViewerOf(const QWidget& window);
