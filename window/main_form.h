@@ -52,6 +52,7 @@ namespace versaro {
 class THtmlViewer;
 struct TPassage;
 struct TListVersions;
+struct TModuleName;
 struct TPrintBands;
 
 // The folders and the user the window works with; app/main.cpp passes the real ones,
@@ -123,7 +124,6 @@ public:
     int ModuleCharset() const;
     // The window's caption: the program's title, then the place or page shown (none: empty).
     void SetWindowCaption(const QString& page);
-    QString PageCaption; // what the caption names after the program's title
 
     // --- TTranslatable: components addressed by name for the language files (language.cpp)
     std::string FormName() const override;
@@ -137,8 +137,6 @@ public:
     void SetFormCaption(const std::string& caption) override;
 
     // --- Engine and language
-    TBible MainBook;
-    TMultiLanguage Lang;
 
     // --- Start-up, settings, shut-down (startup_settings.cpp, settings_file.cpp)
     void FormCreate();
@@ -157,7 +155,6 @@ public:
     using TMergeStep = std::function<std::vector<std::string>(const TListVersions&)>;
     std::vector<std::string> MergeAndWriteList(const std::string& fileName,
                                                const std::vector<std::string>& mine, const TMergeStep& merge);
-    std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
     // Tells the reader once of list files that could not be read, or only in part, and were put aside.
     void ReportBadListFiles();
     struct TFileProblem {
@@ -169,15 +166,7 @@ public:
         std::string FileName;
         std::size_t Kept = 0; // lines that could be read
     };
-    std::vector<TFileProblem> BadListFiles;       // put aside as ".bad" at start-up
-    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
-    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
     bool IsHeld(const std::string& fileName) const;
-    std::string ExePath;    // ends in "/"
-    std::string ConfigPath; // the configuration folder, ends in "/"
-    std::string TempPath;   // ends in "/"
-    std::string LoginName;
-    std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
     std::string PageTemplate;
     std::string HelpFileName = "indexrus.htm";
@@ -187,10 +176,6 @@ public:
     void ShowSettings();
     // The viewer's font, colours and link underlining from the settings.
     void ShowPageLook();
-    bool SettingsLoaded = false;               // the settings and lists have been read
-    std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
-    std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
-    std::string OpenDirectory;                 // the folder last opened or saved; empty until then
     QString ApplicationTitle = QStringLiteral("Versaro");
 
     // --- Language (language.cpp)
@@ -200,15 +185,9 @@ public:
     // Qt's own dialogs in the interface language: the Qt translation the language file
     // names ("QtTranslation = qtbase_ru") replaces the one loaded before.
     void ApplyQtTranslation();
-    QMenu* miLanguage = nullptr;
-    std::unique_ptr<QTranslator> QtTranslator; // installed in the application; null for none
 
     // --- Main menu and toolbar (menus.cpp, toolbar.cpp): the items of each feature are
     // listed with it below
-    QMenu* miFile = nullptr;
-    QMenu* miActions = nullptr;
-    QMenu* miOptions = nullptr;
-    QToolBar* MainToolbar = nullptr;
 
     // --- Navigation commands (commands.cpp)
     bool ProcessCommand(const std::string& command);
@@ -227,13 +206,6 @@ public:
     // The module token of commands for the page shown: the open module's short path, and on
     // a parallel page "+" and each other module's.
     std::string ModuleToken() const;
-    // The modules beside the open one on a parallel page, in column order; empty: a single module.
-    std::vector<std::unique_ptr<TBible>> ParallelBooks;
-    TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
-    QAction* miPrevChapter = nullptr;
-    QAction* miNextChapter = nullptr;
-    QToolButton* PrevChapterButton = nullptr;
-    QToolButton* NextChapterButton = nullptr;
 
     // --- Chapter page (chapter_page.cpp)
     // Builds and shows the page; the go command does not call it behind the print preview.
@@ -245,8 +217,6 @@ public:
     int PageStartVerse = 0;
 
     // --- Viewer (viewer.cpp)
-    QFrame* MainPanel = nullptr;
-    THtmlViewer* Browser = nullptr;
 
     // --- Module catalogue (module_catalogue.cpp)
     void ScanModules();
@@ -255,20 +225,10 @@ public:
     void HotItemClick(QAction* item);
     void MainBookChangeModule(TBible& sender);
     void miSecondPathClick();
-    std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
-    std::vector<std::string> ModuleList; // "name $$$ token" of each module found
-    QMenu* miBibleModules = nullptr;
-    QMenu* miTextModules = nullptr;
-    QAction* miSecondPath = nullptr;
 
     // --- Importing the reader's SWORD library (import_dialog.cpp): "Import books..." closes
     // the Other books menu
     void miImportBooksClick();
-    // The importer and what it is given before every command; an empty program is the
-    // versaro-import beside the program, else the one on PATH. Tests name their own library.
-    QString ImporterProgram;
-    QStringList ImporterOptions;
-    QAction* miImportBooks = nullptr;
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
@@ -288,15 +248,6 @@ public:
     void GoEditKeyPress(char& key);
     void GoEditDblClick();
     void AddressOKButtonClick();
-    bool AddressFromPickers = true;
-    QAction* miOpenPassage = nullptr;
-    QToolButton* GoButton = nullptr;
-    QFrame* AddressPanel = nullptr;
-    QComboBox* GroupComboBox = nullptr;
-    QComboBox* BookComboBox = nullptr;
-    QComboBox* ChapterComboBox = nullptr;
-    QLineEdit* GoEdit = nullptr;
-    QPushButton* AddressOKButton = nullptr;
 
     // --- Reading tabs (tabs.cpp)
     void NewButtonClick();
@@ -304,12 +255,6 @@ public:
     void MainTabsChange();
     void miNextWindowClick();
     void miPrevWindowClick();
-    TTabList Tabs;
-    QTabBar* MainTabs = nullptr;
-    QAction* miNewWindow = nullptr;
-    QAction* miCloseWindow = nullptr;
-    QToolButton* NewButton = nullptr;
-    QToolButton* CloseButton = nullptr;
 
     // --- History (history.cpp)
     void AddToHistory(const std::string& command);
@@ -321,12 +266,6 @@ public:
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
-    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
-    QAction* miHistory = nullptr;
-    QToolButton* HistoryButton = nullptr;
-    QFrame* HistoryPanel = nullptr; // also lists the bookmarks
-    QListWidget* HistoryLB = nullptr;
-    QLabel* HistoryPanelLabel = nullptr;
     TPanelMode HistoryPanelMode = TPanelMode::None;
 
     // --- Keyboard (keyboard.cpp): the window sees the keys of its controls before they do
@@ -342,8 +281,6 @@ public:
     void miOptionsClick(); // F9: the settings menu opens under its title
     void miExitClick();
     Qt::KeyboardModifiers LastShiftState; // Shift, Ctrl and Alt held after the last key
-    QObject* KeyHook = nullptr;           // on the application while the window lives
-    QAction* miExit = nullptr;
 
     // --- Appearance options (options.cpp)
     void miFontConfigClick();
@@ -360,28 +297,12 @@ public:
     QColor PickColor(const QColor& initial);
     // Keeps the window large enough for every pop-up panel at the window's font.
     void UpdateMinimumSize();
-    QAction* miFontConfig = nullptr;
-    QAction* miBGConfig = nullptr;
-    QAction* miHrefConfig = nullptr;
-    QAction* miFoundTextConfig = nullptr;
-    QAction* miDialogFontConfig = nullptr;
-    QAction* miHrefUnderline = nullptr;
-    QAction* miLargeButtons = nullptr;
 
     // --- The viewer's context menu (context_menu.cpp)
     void BrowserPopupMenuPopup();
     int PopupVerse = 0;
     int PopupFirstVerse = 0;
     int PopupLastVerse = 0;
-    QMenu* BrowserPopupMenu = nullptr;
-    QAction* miGoBack = nullptr;
-    QAction* miCopySelection = nullptr;
-    QAction* miCopyPassage = nullptr;
-    QAction* miCopyVerse = nullptr;
-    QAction* miAddBookmark = nullptr;
-    QAction* miAddMemo = nullptr;
-    QAction* miDupXref = nullptr;
-    QAction* miDupMemo = nullptr;
 
     // --- Search panel and results page (search_panel.cpp)
     void SearchButtonClick();
@@ -408,19 +329,6 @@ public:
     TSearchRun SearchRun;
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
-    QAction* miSearch = nullptr;
-    QToolButton* SearchButton = nullptr;
-    QFrame* SearchPanel = nullptr;
-    QComboBox* SearchCB = nullptr;
-    QPushButton* FindButton = nullptr;
-    QComboBox* CBList = nullptr;
-    QComboBox* MaxCB = nullptr;
-    QCheckBox* CBAll = nullptr;
-    QCheckBox* CBPhrase = nullptr;
-    QCheckBox* CBParts = nullptr;
-    QCheckBox* CBCase = nullptr;
-    QCheckBox* CBDisplayOptions = nullptr;
-    QLabel* SearchLabel = nullptr;
 
     // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
     void BookmarkButtonClick();
@@ -437,10 +345,6 @@ public:
     // verse under the mouse, or the page's start verse), else the verses shown.
     void BookmarkPassage(int& firstVerse, int& lastVerse) const;
     TSortedTextList BookmarkList;
-    bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
-    QAction* miBookmark = nullptr;
-    QAction* miAddPassageBookmark = nullptr;
-    QToolButton* BookmarkButton = nullptr;
 
     // --- Verse memos (memos.cpp)
     void miMemoClick();
@@ -454,21 +358,12 @@ public:
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
     TSortedTextList MemoList;
-    QAction* miMemo = nullptr;
-    QFrame* MemoPanel = nullptr; // also describes a new bookmark
-    QLabel* MemoPanelLabel = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* MemoOKButton = nullptr;
-    QPushButton* MemoCancelButton = nullptr;
     TPanelMode MemoPanelMode = TPanelMode::None;
-    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
 
     // --- Cross-references (xrefs.cpp)
     void miXrefClick();
     bool LoadXrefTable();
     TCrossReferences Xrefs;
-    bool XrefLoaded = false;
-    QAction* miXref = nullptr;
 
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
@@ -477,16 +372,6 @@ public:
     QString FavouriteName(int slot) const;
     void SetFavouriteName(int slot, const QString& name);
     void ShowFavourite(int slot); // its menu items name it
-    QMenu* miFavorites = nullptr;
-    QAction* miHotKey = nullptr;
-    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
-    QMenu* miDupFavorites = nullptr;
-    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
-    QFrame* HotKeyPanel = nullptr;
-    std::array<QComboBox*, 10> HotCB{}; // HotCB1 … HotCB9, HotCB0
-    QPushButton* HotKeyOKButton = nullptr;
-    QPushButton* HotKeyCancelButton = nullptr;
-    QLabel* HotKeyLabel = nullptr;
 
     // --- Copy, save, open, help (copy_save.cpp, help.cpp)
     void CopyButtonClick();
@@ -497,13 +382,6 @@ public:
     void HelpButtonClick();
     // Verses first to last of the open chapter as one line of text with their reference.
     std::string VersesAsText(int first, int last) const;
-    QAction* miCopy = nullptr;
-    QAction* miSave = nullptr;
-    QAction* miOpen = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QToolButton* OpenButton = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* HelpButton = nullptr;
 
     // --- Printing and print preview (printing.cpp; the preview itself: print_preview.cpp)
     void PrintButtonClick();
@@ -521,20 +399,12 @@ public:
     std::unique_ptr<TPreviewPages> LayOutPreviewPages();
     QPrinter& PagePrinter(); // made when first needed
     std::unique_ptr<QPrinter> Printer;
-    int PaperPosition = 0; // the viewer's place while its page is on paper
-    bool PaperNoUnderline = false;
     TPrintPreview Preview;
-    QAction* miPrint = nullptr;
-    QAction* miPrintPreview = nullptr;
-    QToolButton* PrintButton = nullptr;
-    QToolButton* PreviewButton = nullptr;
 
     // --- Audio (audio.cpp)
     void SoundButtonClick();
     // The full name of the open chapter's recording, or empty.
     std::string FindRecording() const;
-    QAction* miSound = nullptr;
-    QToolButton* SoundButton = nullptr;
 
 protected:
     // Closing runs the shut-down once (main_form.cpp).
@@ -543,6 +413,184 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // --- State of each feature, in the order of the handlers above
+    // Shared helpers
+    QString PageCaption; // what the caption names after the program's title
+
+    // Engine and language
+    TBible MainBook;
+    TMultiLanguage Lang;
+
+    // Start-up, settings, shut-down
+    std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
+    std::vector<TFileProblem> BadListFiles;                      // put aside as ".bad" at start-up
+    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
+    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
+    std::string ExePath;                          // ends in "/"
+    std::string ConfigPath;                       // the configuration folder, ends in "/"
+    std::string TempPath;                         // ends in "/"
+    std::string LoginName;
+    std::string TemplatePath;                  // ExePath + "templates/default/"
+    bool SettingsLoaded = false;               // the settings and lists have been read
+    std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
+    std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
+    std::string OpenDirectory;                 // the folder last opened or saved; empty until then
+
+    // Language
+    QMenu* miLanguage = nullptr;
+    std::unique_ptr<QTranslator> QtTranslator; // installed in the application; null for none
+
+    // Main menu and toolbar
+    QMenu* miFile = nullptr;
+    QMenu* miActions = nullptr;
+    QMenu* miOptions = nullptr;
+    QToolBar* MainToolbar = nullptr;
+
+    // Navigation commands
+    // The modules beside the open one on a parallel page, in column order; empty: a single module.
+    std::vector<std::unique_ptr<TBible>> ParallelBooks;
+    TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
+    QAction* miPrevChapter = nullptr;
+    QAction* miNextChapter = nullptr;
+    QToolButton* PrevChapterButton = nullptr;
+    QToolButton* NextChapterButton = nullptr;
+
+    // Viewer
+    QFrame* MainPanel = nullptr;
+    THtmlViewer* Browser = nullptr;
+
+    // Module catalogue
+    std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
+    std::vector<std::string> ModuleList; // "name $$$ token" of each module found
+    QMenu* miBibleModules = nullptr;
+    QMenu* miTextModules = nullptr;
+    QAction* miSecondPath = nullptr;
+
+    // Importing the reader's SWORD library
+    // The importer and what it is given before every command; an empty program is the
+    // versaro-import beside the program, else the one on PATH (UseImporter sets them).
+    QString ImporterProgram;
+    QStringList ImporterOptions;
+    QAction* miImportBooks = nullptr;
+
+    // Address panel
+    bool AddressFromPickers = true;
+    QAction* miOpenPassage = nullptr;
+    QToolButton* GoButton = nullptr;
+    QFrame* AddressPanel = nullptr;
+    QComboBox* GroupComboBox = nullptr;
+    QComboBox* BookComboBox = nullptr;
+    QComboBox* ChapterComboBox = nullptr;
+    QLineEdit* GoEdit = nullptr;
+    QPushButton* AddressOKButton = nullptr;
+
+    // Reading tabs
+    TTabList Tabs;
+    QTabBar* MainTabs = nullptr;
+    QAction* miNewWindow = nullptr;
+    QAction* miCloseWindow = nullptr;
+    QToolButton* NewButton = nullptr;
+    QToolButton* CloseButton = nullptr;
+
+    // History
+    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
+    QAction* miHistory = nullptr;
+    QToolButton* HistoryButton = nullptr;
+    QFrame* HistoryPanel = nullptr; // also lists the bookmarks
+    QListWidget* HistoryLB = nullptr;
+    QLabel* HistoryPanelLabel = nullptr;
+
+    // Keyboard
+    QObject* KeyHook = nullptr; // on the application while the window lives
+    QAction* miExit = nullptr;
+
+    // Appearance options
+    QAction* miFontConfig = nullptr;
+    QAction* miBGConfig = nullptr;
+    QAction* miHrefConfig = nullptr;
+    QAction* miFoundTextConfig = nullptr;
+    QAction* miDialogFontConfig = nullptr;
+    QAction* miHrefUnderline = nullptr;
+    QAction* miLargeButtons = nullptr;
+
+    // The viewer's context menu
+    QMenu* BrowserPopupMenu = nullptr;
+    QAction* miGoBack = nullptr;
+    QAction* miCopySelection = nullptr;
+    QAction* miCopyPassage = nullptr;
+    QAction* miCopyVerse = nullptr;
+    QAction* miAddBookmark = nullptr;
+    QAction* miAddMemo = nullptr;
+    QAction* miDupXref = nullptr;
+    QAction* miDupMemo = nullptr;
+
+    // Search panel and results page
+    QAction* miSearch = nullptr;
+    QToolButton* SearchButton = nullptr;
+    QFrame* SearchPanel = nullptr;
+    QComboBox* SearchCB = nullptr;
+    QPushButton* FindButton = nullptr;
+    QComboBox* CBList = nullptr;
+    QComboBox* MaxCB = nullptr;
+    QCheckBox* CBAll = nullptr;
+    QCheckBox* CBPhrase = nullptr;
+    QCheckBox* CBParts = nullptr;
+    QCheckBox* CBCase = nullptr;
+    QCheckBox* CBDisplayOptions = nullptr;
+    QLabel* SearchLabel = nullptr;
+
+    // Bookmarks
+    bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
+    QAction* miBookmark = nullptr;
+    QAction* miAddPassageBookmark = nullptr;
+    QToolButton* BookmarkButton = nullptr;
+
+    // Verse memos
+    QAction* miMemo = nullptr;
+    QFrame* MemoPanel = nullptr; // also describes a new bookmark
+    QLabel* MemoPanelLabel = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* MemoOKButton = nullptr;
+    QPushButton* MemoCancelButton = nullptr;
+    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
+
+    // Cross-references
+    bool XrefLoaded = false;
+    QAction* miXref = nullptr;
+
+    // Favourite modules
+    QMenu* miFavorites = nullptr;
+    QAction* miHotKey = nullptr;
+    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
+    QMenu* miDupFavorites = nullptr;
+    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
+    QFrame* HotKeyPanel = nullptr;
+    std::array<QComboBox*, 10> HotCB{}; // HotCB1 … HotCB9, HotCB0
+    QPushButton* HotKeyOKButton = nullptr;
+    QPushButton* HotKeyCancelButton = nullptr;
+    QLabel* HotKeyLabel = nullptr;
+
+    // Copy, save, open, help
+    QAction* miCopy = nullptr;
+    QAction* miSave = nullptr;
+    QAction* miOpen = nullptr;
+    QToolButton* CopyButton = nullptr;
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* HelpButton = nullptr;
+
+    // Printing and print preview
+    int PaperPosition = 0; // the viewer's place while its page is on paper
+    bool PaperNoUnderline = false;
+    QAction* miPrint = nullptr;
+    QAction* miPrintPreview = nullptr;
+    QToolButton* PrintButton = nullptr;
+    QToolButton* PreviewButton = nullptr;
+
+    // Audio
+    QAction* miSound = nullptr;
+    QToolButton* SoundButton = nullptr;
+
     // Command kinds (commands.cpp): each tells whether it showed a new page.
     bool RunGoCommand(const std::string& command, int startPosition);
     bool RunFileCommand(const std::string& command, int startPosition);
@@ -565,6 +613,13 @@ private:
     void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
+
+    // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,
+    // the check mark on the open one, and loading one of them (false: the reader was told why)
+    void FillModuleMenus(const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books);
+    void FillFavouritePickers(const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books);
+    void CheckOpenModule() const;
+    bool LoadNamedModule(const std::string& name, const std::string& shortPath);
 
     // History (history.cpp); back by the menu (rebuildSingle false) and by the keys (true)
     void FillHistoryList();

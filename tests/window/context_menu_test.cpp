@@ -44,7 +44,7 @@ TEST_F(ContextMenuTest, TheVerseUnderARightClickCaptionsTheVerseItems) {
         EXPECT_EQ(Caption("miCopyVerse"), QStringLiteral("Копировать  \"") + reference + QLatin1Char('"'));
         EXPECT_TRUE(Enabled("miAddBookmark"));
         EXPECT_TRUE(Enabled("miAddMemo"));
-        EXPECT_TRUE(Window->BrowserPopupMenu->isVisible());
+        EXPECT_TRUE(Child<QMenu>(*Window, "BrowserPopupMenu")->isVisible());
         CloseContextMenu(*Window);
     }
 }

@@ -115,10 +115,10 @@ TEST_F(SettingsTest, TwoUsersKeepTheirOwnKeysInOneFile) {
                             "alice.DefFontSize = 20\r\n" + bobLines + "a line of nobody's\r\n");
 
     Fixture.LoginName = "alice";
-    EXPECT_EQ(Fixture.Open().Browser->DefFontSize, 20);
+    EXPECT_EQ(ViewerOf(Fixture.Open())->DefFontSize, 20);
     Fixture.Close();
     Fixture.LoginName = "bob";
-    EXPECT_EQ(Fixture.Open().Browser->DefFontSize, 14);
+    EXPECT_EQ(ViewerOf(Fixture.Open())->DefFontSize, 14);
     EXPECT_EQ(ViewerOf(Fixture.Window())->DefBackground, QColor(Qt::white));
     Fixture.Close();
 
