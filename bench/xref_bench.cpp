@@ -42,18 +42,18 @@ std::string LargeTable() {
 }
 
 void WaitUntilShown(TMainForm& window) {
-    window.Browser->document()->documentLayout()->documentSize();
-    window.Browser->viewport()->repaint();
+    ViewerOf(window)->document()->documentLayout()->documentSize();
+    ViewerOf(window)->viewport()->repaint();
 }
 
 void ShowPsalm119(benchmark::State& state, bool xrefs) {
     TMainForm& window = Fixture->Window();
-    window.ShowXrefs = xrefs;
+    window.Settings.ShowXrefs = xrefs;
     for (auto _ : state) {
         window.ProcessCommand("go kjv 19 119");
         WaitUntilShown(window);
     }
-    window.ShowXrefs = false;
+    window.Settings.ShowXrefs = false;
 }
 
 void Psalm119WithCrossReferences(benchmark::State& state) {
@@ -77,9 +77,10 @@ int main(int argc, char** argv) {
         [](TMainForm& window) {
             window.ProcessCommand("go kjv 19 119");
             Fixture->Trigger("miXref");
-            if (window.ShowXrefs && window.Xrefs.Count() == TableRecords && window.PageLastVerse == 176 &&
-                window.Browser->PageText().find("<a name=\"176\">") != std::string::npos &&
-                window.Browser->PageText().find("<a href=\"go kjv 43 2 2\">") != std::string::npos)
+            if (window.Settings.ShowXrefs && window.Xrefs.Count() == TableRecords &&
+                window.PageLastVerse == 176 &&
+                ViewerOf(window)->PageText().find("<a name=\"176\">") != std::string::npos &&
+                ViewerOf(window)->PageText().find("<a href=\"go kjv 43 2 2\">") != std::string::npos)
                 return std::string();
             return "Psalm 119 with " + std::to_string(TableRecords) + " cross-references was not shown";
         });

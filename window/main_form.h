@@ -68,6 +68,17 @@ struct TProgramPaths {
 // The reader's one window. Handlers keep the names of the events they serve; each
 // feature's widgets, state and handlers are grouped here and live in their own source file.
 //
+// Public map:
+// - making and starting: the constructor, then Start();
+// - what the window shows, read-only: ReaderSettings(), HistoryEntries(), Bookmarks(), Memos(),
+//   ReadingTabs(), OpenModule(), Language(), ModuleNames(), PageKindShown(), PageText(), PagesFolder();
+// - who answers its dialogs and which importer it runs: AnswerDialogs(), UseImporter();
+// - ProcessCommand(): shows the page of a navigation command, as a typed reference or a link does;
+// - the handlers of menus, buttons and keys, by feature.
+// Widgets and menu items are private: outside the window they are found by object name. A
+// few fields the window tests still read or set stay public in their groups until those
+// tests go through the window's files and keys instead.
+//
 // Creation: the constructor builds the layout (every component, hidden panels, menus
 // bound to handlers); Start() then runs FormCreate. The creator calls Start() after
 // construction, so that an error of a start-up step can be reported over a window
