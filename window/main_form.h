@@ -180,14 +180,12 @@ public:
     bool IsHeld(const std::string& fileName) const;
     std::string UserDataPath; // private folder of this run's pages; empty until made
     std::string PageTemplate;
-    std::string HelpFileName = "indexrus.htm";
     TReaderSettings Settings; // shown by the widgets, kept by the settings file
     // Shows the settings: the window's font, the viewer's look, the check marks, favourites
     // and the search panel's choices.
     void ShowSettings();
     // The viewer's font, colours and link underlining from the settings.
     void ShowPageLook();
-    QString ApplicationTitle = QStringLiteral("Versaro");
 
     // --- Language (language.cpp)
     void ApplyLanguage(const std::string& fileName);
@@ -441,6 +439,8 @@ private:
     std::string ConfigPath;                       // the configuration folder, ends in "/"
     std::string TempPath;                         // ends in "/"
     std::string LoginName;
+    std::string HelpFileName = "indexrus.htm";
+    QString ApplicationTitle = QStringLiteral("Versaro");
     std::string TemplatePath;                  // ExePath + "templates/default/"
     bool SettingsLoaded = false;               // the settings and lists have been read
     std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over

@@ -56,7 +56,7 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
         EXPECT_EQ(CurrentTabText(*Window), QString::fromLatin1(test.Tab)) << test.Command;
         EXPECT_EQ(Window->windowTitle(),
-                  Window->ApplicationTitle + QStringLiteral(" — ") + QString::fromLatin1(test.Window))
+                  QStringLiteral("Versaro — ") + QString::fromLatin1(test.Window))
             << test.Command;
     }
 }
@@ -132,7 +132,7 @@ TEST_F(ChapterPageTest, ViewerDecodesTheModulesCodePage) {
     Show("go canon66 1 1");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("В начале этого образца был создан свет")));
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("ТБК Быт1"));
-    EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — ТБК Бытие 1"));
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — ТБК Бытие 1"));
 
     Show("go other66 1 1");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("a café in Zoë's street")));

@@ -157,7 +157,7 @@ TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Plain words")));
     EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("garden notes.htm"));
-    EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — Notes on the garden"));
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — Notes on the garden"));
     EXPECT_EQ(Window->HistoryEntries().Lines().back(), command);
     EXPECT_EQ(Window->ReadingTabs()[0].Command, command);
 }
