@@ -55,8 +55,7 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         EXPECT_NE(Page().find("<h1>" + heading + "</h1>"), std::string::npos) << test.Command;
         EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
         EXPECT_EQ(CurrentTabText(*Window), QString::fromLatin1(test.Tab)) << test.Command;
-        EXPECT_EQ(Window->windowTitle(),
-                  QStringLiteral("Versaro — ") + QString::fromLatin1(test.Window))
+        EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — ") + QString::fromLatin1(test.Window))
             << test.Command;
     }
 }
