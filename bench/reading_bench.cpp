@@ -21,15 +21,15 @@ std::unique_ptr<TWindowFixture> Fixture;
 
 // The page has been laid out and drawn as the reader sees it.
 void WaitUntilShown(TMainForm& window) {
-    window.Browser->document()->documentLayout()->documentSize();
-    window.Browser->viewport()->repaint();
+    ViewerOf(window)->document()->documentLayout()->documentSize();
+    ViewerOf(window)->viewport()->repaint();
 }
 
 void TypedReferenceOfPsalm119(benchmark::State& state) {
     TMainForm& window = Fixture->Window();
     for (auto _ : state) {
-        window.GoEdit->setText(QStringLiteral("Ps 119"));
-        QTest::keyClick(window.GoEdit, Qt::Key_Return);
+        Child<QLineEdit>(window, "GoEdit")->setText(QStringLiteral("Ps 119"));
+        QTest::keyClick(Child<QLineEdit>(window, "GoEdit"), Qt::Key_Return);
         WaitUntilShown(window);
     }
 }
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
     return RunOnKjvWindow(
         argc, argv, "reading_bench", Fixture, [](TWindowFixture&) {},
         [](TMainForm& window) {
-            window.GoEdit->setText(QStringLiteral("Ps 119"));
-            QTest::keyClick(window.GoEdit, Qt::Key_Return);
-            if (window.MainBook.ShortPath != "kjv" || window.PageLastVerse != 176)
+            Child<QLineEdit>(window, "GoEdit")->setText(QStringLiteral("Ps 119"));
+            QTest::keyClick(Child<QLineEdit>(window, "GoEdit"), Qt::Key_Return);
+            if (window.OpenModule().ShortPath != "kjv" || window.PageLastVerse != 176)
                 return "\"Ps 119\" did not show Psalm 119 of the kjv (last verse " +
                        std::to_string(window.PageLastVerse) + ")";
             window.ProcessCommand("go kjv+web+sparv 19 119");

@@ -98,43 +98,46 @@ struct TShape {
 };
 
 void SetBoxes(TMainForm& window, const TShape& shape) {
-    window.CBAll->setChecked(shape.AnyWord);
-    window.CBPhrase->setChecked(shape.InOrder);
-    window.CBParts->setChecked(shape.WholeWords);
-    window.CBCase->setChecked(shape.MatchCase);
+    Child<QCheckBox>(window, "CBAll")->setChecked(shape.AnyWord);
+    Child<QCheckBox>(window, "CBPhrase")->setChecked(shape.InOrder);
+    Child<QCheckBox>(window, "CBParts")->setChecked(shape.WholeWords);
+    Child<QCheckBox>(window, "CBCase")->setChecked(shape.MatchCase);
 }
 
 // Types the query into the panel with the hit-limit item given (the last: no limit) and
 // presses Enter: the search runs and the page is shown before this returns.
 void Find(TMainForm& window, const QString& query, int limitItem) {
-    if (window.SearchPanel->isHidden())
+    if (Child<QFrame>(window, "SearchPanel")->isHidden())
         window.SearchButtonClick();
-    window.MaxCB->setCurrentIndex(limitItem < 0 ? window.MaxCB->count() - 1 : limitItem);
+    Child<QComboBox>(window, "MaxCB")
+        ->setCurrentIndex(limitItem < 0 ? Child<QComboBox>(window, "MaxCB")->count() - 1 : limitItem);
     SetBoxes(window, TShape{query});
-    window.SearchCB->setEditText(query);
-    QTest::keyClick(window.SearchCB->lineEdit(), Qt::Key_Return);
+    Child<QComboBox>(window, "SearchCB")->setEditText(query);
+    QTest::keyClick(Child<QComboBox>(window, "SearchCB")->lineEdit(), Qt::Key_Return);
 }
 
 // Types the query with the boxes of its shape, no hit limit, and presses Enter.
 void FindShape(TMainForm& window, const TShape& shape) {
-    if (window.SearchPanel->isHidden())
+    if (Child<QFrame>(window, "SearchPanel")->isHidden())
         window.SearchButtonClick();
-    window.MaxCB->setCurrentIndex(window.MaxCB->count() - 1);
+    Child<QComboBox>(window, "MaxCB")->setCurrentIndex(Child<QComboBox>(window, "MaxCB")->count() - 1);
     SetBoxes(window, shape);
-    window.SearchCB->setEditText(shape.Query);
-    QTest::keyClick(window.SearchCB->lineEdit(), Qt::Key_Return);
+    Child<QComboBox>(window, "SearchCB")->setEditText(shape.Query);
+    QTest::keyClick(Child<QComboBox>(window, "SearchCB")->lineEdit(), Qt::Key_Return);
 }
 
-// The bare search of the engine over the whole Bible, as a count: no event, no page.
-int BareSearch(TMainForm& window, const TShape& shape) {
-    TBible& engine = window.MainBook;
-    TBibleSearchEvent found = std::exchange(engine.OnVerseFound, nullptr);
-    TNotifyEvent complete = std::exchange(engine.OnSearchComplete, nullptr);
+// The bare search of the engine over the whole Bible, as a count: no event, no page. It runs
+// on an engine of its own reading the window's module, loaded once, so the window's is untouched.
+int BareSearch(const TMainForm& window, const TShape& shape) {
+    static TBible engine;
+    const TBible& shown = window.OpenModule();
+    if (engine.IniFile != shown.IniFile) {
+        engine.LoadIniFile(shown.IniFile);
+        engine.Filtered = shown.Filtered;
+    }
     const TSearchOptions options{shape.AnyWord, shape.InOrder, shape.WholeWords, shape.MatchCase, true};
     engine.Search(shape.Query.toStdString(), options.Flags(), SearchBookSet(engine, 0));
     engine.ClearBuffers();
-    engine.OnVerseFound = std::move(found);
-    engine.OnSearchComplete = std::move(complete);
     return engine.VersesFound();
 }
 
@@ -146,16 +149,16 @@ double Median(std::vector<double> values) {
 
 void ShowChapter(TMainForm& window) {
     window.ProcessCommand("go kjv 1 1");
-    window.Browser->ShownViewport()->repaint();
+    ViewerOf(window)->ShownViewport()->repaint();
 }
 
 // The whole page laid out: a full document lays out every block; the light view of lines
 // has its end at once, shown by scrolling there.
 void ScrollToEnd(TMainForm& window) {
-    if (!window.Browser->LinesShown())
-        window.Browser->document()->documentLayout()->documentSize();
-    QTest::keyClick(window.Browser->ShownViewport(), Qt::Key_End, Qt::ControlModifier);
-    window.Browser->ShownViewport()->repaint();
+    if (!ViewerOf(window)->LinesShown())
+        ViewerOf(window)->document()->documentLayout()->documentSize();
+    QTest::keyClick(ViewerOf(window)->ShownViewport(), Qt::Key_End, Qt::ControlModifier);
+    ViewerOf(window)->ShownViewport()->repaint();
 }
 
 // From pressing Enter to the first screen drawn (and, with toEnd, to the last screen
@@ -178,7 +181,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         TStallWatch watch;
         state.ResumeTiming();
         Find(window, query, limitItem);
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
         if (toEnd)
             ScrollToEnd(window);
         state.PauseTiming();
@@ -187,10 +190,10 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         state.ResumeTiming();
     }
     window.Settings.SelTextColor = colour;
-    state.counters["hits"] = window.MainBook.VersesFound();
+    state.counters["hits"] = window.OpenModule().VersesFound();
     state.counters["grownMB"] = static_cast<double>(grown) / 1024.0;
     state.counters["stallMs"] = static_cast<double>(stall);
-    state.counters["lines"] = window.Browser->LinesShown() ? 1 : 0;
+    state.counters["lines"] = ViewerOf(window)->LinesShown() ? 1 : 0;
 }
 
 // Coming back to the results page: another page, then the results page again from the
@@ -204,9 +207,9 @@ void BackToResults(benchmark::State& state, const QString& query) {
         ShowChapter(window);
         state.ResumeTiming();
         window.miGoBackClick();
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
     }
-    state.counters["hits"] = window.MainBook.VersesFound();
+    state.counters["hits"] = window.OpenModule().VersesFound();
 }
 
 // Coming back to the results page in its tab from a chapter page in another tab.
@@ -214,19 +217,19 @@ void TabToResults(benchmark::State& state, const QString& query) {
     TMainForm& window = Fixture->Window();
     ShowChapter(window);
     Find(window, query, -1);
-    const int results = window.MainTabs->currentIndex();
+    const int results = Child<QTabBar>(window, "MainTabs")->currentIndex();
     window.NewButtonClick();
     ShowChapter(window);
-    const int chapter = window.MainTabs->currentIndex();
+    const int chapter = Child<QTabBar>(window, "MainTabs")->currentIndex();
     for (auto _ : state) {
         state.PauseTiming();
-        window.MainTabs->setCurrentIndex(chapter);
+        Child<QTabBar>(window, "MainTabs")->setCurrentIndex(chapter);
         window.MainTabsChange();
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
         state.ResumeTiming();
-        window.MainTabs->setCurrentIndex(results);
+        Child<QTabBar>(window, "MainTabs")->setCurrentIndex(results);
         window.MainTabsChange();
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
     }
     window.CloseButtonClick();
 }
@@ -251,13 +254,13 @@ void FirstFindOfTheProcess(benchmark::State& state) {
         TStallWatch watch;
         const double start = CpuMs();
         FindShape(window, shape);
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
         const double windowMs = CpuMs() - start;
         state.counters["windowCpuMs"] = windowMs;
         state.counters["stallMs"] = static_cast<double>(watch.LongestMs());
         state.counters["stallCpuMs"] = watch.LongestCpuMs();
         state.counters["grownMB"] = static_cast<double>(ResidentKb() - before) / 1024.0;
-        state.counters["hits"] = window.MainBook.VersesFound();
+        state.counters["hits"] = window.OpenModule().VersesFound();
         const double bareStart = CpuMs();
         BareSearch(window, shape);
         const double bareMs = CpuMs() - bareStart;
@@ -287,7 +290,7 @@ void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
         TStallWatch watch;
         const double start = CpuMs();
         FindShape(window, shape);
-        window.Browser->ShownViewport()->repaint();
+        ViewerOf(window)->ShownViewport()->repaint();
         shown.push_back(CpuMs() - start);
         ratios.push_back(bare.back() > 0 ? shown.back() / bare.back() : 0);
         stall = std::max(stall, static_cast<double>(watch.LongestMs()));
@@ -301,8 +304,8 @@ void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
     state.counters["stallMs"] = stall;
     state.counters["stallCpuMs"] = stallCpu;
     state.counters["grownMB"] = static_cast<double>(grown) / 1024.0;
-    state.counters["hits"] = window.MainBook.VersesFound();
-    if (bareHits != window.MainBook.VersesFound())
+    state.counters["hits"] = window.OpenModule().VersesFound();
+    if (bareHits != window.OpenModule().VersesFound())
         state.SkipWithError("the window found another number of verses than the bare search");
 }
 
@@ -382,7 +385,7 @@ int main(int argc, char** argv) {
     return RunOnKjvWindow(
         argc, argv, "search_bench", Fixture, [](TWindowFixture&) {},
         [](TMainForm& window) {
-            return window.MainBook.ShortPath == "kjv" ? std::string()
-                                                      : std::string("the kjv module did not open");
+            return window.OpenModule().ShortPath == "kjv" ? std::string()
+                                                          : std::string("the kjv module did not open");
         });
 }

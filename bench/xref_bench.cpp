@@ -42,8 +42,8 @@ std::string LargeTable() {
 }
 
 void WaitUntilShown(TMainForm& window) {
-    window.Browser->document()->documentLayout()->documentSize();
-    window.Browser->viewport()->repaint();
+    ViewerOf(window)->document()->documentLayout()->documentSize();
+    ViewerOf(window)->viewport()->repaint();
 }
 
 void ShowPsalm119(benchmark::State& state, bool xrefs) {
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
             Fixture->Trigger("miXref");
             if (window.Settings.ShowXrefs && window.Xrefs.Count() == TableRecords &&
                 window.PageLastVerse == 176 &&
-                window.Browser->PageText().find("<a name=\"176\">") != std::string::npos &&
-                window.Browser->PageText().find("<a href=\"go kjv 43 2 2\">") != std::string::npos)
+                ViewerOf(window)->PageText().find("<a name=\"176\">") != std::string::npos &&
+                ViewerOf(window)->PageText().find("<a href=\"go kjv 43 2 2\">") != std::string::npos)
                 return std::string();
             return "Psalm 119 with " + std::to_string(TableRecords) + " cross-references was not shown";
         });

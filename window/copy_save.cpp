@@ -101,8 +101,8 @@ void TMainForm::SaveButtonClick() {
         QString::fromStdString(SafeFileName(Browser->DocumentTitle().toStdString())) + QStringLiteral(".htm");
     const QString filter = QStringLiteral("HTML (*.htm *.html)");
     const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SaveDirectory)) + name;
-    const QString chosen =
-        AskSaveFileName ? AskSaveFileName(this, initial, filter) : PickSaveFileName(this, initial, filter);
+    const QString chosen = Answers.SaveFileName ? Answers.SaveFileName(this, initial, filter)
+                                                : PickSaveFileName(this, initial, filter);
     if (chosen.isEmpty())
         return;
 
@@ -128,8 +128,8 @@ void TMainForm::OpenButtonClick() {
         OpenDirectory = Settings.SaveDirectory.empty() ? ExePath : Settings.SaveDirectory;
     const QString folder = QFile::decodeName(QByteArray::fromStdString(OpenDirectory));
     const QString filter = QStringLiteral("HTML (*.htm *.html);;*.* (*)");
-    const QString chosen =
-        AskOpenFileName ? AskOpenFileName(this, folder, filter) : PickOpenFileName(this, folder, filter);
+    const QString chosen = Answers.OpenFileName ? Answers.OpenFileName(this, folder, filter)
+                                                : PickOpenFileName(this, folder, filter);
     if (chosen.isEmpty())
         return;
     const QString fullName = QFileInfo(chosen).absoluteFilePath();

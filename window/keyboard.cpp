@@ -55,26 +55,26 @@ Qt::KeyboardModifiers HeldAfter(const QKeyEvent* event) {
 struct TCtrlLetter {
     int Key;
     void (TMainForm::*Handler)();
-    QToolButton* TMainForm::*Button;
+    const char* Button; // the object name of the button that stands for it, or null
 };
 
 const TCtrlLetter CtrlLetters[] = {
-    {Qt::Key_B, &TMainForm::BookmarkButtonClick, &TMainForm::BookmarkButton},
-    {Qt::Key_C, &TMainForm::CopyButtonClick, &TMainForm::CopyButton},
+    {Qt::Key_B, &TMainForm::BookmarkButtonClick, "BookmarkButton"},
+    {Qt::Key_C, &TMainForm::CopyButtonClick, "CopyButton"},
     {Qt::Key_D, &TMainForm::miAddPassageBookmarkClick, nullptr},
-    {Qt::Key_F, &TMainForm::SearchButtonClick, &TMainForm::SearchButton},
-    {Qt::Key_G, &TMainForm::GoButtonClick, &TMainForm::GoButton},
-    {Qt::Key_H, &TMainForm::HistoryButtonClick, &TMainForm::HistoryButton},
-    {Qt::Key_L, &TMainForm::SoundButtonClick, &TMainForm::SoundButton},
-    {Qt::Key_N, &TMainForm::NewButtonClick, &TMainForm::NewButton},
-    {Qt::Key_O, &TMainForm::OpenButtonClick, &TMainForm::OpenButton},
-    {Qt::Key_P, &TMainForm::PrintButtonClick, &TMainForm::PrintButton},
+    {Qt::Key_F, &TMainForm::SearchButtonClick, "SearchButton"},
+    {Qt::Key_G, &TMainForm::GoButtonClick, "GoButton"},
+    {Qt::Key_H, &TMainForm::HistoryButtonClick, "HistoryButton"},
+    {Qt::Key_L, &TMainForm::SoundButtonClick, "SoundButton"},
+    {Qt::Key_N, &TMainForm::NewButtonClick, "NewButton"},
+    {Qt::Key_O, &TMainForm::OpenButtonClick, "OpenButton"},
+    {Qt::Key_P, &TMainForm::PrintButtonClick, "PrintButton"},
     {Qt::Key_R, &TMainForm::ShowRandomPassage, nullptr},
-    {Qt::Key_S, &TMainForm::SaveButtonClick, &TMainForm::SaveButton},
-    {Qt::Key_V, &TMainForm::PreviewButtonClick, &TMainForm::PreviewButton},
-    {Qt::Key_W, &TMainForm::CloseButtonClick, &TMainForm::CloseButton},
-    {Qt::Key_X, &TMainForm::NextChapterButtonClick, &TMainForm::NextChapterButton},
-    {Qt::Key_Z, &TMainForm::PrevChapterButtonClick, &TMainForm::PrevChapterButton},
+    {Qt::Key_S, &TMainForm::SaveButtonClick, "SaveButton"},
+    {Qt::Key_V, &TMainForm::PreviewButtonClick, "PreviewButton"},
+    {Qt::Key_W, &TMainForm::CloseButtonClick, "CloseButton"},
+    {Qt::Key_X, &TMainForm::NextChapterButtonClick, "NextChapterButton"},
+    {Qt::Key_Z, &TMainForm::PrevChapterButtonClick, "PrevChapterButton"},
 };
 
 // A letter key: A to Z, or a key that types a letter of another alphabet (here the key
@@ -260,7 +260,8 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
         for (const TCtrlLetter& letter : CtrlLetters)
             if (letter.Key == key) {
                 key = 0;
-                if (letter.Button == nullptr || (this->*letter.Button)->isEnabled())
+                if (letter.Button == nullptr ||
+                    findChild<QToolButton*>(QString::fromLatin1(letter.Button))->isEnabled())
                     (this->*letter.Handler)();
                 return;
             }

@@ -5,6 +5,7 @@
 #include "engine/file_names.h"
 #include "lang/multi_language.h"
 #include "lang/translatable.h"
+#include "window/dialog_answers.h"
 #include "window/editor_drafts.h"
 #include "window/history_list.h"
 #include "window/page_kind.h"
@@ -51,6 +52,7 @@ namespace versaro {
 class THtmlViewer;
 struct TPassage;
 struct TListVersions;
+struct TModuleName;
 struct TPrintBands;
 
 // The folders and the user the window works with; app/main.cpp passes the real ones,
@@ -66,6 +68,17 @@ struct TProgramPaths {
 // The reader's one window. Handlers keep the names of the events they serve; each
 // feature's widgets, state and handlers are grouped here and live in their own source file.
 //
+// Public map:
+// - making and starting: the constructor, then Start();
+// - what the window shows, read-only: ReaderSettings(), HistoryEntries(), Bookmarks(), Memos(),
+//   ReadingTabs(), OpenModule(), Language(), ModuleNames(), PageKindShown(), PageText(), PagesFolder();
+// - who answers its dialogs and which importer it runs: AnswerDialogs(), UseImporter();
+// - ProcessCommand(): shows the page of a navigation command, as a typed reference or a link does;
+// - the handlers of menus, buttons and keys, by feature.
+// Widgets and menu items are private: outside the window they are found by object name. A
+// few fields the window tests still read or set stay public in their groups until those
+// tests go through the window's files and keys instead.
+//
 // Creation: the constructor builds the layout (every component, hidden panels, menus
 // bound to handlers); Start() then runs FormCreate. The creator calls Start() after
 // construction, so that an error of a start-up step can be reported over a window
@@ -78,6 +91,28 @@ public:
 
     // Runs FormCreate; an error of a start-up step is shown in a message box.
     void Start();
+
+    // --- What the window shows, read-only: for the program's start and the window tests
+    const TReaderSettings& ReaderSettings() const { return Settings; }
+    const THistoryList& HistoryEntries() const { return History; }
+    const TSortedTextList& Bookmarks() const { return BookmarkList; }
+    const TSortedTextList& Memos() const { return MemoList; }
+    const TTabList& ReadingTabs() const { return Tabs; }
+    const TBible& OpenModule() const { return MainBook; }
+    const TMultiLanguage& Language() const { return Lang; }
+    const std::vector<std::string>& ModuleNames() const { return ModuleList; } // "name $$$ token"
+    TPageKind PageKindShown() const { return PageKind; }
+    const std::vector<std::string>& PageText() const { return PageLines; }
+    const std::string& PagesFolder() const { return UserDataPath; } // where this run's pages are written
+
+    // --- Who answers the window's dialogs and which importer it runs: the reader and the
+    // program's own, unless the window tests set their own
+    void AnswerDialogs(const TDialogAnswers& answers) { Answers = answers; }
+    const TDialogAnswers& DialogAnswers() const { return Answers; }
+    void UseImporter(const QString& program, const QStringList& options) {
+        ImporterProgram = program;
+        ImporterOptions = options;
+    }
 
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
@@ -100,7 +135,6 @@ public:
     int ModuleCharset() const;
     // The window's caption: the program's title, then the place or page shown (none: empty).
     void SetWindowCaption(const QString& page);
-    QString PageCaption; // what the caption names after the program's title
 
     // --- TTranslatable: components addressed by name for the language files (language.cpp)
     std::string FormName() const override;
@@ -114,8 +148,6 @@ public:
     void SetFormCaption(const std::string& caption) override;
 
     // --- Engine and language
-    TBible MainBook;
-    TMultiLanguage Lang;
 
     // --- Start-up, settings, shut-down (startup_settings.cpp, settings_file.cpp)
     void FormCreate();
@@ -134,7 +166,6 @@ public:
     using TMergeStep = std::function<std::vector<std::string>(const TListVersions&)>;
     std::vector<std::string> MergeAndWriteList(const std::string& fileName,
                                                const std::vector<std::string>& mine, const TMergeStep& merge);
-    std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
     // Tells the reader once of list files that could not be read, or only in part, and were put aside.
     void ReportBadListFiles();
     struct TFileProblem {
@@ -146,29 +177,15 @@ public:
         std::string FileName;
         std::size_t Kept = 0; // lines that could be read
     };
-    std::vector<TFileProblem> BadListFiles;       // put aside as ".bad" at start-up
-    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
-    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
     bool IsHeld(const std::string& fileName) const;
-    std::string ExePath;    // ends in "/"
-    std::string ConfigPath; // the configuration folder, ends in "/"
-    std::string TempPath;   // ends in "/"
-    std::string LoginName;
-    std::string TemplatePath; // ExePath + "templates/default/"
     std::string UserDataPath; // private folder of this run's pages; empty until made
     std::string PageTemplate;
-    std::string HelpFileName = "indexrus.htm";
     TReaderSettings Settings; // shown by the widgets, kept by the settings file
     // Shows the settings: the window's font, the viewer's look, the check marks, favourites
     // and the search panel's choices.
     void ShowSettings();
     // The viewer's font, colours and link underlining from the settings.
     void ShowPageLook();
-    bool SettingsLoaded = false;               // the settings and lists have been read
-    std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
-    std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
-    std::string OpenDirectory;                 // the folder last opened or saved; empty until then
-    QString ApplicationTitle = QStringLiteral("Versaro");
 
     // --- Language (language.cpp)
     void ApplyLanguage(const std::string& fileName);
@@ -177,15 +194,9 @@ public:
     // Qt's own dialogs in the interface language: the Qt translation the language file
     // names ("QtTranslation = qtbase_ru") replaces the one loaded before.
     void ApplyQtTranslation();
-    QMenu* miLanguage = nullptr;
-    std::unique_ptr<QTranslator> QtTranslator; // installed in the application; null for none
 
     // --- Main menu and toolbar (menus.cpp, toolbar.cpp): the items of each feature are
     // listed with it below
-    QMenu* miFile = nullptr;
-    QMenu* miActions = nullptr;
-    QMenu* miOptions = nullptr;
-    QToolBar* MainToolbar = nullptr;
 
     // --- Navigation commands (commands.cpp)
     bool ProcessCommand(const std::string& command);
@@ -204,13 +215,6 @@ public:
     // The module token of commands for the page shown: the open module's short path, and on
     // a parallel page "+" and each other module's.
     std::string ModuleToken() const;
-    // The modules beside the open one on a parallel page, in column order; empty: a single module.
-    std::vector<std::unique_ptr<TBible>> ParallelBooks;
-    TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
-    QAction* miPrevChapter = nullptr;
-    QAction* miNextChapter = nullptr;
-    QToolButton* PrevChapterButton = nullptr;
-    QToolButton* NextChapterButton = nullptr;
 
     // --- Chapter page (chapter_page.cpp)
     // Builds and shows the page; the go command does not call it behind the print preview.
@@ -222,8 +226,6 @@ public:
     int PageStartVerse = 0;
 
     // --- Viewer (viewer.cpp)
-    QFrame* MainPanel = nullptr;
-    THtmlViewer* Browser = nullptr;
 
     // --- Module catalogue (module_catalogue.cpp)
     void ScanModules();
@@ -232,24 +234,10 @@ public:
     void HotItemClick(QAction* item);
     void MainBookChangeModule(TBible& sender);
     void miSecondPathClick();
-    // The folder dialog of miSecondPathClick, PickFolder when empty; tests answer it themselves.
-    std::function<QString(QWidget* parent, const QString& title, const QString& prompt,
-                          const QString& initial)>
-        AskFolder;
-    std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
-    std::vector<std::string> ModuleList; // "name $$$ token" of each module found
-    QMenu* miBibleModules = nullptr;
-    QMenu* miTextModules = nullptr;
-    QAction* miSecondPath = nullptr;
 
     // --- Importing the reader's SWORD library (import_dialog.cpp): "Import books..." closes
     // the Other books menu
     void miImportBooksClick();
-    // The importer and what it is given before every command; an empty program is the
-    // versaro-import beside the program, else the one on PATH. Tests name their own library.
-    QString ImporterProgram;
-    QStringList ImporterOptions;
-    QAction* miImportBooks = nullptr;
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
@@ -270,15 +258,6 @@ public:
     void GoEditKeyPress(char& key);
     void GoEditDblClick();
     void AddressOKButtonClick();
-    bool AddressFromPickers = true;
-    QAction* miOpenPassage = nullptr;
-    QToolButton* GoButton = nullptr;
-    QFrame* AddressPanel = nullptr;
-    QComboBox* GroupComboBox = nullptr;
-    QComboBox* BookComboBox = nullptr;
-    QComboBox* ChapterComboBox = nullptr;
-    QLineEdit* GoEdit = nullptr;
-    QPushButton* AddressOKButton = nullptr;
 
     // --- Reading tabs (tabs.cpp)
     void NewButtonClick();
@@ -286,12 +265,6 @@ public:
     void MainTabsChange();
     void miNextWindowClick();
     void miPrevWindowClick();
-    TTabList Tabs;
-    QTabBar* MainTabs = nullptr;
-    QAction* miNewWindow = nullptr;
-    QAction* miCloseWindow = nullptr;
-    QToolButton* NewButton = nullptr;
-    QToolButton* CloseButton = nullptr;
 
     // --- History (history.cpp)
     void AddToHistory(const std::string& command);
@@ -303,12 +276,6 @@ public:
     void HistoryButtonClick();
     void HistoryLBDblClick();
     THistoryList History;
-    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
-    QAction* miHistory = nullptr;
-    QToolButton* HistoryButton = nullptr;
-    QFrame* HistoryPanel = nullptr; // also lists the bookmarks
-    QListWidget* HistoryLB = nullptr;
-    QLabel* HistoryPanelLabel = nullptr;
     TPanelMode HistoryPanelMode = TPanelMode::None;
 
     // --- Keyboard (keyboard.cpp): the window sees the keys of its controls before they do
@@ -324,8 +291,6 @@ public:
     void miOptionsClick(); // F9: the settings menu opens under its title
     void miExitClick();
     Qt::KeyboardModifiers LastShiftState; // Shift, Ctrl and Alt held after the last key
-    QObject* KeyHook = nullptr;           // on the application while the window lives
-    QAction* miExit = nullptr;
 
     // --- Appearance options (options.cpp)
     void miFontConfigClick();
@@ -342,33 +307,12 @@ public:
     QColor PickColor(const QColor& initial);
     // Keeps the window large enough for every pop-up panel at the window's font.
     void UpdateMinimumSize();
-    // The colour and font dialogs, ChooseColor and ChooseFont when empty; tests answer them.
-    // AskColor gives an invalid colour when cancelled; AskFont false (color is null when
-    // the font's colour is not asked for).
-    std::function<QColor(QWidget* parent, const QColor& initial)> AskColor;
-    std::function<bool(QWidget* parent, QFont& font, QColor* color)> AskFont;
-    QAction* miFontConfig = nullptr;
-    QAction* miBGConfig = nullptr;
-    QAction* miHrefConfig = nullptr;
-    QAction* miFoundTextConfig = nullptr;
-    QAction* miDialogFontConfig = nullptr;
-    QAction* miHrefUnderline = nullptr;
-    QAction* miLargeButtons = nullptr;
 
     // --- The viewer's context menu (context_menu.cpp)
     void BrowserPopupMenuPopup();
     int PopupVerse = 0;
     int PopupFirstVerse = 0;
     int PopupLastVerse = 0;
-    QMenu* BrowserPopupMenu = nullptr;
-    QAction* miGoBack = nullptr;
-    QAction* miCopySelection = nullptr;
-    QAction* miCopyPassage = nullptr;
-    QAction* miCopyVerse = nullptr;
-    QAction* miAddBookmark = nullptr;
-    QAction* miAddMemo = nullptr;
-    QAction* miDupXref = nullptr;
-    QAction* miDupMemo = nullptr;
 
     // --- Search panel and results page (search_panel.cpp)
     void SearchButtonClick();
@@ -395,19 +339,6 @@ public:
     TSearchRun SearchRun;
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
-    QAction* miSearch = nullptr;
-    QToolButton* SearchButton = nullptr;
-    QFrame* SearchPanel = nullptr;
-    QComboBox* SearchCB = nullptr;
-    QPushButton* FindButton = nullptr;
-    QComboBox* CBList = nullptr;
-    QComboBox* MaxCB = nullptr;
-    QCheckBox* CBAll = nullptr;
-    QCheckBox* CBPhrase = nullptr;
-    QCheckBox* CBParts = nullptr;
-    QCheckBox* CBCase = nullptr;
-    QCheckBox* CBDisplayOptions = nullptr;
-    QLabel* SearchLabel = nullptr;
 
     // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
     void BookmarkButtonClick();
@@ -424,10 +355,6 @@ public:
     // verse under the mouse, or the page's start verse), else the verses shown.
     void BookmarkPassage(int& firstVerse, int& lastVerse) const;
     TSortedTextList BookmarkList;
-    bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
-    QAction* miBookmark = nullptr;
-    QAction* miAddPassageBookmark = nullptr;
-    QToolButton* BookmarkButton = nullptr;
 
     // --- Verse memos (memos.cpp)
     void miMemoClick();
@@ -441,21 +368,12 @@ public:
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
     TSortedTextList MemoList;
-    QAction* miMemo = nullptr;
-    QFrame* MemoPanel = nullptr; // also describes a new bookmark
-    QLabel* MemoPanelLabel = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* MemoOKButton = nullptr;
-    QPushButton* MemoCancelButton = nullptr;
     TPanelMode MemoPanelMode = TPanelMode::None;
-    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
 
     // --- Cross-references (xrefs.cpp)
     void miXrefClick();
     bool LoadXrefTable();
     TCrossReferences Xrefs;
-    bool XrefLoaded = false;
-    QAction* miXref = nullptr;
 
     // --- Strong's numbers after their words (strongs_toggle.cpp)
     void miStrongsClick();
@@ -478,16 +396,6 @@ public:
     QString FavouriteName(int slot) const;
     void SetFavouriteName(int slot, const QString& name);
     void ShowFavourite(int slot); // its menu items name it
-    QMenu* miFavorites = nullptr;
-    QAction* miHotKey = nullptr;
-    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
-    QMenu* miDupFavorites = nullptr;
-    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
-    QFrame* HotKeyPanel = nullptr;
-    std::array<QComboBox*, 10> HotCB{}; // HotCB1 … HotCB9, HotCB0
-    QPushButton* HotKeyOKButton = nullptr;
-    QPushButton* HotKeyCancelButton = nullptr;
-    QLabel* HotKeyLabel = nullptr;
 
     // --- Copy, save, open, help (copy_save.cpp, help.cpp)
     void CopyButtonClick();
@@ -500,18 +408,6 @@ public:
     std::string VersesAsText(int first, int last) const;
     // The same as the clipboard takes it; on a parallel page a line per module, named by it.
     QString CopiedVerses(int first, int last) const;
-    // The file dialogs, PickSaveFileName and PickOpenFileName when empty; tests answer them.
-    std::function<QString(QWidget* parent, const QString& initialPath, const QString& filter)>
-        AskSaveFileName;
-    std::function<QString(QWidget* parent, const QString& initialFolder, const QString& filter)>
-        AskOpenFileName;
-    QAction* miCopy = nullptr;
-    QAction* miSave = nullptr;
-    QAction* miOpen = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QToolButton* OpenButton = nullptr;
-    QToolButton* SaveButton = nullptr;
-    QToolButton* HelpButton = nullptr;
 
     // --- Printing and print preview (printing.cpp; the preview itself: print_preview.cpp)
     void PrintButtonClick();
@@ -528,23 +424,13 @@ public:
     // The pages of the viewer's document as the printer lays them out; null when it cannot.
     std::unique_ptr<TPreviewPages> LayOutPreviewPages();
     QPrinter& PagePrinter(); // made when first needed
-    // The print dialog, AskPrintSettings when empty; tests answer it.
-    std::function<bool(QWidget* parent, QPrinter& printer)> AskPrint;
     std::unique_ptr<QPrinter> Printer;
-    int PaperPosition = 0; // the viewer's place while its page is on paper
-    bool PaperNoUnderline = false;
     TPrintPreview Preview;
-    QAction* miPrint = nullptr;
-    QAction* miPrintPreview = nullptr;
-    QToolButton* PrintButton = nullptr;
-    QToolButton* PreviewButton = nullptr;
 
     // --- Audio (audio.cpp)
     void SoundButtonClick();
     // The full name of the open chapter's recording, or empty.
     std::string FindRecording() const;
-    QAction* miSound = nullptr;
-    QToolButton* SoundButton = nullptr;
 
 protected:
     // Closing runs the shut-down once (main_form.cpp).
@@ -553,6 +439,186 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // --- State of each feature, in the order of the handlers above
+    // Shared helpers
+    QString PageCaption; // what the caption names after the program's title
+
+    // Engine and language
+    TBible MainBook;
+    TMultiLanguage Lang;
+
+    // Start-up, settings, shut-down
+    std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
+    std::vector<TFileProblem> BadListFiles;                      // put aside as ".bad" at start-up
+    std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
+    std::vector<TRepairedList> RepairedListFiles; // put aside as ".bad", their good lines kept
+    std::string ExePath;                          // ends in "/"
+    std::string ConfigPath;                       // the configuration folder, ends in "/"
+    std::string TempPath;                         // ends in "/"
+    std::string LoginName;
+    std::string HelpFileName = "indexrus.htm";
+    QString ApplicationTitle = QStringLiteral("Versaro");
+    std::string TemplatePath;                  // ExePath + "templates/default/"
+    bool SettingsLoaded = false;               // the settings and lists have been read
+    std::vector<TFileProblem> UnreadFiles;     // read at start-up without success: not written over
+    std::vector<std::string> ReplacedSettings; // "key = value" of the values that were no numbers
+    std::string OpenDirectory;                 // the folder last opened or saved; empty until then
+
+    // Language
+    QMenu* miLanguage = nullptr;
+    std::unique_ptr<QTranslator> QtTranslator; // installed in the application; null for none
+
+    // Main menu and toolbar
+    QMenu* miFile = nullptr;
+    QMenu* miActions = nullptr;
+    QMenu* miOptions = nullptr;
+    QToolBar* MainToolbar = nullptr;
+
+    // Navigation commands
+    // The modules beside the open one on a parallel page, in column order; empty: a single module.
+    std::vector<std::unique_ptr<TBible>> ParallelBooks;
+    TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
+    QAction* miPrevChapter = nullptr;
+    QAction* miNextChapter = nullptr;
+    QToolButton* PrevChapterButton = nullptr;
+    QToolButton* NextChapterButton = nullptr;
+
+    // Viewer
+    QFrame* MainPanel = nullptr;
+    THtmlViewer* Browser = nullptr;
+
+    // Module catalogue
+    std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
+    std::vector<std::string> ModuleList; // "name $$$ token" of each module found
+    QMenu* miBibleModules = nullptr;
+    QMenu* miTextModules = nullptr;
+    QAction* miSecondPath = nullptr;
+
+    // Importing the reader's SWORD library
+    // The importer and what it is given before every command; an empty program is the
+    // versaro-import beside the program, else the one on PATH (UseImporter sets them).
+    QString ImporterProgram;
+    QStringList ImporterOptions;
+    QAction* miImportBooks = nullptr;
+
+    // Address panel
+    bool AddressFromPickers = true;
+    QAction* miOpenPassage = nullptr;
+    QToolButton* GoButton = nullptr;
+    QFrame* AddressPanel = nullptr;
+    QComboBox* GroupComboBox = nullptr;
+    QComboBox* BookComboBox = nullptr;
+    QComboBox* ChapterComboBox = nullptr;
+    QLineEdit* GoEdit = nullptr;
+    QPushButton* AddressOKButton = nullptr;
+
+    // Reading tabs
+    TTabList Tabs;
+    QTabBar* MainTabs = nullptr;
+    QAction* miNewWindow = nullptr;
+    QAction* miCloseWindow = nullptr;
+    QToolButton* NewButton = nullptr;
+    QToolButton* CloseButton = nullptr;
+
+    // History
+    bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
+    QAction* miHistory = nullptr;
+    QToolButton* HistoryButton = nullptr;
+    QFrame* HistoryPanel = nullptr; // also lists the bookmarks
+    QListWidget* HistoryLB = nullptr;
+    QLabel* HistoryPanelLabel = nullptr;
+
+    // Keyboard
+    QObject* KeyHook = nullptr; // on the application while the window lives
+    QAction* miExit = nullptr;
+
+    // Appearance options
+    QAction* miFontConfig = nullptr;
+    QAction* miBGConfig = nullptr;
+    QAction* miHrefConfig = nullptr;
+    QAction* miFoundTextConfig = nullptr;
+    QAction* miDialogFontConfig = nullptr;
+    QAction* miHrefUnderline = nullptr;
+    QAction* miLargeButtons = nullptr;
+
+    // The viewer's context menu
+    QMenu* BrowserPopupMenu = nullptr;
+    QAction* miGoBack = nullptr;
+    QAction* miCopySelection = nullptr;
+    QAction* miCopyPassage = nullptr;
+    QAction* miCopyVerse = nullptr;
+    QAction* miAddBookmark = nullptr;
+    QAction* miAddMemo = nullptr;
+    QAction* miDupXref = nullptr;
+    QAction* miDupMemo = nullptr;
+
+    // Search panel and results page
+    QAction* miSearch = nullptr;
+    QToolButton* SearchButton = nullptr;
+    QFrame* SearchPanel = nullptr;
+    QComboBox* SearchCB = nullptr;
+    QPushButton* FindButton = nullptr;
+    QComboBox* CBList = nullptr;
+    QComboBox* MaxCB = nullptr;
+    QCheckBox* CBAll = nullptr;
+    QCheckBox* CBPhrase = nullptr;
+    QCheckBox* CBParts = nullptr;
+    QCheckBox* CBCase = nullptr;
+    QCheckBox* CBDisplayOptions = nullptr;
+    QLabel* SearchLabel = nullptr;
+
+    // Bookmarks
+    bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
+    QAction* miBookmark = nullptr;
+    QAction* miAddPassageBookmark = nullptr;
+    QToolButton* BookmarkButton = nullptr;
+
+    // Verse memos
+    QAction* miMemo = nullptr;
+    QFrame* MemoPanel = nullptr; // also describes a new bookmark
+    QLabel* MemoPanelLabel = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* MemoOKButton = nullptr;
+    QPushButton* MemoCancelButton = nullptr;
+    TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
+
+    // Cross-references
+    bool XrefLoaded = false;
+    QAction* miXref = nullptr;
+
+    // Favourite modules
+    QMenu* miFavorites = nullptr;
+    QAction* miHotKey = nullptr;
+    std::array<QAction*, 10> miHot{}; // miHot1 … miHot9, miHot0, in menu order
+    QMenu* miDupFavorites = nullptr;
+    std::array<QAction*, 10> miDupHot{}; // miDupHot1 … miDupHot9, miDupHot0
+    QFrame* HotKeyPanel = nullptr;
+    std::array<QComboBox*, 10> HotCB{}; // HotCB1 … HotCB9, HotCB0
+    QPushButton* HotKeyOKButton = nullptr;
+    QPushButton* HotKeyCancelButton = nullptr;
+    QLabel* HotKeyLabel = nullptr;
+
+    // Copy, save, open, help
+    QAction* miCopy = nullptr;
+    QAction* miSave = nullptr;
+    QAction* miOpen = nullptr;
+    QToolButton* CopyButton = nullptr;
+    QToolButton* OpenButton = nullptr;
+    QToolButton* SaveButton = nullptr;
+    QToolButton* HelpButton = nullptr;
+
+    // Printing and print preview
+    int PaperPosition = 0; // the viewer's place while its page is on paper
+    bool PaperNoUnderline = false;
+    QAction* miPrint = nullptr;
+    QAction* miPrintPreview = nullptr;
+    QToolButton* PrintButton = nullptr;
+    QToolButton* PreviewButton = nullptr;
+
+    // Audio
+    QAction* miSound = nullptr;
+    QToolButton* SoundButton = nullptr;
+
     // Command kinds (commands.cpp): each tells whether it showed a new page.
     bool RunGoCommand(const std::string& command, int startPosition);
     bool RunFileCommand(const std::string& command, int startPosition);
@@ -575,6 +641,13 @@ private:
     void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
+
+    // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,
+    // the check mark on the open one, and loading one of them (false: the reader was told why)
+    void FillModuleMenus(const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books);
+    void FillFavouritePickers(const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books);
+    void CheckOpenModule() const;
+    bool LoadNamedModule(const std::string& name, const std::string& shortPath);
 
     // History (history.cpp); back by the menu (rebuildSingle false) and by the keys (true)
     void FillHistoryList();
@@ -642,6 +715,7 @@ private:
     void CheckLanguageItems(const std::string& fileName);
 
     std::vector<QObject*> Components; // in the form's component order
+    TDialogAnswers Answers;           // empty: the system's dialogs ask the reader
     bool Closing = false;
 };
 

@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 
 namespace versaro {
 
-namespace {
-
 // A module name found by a scan: the caption the menus show (decoded with the module's
 // code page) and the name the window compares by, that caption in the ANSI code page.
 struct TModuleName {
     QString Caption;
     std::string Name;
 };
+
+namespace {
 
 // Names in ascending order of the locale comparison without regard to case; a name
 // equal to one present is not added again.
@@ -85,72 +85,83 @@ void CheckModuleItem(const QMenu* menu, const std::string& name) {
     }
 }
 
+// A module the menus can offer: its descriptor describes books, and the first of them is
+// there to be read.
+bool ModuleReadable(const TBible& module) {
+    if (module.BooksDescribed() < 1 || module.PathName[1].empty())
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(ResolvePathNoCase(module.ModulePath + module.PathName[1]), error);
+}
+
+} // namespace
+
 // The menu items of the modules found, one per name; an empty menu is disabled. The
 // Other books menu ends with "Import books...", so it is never empty.
-void FillModuleMenus(TMainForm& form, const std::vector<TModuleName>& bibles,
-                     const std::vector<TModuleName>& books) {
-    form.miBibleModules->clear();
-    form.miTextModules->clear();
-    for (QMenu* menu : {form.miBibleModules, form.miTextModules}) {
-        const bool filled = !(menu == form.miBibleModules ? bibles : books).empty() ||
-                            (menu == form.miTextModules && form.miImportBooks);
+void TMainForm::FillModuleMenus(const std::vector<TModuleName>& bibles,
+                                const std::vector<TModuleName>& books) {
+    miBibleModules->clear();
+    miTextModules->clear();
+    for (QMenu* menu : {miBibleModules, miTextModules}) {
+        const bool filled =
+            !(menu == miBibleModules ? bibles : books).empty() || (menu == miTextModules && miImportBooks);
         menu->setEnabled(filled);
         menu->menuAction()->setEnabled(filled);
     }
-    form.miDupMemo->setText(form.miMemo->text());
-    form.miDupXref->setText(form.miXref->text());
-    form.miDupFavorites->setTitle(form.miFavorites->title());
-    for (QMenu* menu : {form.miBibleModules, form.miTextModules})
-        for (const TModuleName& name : menu == form.miBibleModules ? bibles : books) {
+    miDupMemo->setText(miMemo->text());
+    miDupXref->setText(miXref->text());
+    miDupFavorites->setTitle(miFavorites->title());
+    for (QMenu* menu : {miBibleModules, miTextModules})
+        for (const TModuleName& name : menu == miBibleModules ? bibles : books) {
             QAction* item = menu->addAction(AsTyped(name.Caption));
             item->setCheckable(true);
             item->setData(QByteArray::fromStdString(name.Name));
-            form.BindAction(item, [&form, item] { form.ModuleItemClick(item); });
+            BindAction(item, [this, item] { ModuleItemClick(item); });
         }
-    if (form.miImportBooks) {
+    if (miImportBooks) {
         if (!books.empty())
-            form.miTextModules->addSeparator();
-        form.miTextModules->addAction(form.miImportBooks); // the window owns it: clear() keeps it
+            miTextModules->addSeparator();
+        miTextModules->addAction(miImportBooks); // the window owns it: clear() keeps it
     }
     if (!bibles.empty()) {
-        form.miBibleModules->addSeparator();
-        form.miBibleModules->addAction(form.miParallel);
-        form.miBibleModules->addAction(form.miStrongs);
+        miBibleModules->addSeparator();
+        miBibleModules->addAction(miParallel);
+        miBibleModules->addAction(miStrongs);
     }
 }
 
 // Every picker lists the Bibles, then the other books; a favourite without a module
 // takes the first of them.
-void FillFavouritePickers(TMainForm& form, const std::vector<TModuleName>& bibles,
-                          const std::vector<TModuleName>& books) {
-    for (QComboBox* picker : form.HotCB) {
+void TMainForm::FillFavouritePickers(const std::vector<TModuleName>& bibles,
+                                     const std::vector<TModuleName>& books) {
+    for (QComboBox* picker : HotCB) {
         picker->clear();
         for (const auto* names : {&bibles, &books})
             for (const TModuleName& name : *names)
                 picker->addItem(name.Caption);
     }
     for (int slot = 0; slot < 10; ++slot)
-        if (form.FavouriteName(slot).isEmpty() && form.HotCB[slot]->count() > 0)
-            form.SetFavouriteName(slot, form.HotCB[slot]->itemText(0));
+        if (FavouriteName(slot).isEmpty() && HotCB[slot]->count() > 0)
+            SetFavouriteName(slot, HotCB[slot]->itemText(0));
 }
 
 // Puts the check mark on the items of the open module.
-void CheckOpenModule(const TMainForm& form) {
-    const std::string name = QToAnsi(form.ModuleText(form.MainBook.BibleName));
-    for (const QMenu* menu : {form.miBibleModules, form.miTextModules, form.miFavorites, form.miDupFavorites})
+void TMainForm::CheckOpenModule() const {
+    const std::string name = QToAnsi(ModuleText(MainBook.BibleName));
+    for (const QMenu* menu : {miBibleModules, miTextModules, miFavorites, miDupFavorites})
         CheckModuleItem(menu, name);
 }
 
 // Loads a module of the catalogue into the main engine; on failure the engine keeps
 // the module it had, and the reader is told what is wrong.
-bool LoadNamedModule(TMainForm& form, const std::string& name, const std::string& shortPath) {
-    TBible& engine = form.MainBook;
+bool TMainForm::LoadNamedModule(const std::string& name, const std::string& shortPath) {
+    TBible& engine = MainBook;
     const std::string previous = engine.IniFile;
     try {
-        engine.LoadIniFile(form.ResolveModulePath(shortPath + "/versaro.ini"));
+        engine.LoadIniFile(ResolveModulePath(shortPath + "/versaro.ini"));
         return true;
     } catch (const std::exception& error) {
-        form.ReportBrokenModule(name, error.what());
+        ReportBrokenModule(name, error.what());
         // A descriptor that failed half-way has emptied the engine's tables: the
         // module it had is read again.
         try {
@@ -162,17 +173,6 @@ bool LoadNamedModule(TMainForm& form, const std::string& name, const std::string
         return false;
     }
 }
-
-// A module the menus can offer: its descriptor describes books, and the first of them is
-// there to be read.
-bool ModuleReadable(const TBible& module) {
-    if (module.BooksDescribed() < 1 || module.PathName[1].empty())
-        return false;
-    std::error_code error;
-    return fs::is_regular_file(ResolvePathNoCase(module.ModulePath + module.PathName[1]), error);
-}
-
-} // namespace
 
 void TMainForm::ScanModules() {
     std::vector<TModuleName> bibles;
@@ -204,11 +204,11 @@ void TMainForm::ScanModules() {
             AddName(scan.Bible ? bibles : books, collator, std::move(name));
         }
     }
-    FillModuleMenus(*this, bibles, books);
-    FillFavouritePickers(*this, bibles, books);
+    FillModuleMenus(bibles, books);
+    FillFavouritePickers(bibles, books);
     // The rebuilt menus show the open module's mark again.
     if (!MainBook.IniFile.empty())
-        CheckOpenModule(*this);
+        CheckOpenModule();
 }
 
 void TMainForm::GoModuleName(const std::string& name) {
@@ -233,7 +233,7 @@ void TMainForm::GoModuleName(const std::string& name) {
                              canonEnd);
     }
 
-    if (!LoadNamedModule(*this, name, entry->substr(std::min(entry->size(), prefix.size() + 1))))
+    if (!LoadNamedModule(name, entry->substr(std::min(entry->size(), prefix.size() + 1))))
         return; // the reader stays where he was
 
     if (wasBible && MainBook.Bible) {
@@ -273,13 +273,14 @@ void TMainForm::MainBookChangeModule(TBible&) {
     miParallel->setEnabled(MainBook.Bible); // the other modules follow a Bible's numbering
     FillAddressPickers();
     FillSearchRanges();
-    CheckOpenModule(*this);
+    CheckOpenModule();
 }
 
 void TMainForm::miSecondPathClick() {
     const QString initial = QFile::decodeName(QByteArray::fromStdString(Settings.SecondPath));
-    const QString chosen = AskFolder ? AskFolder(this, ApplicationTitle, miSecondPath->text(), initial)
-                                     : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
+    const QString chosen = Answers.Folder
+                               ? Answers.Folder(this, ApplicationTitle, miSecondPath->text(), initial)
+                               : PickFolder(this, ApplicationTitle, miSecondPath->text(), initial);
     if (chosen.isEmpty())
         return;
     Settings.SecondPath = QFile::encodeName(chosen).toStdString();

@@ -44,7 +44,7 @@ int FontSize(const QFont& font) {
 } // namespace
 
 QColor TMainForm::PickColor(const QColor& initial) {
-    const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
+    const QColor chosen = Answers.Color ? Answers.Color(this, initial) : ChooseColor(this, initial);
     return chosen.isValid() ? chosen : initial;
 }
 
@@ -52,7 +52,7 @@ void TMainForm::miFontConfigClick() {
     QFont font(AnsiToQ(Settings.PageFontName));
     font.setPointSize(Settings.PageFontSize);
     QColor colour = ToQColor(Settings.PageFontColor);
-    if (!(AskFont ? AskFont(this, font, &colour) : ChooseFont(this, font, &colour)))
+    if (!(Answers.Font ? Answers.Font(this, font, &colour) : ChooseFont(this, font, &colour)))
         return;
     Settings.PageFontName = QToAnsi(font.family());
     Settings.PageFontSize = FontSize(font);
@@ -77,7 +77,7 @@ void TMainForm::miHrefConfigClick() {
 
 void TMainForm::miFoundTextConfigClick() {
     const QColor initial = ToQColor(HtmlToColor(Settings.SelTextColor));
-    const QColor chosen = AskColor ? AskColor(this, initial) : ChooseColor(this, initial);
+    const QColor chosen = Answers.Color ? Answers.Color(this, initial) : ChooseColor(this, initial);
     if (!chosen.isValid())
         return;
     Settings.SelTextColor = ColorToHtml(FromQColor(chosen));
@@ -87,7 +87,7 @@ void TMainForm::miFoundTextConfigClick() {
 
 void TMainForm::miDialogFontConfigClick() {
     QFont font = this->font();
-    if (!(AskFont ? AskFont(this, font, nullptr) : ChooseFont(this, font, nullptr)))
+    if (!(Answers.Font ? Answers.Font(this, font, nullptr) : ChooseFont(this, font, nullptr)))
         return;
     // Name and size only: colour and style are not taken over, and Qt's dialog offers no
     // character set, so MainFormFontCharset stays.

@@ -127,7 +127,7 @@ TPrintBands TMainForm::PageBands() {
 void TMainForm::PrintButtonClick() {
     const TPaperPage paper(*this);
     QPrinter& printer = PagePrinter();
-    const bool confirmed = AskPrint ? AskPrint(this, printer) : AskPrintSettings(this, printer);
+    const bool confirmed = Answers.Print ? Answers.Print(this, printer) : AskPrintSettings(this, printer);
     if (!confirmed)
         return;
     const TViewerPrint print(*Browser, printer, PrintMarginCentimetres);

@@ -11,29 +11,29 @@ namespace versaro {
 namespace {
 
 struct TSearchBox {
-    QCheckBox* TMainForm::*Box;
+    const char* Box; // object name
     bool TSearchChoices::*Choice;
 };
 
 const TSearchBox SearchBoxes[] = {
-    {&TMainForm::CBAll, &TSearchChoices::AnyWord},
-    {&TMainForm::CBPhrase, &TSearchChoices::WordOrder},
-    {&TMainForm::CBParts, &TSearchChoices::WholeWords},
-    {&TMainForm::CBCase, &TSearchChoices::MatchCase},
-    {&TMainForm::CBDisplayOptions, &TSearchChoices::DetailedHeaders},
+    {"CBAll", &TSearchChoices::AnyWord},
+    {"CBPhrase", &TSearchChoices::WordOrder},
+    {"CBParts", &TSearchChoices::WholeWords},
+    {"CBCase", &TSearchChoices::MatchCase},
+    {"CBDisplayOptions", &TSearchChoices::DetailedHeaders},
 };
 
 } // namespace
 
 void TMainForm::ShowSearchChoices() {
     for (const TSearchBox& box : SearchBoxes)
-        (this->*box.Box)->setChecked(Settings.Search.*box.Choice);
+        findChild<QCheckBox*>(QString::fromLatin1(box.Box))->setChecked(Settings.Search.*box.Choice);
     ShowHitLimit(Settings.Search.HitLimit);
 }
 
 void TMainForm::BindSearchChoices() {
     for (const TSearchBox& box : SearchBoxes)
-        connect(this->*box.Box, &QCheckBox::toggled, this,
+        connect(findChild<QCheckBox*>(QString::fromLatin1(box.Box)), &QCheckBox::toggled, this,
                 [this, choice = box.Choice](bool checked) { Settings.Search.*choice = checked; });
     connect(MaxCB, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)

@@ -81,7 +81,7 @@ TEST_F(AddressPanelTest, F2OpensOnTheCurrentPlaceBelowTheGoButtonAndF2AgainClose
 
         PressF2();
         EXPECT_FALSE(Panel->isVisible());
-        EXPECT_TRUE(Window->Browser->hasFocus());
+        EXPECT_TRUE(ViewerOf(*Window)->hasFocus());
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(AddressPanelTest, AModuleThatIsNoFullBibleHasOnlyTheAllBooksGroup) {
 
     EXPECT_FALSE(Groups->isEnabled());
     ASSERT_EQ(Groups->count(), 1);
-    EXPECT_EQ(Groups->itemText(0), AnsiToQ(Window->Lang.GetValue("AllBooks")));
+    EXPECT_EQ(Groups->itemText(0), AnsiToQ(Window->Language().GetValue("AllBooks")));
     EXPECT_EQ(Books->count(), 27);
     EXPECT_EQ(Books->currentText(), QStringLiteral("Romans"));
     EXPECT_EQ(Chapters->count(), 16);
@@ -115,8 +115,8 @@ TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     QTest::keyClick(Chapters, Qt::Key_Down);
     QTest::keyClick(Chapters, Qt::Key_Return);
 
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 53 2 1 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 53 2 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
     EXPECT_FALSE(Panel->isVisible());
 
     PressF2();
@@ -124,8 +124,8 @@ TEST_F(AddressPanelTest, EnterInAPickerGoesToThePickedPlaceEvenAfterTyping) {
     Groups->setFocus();
     QTest::keyClick(Groups, Qt::Key_Up); // Old Testament: Genesis chapter 1
     QTest::keyClick(Groups, Qt::Key_Return);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 1 1 1 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 1 1 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
 }
 
 TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
@@ -135,15 +135,15 @@ TEST_F(AddressPanelTest, OkTakesWhatTheReaderTouchedLast) {
     Edit->clear();
     TypeText(Edit, QString::fromUtf8("Иак 1:5"));
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 45 1 5 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 45 1 5 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
 
     PressF2();
     Books->setFocus();
     QTest::keyClick(Books, Qt::Key_Down); // after James: 1 Peter
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 46 1 1 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 46 1 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
 }
 
 TEST_F(AddressPanelTest, TypedReferencesOpenThePassageInTheOpenModule) {
@@ -167,7 +167,8 @@ TEST_F(AddressPanelTest, TypedReferencesOpenThePassageInTheOpenModule) {
     for (const auto& row : rows) {
         Window->ProcessCommand(row.Module);
         TypeReference(row.Typed);
-        EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, row.Expected)) << Window->Settings.LastAddress;
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, row.Expected))
+            << Window->ReaderSettings().LastAddress;
         EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" — ") + row.Title))
             << Window->windowTitle().toStdString();
         EXPECT_FALSE(Panel->isVisible());
@@ -181,22 +182,22 @@ TEST_F(AddressPanelTest, AReferenceWithoutAVerseShowsTheWholeChapterFromItsStart
     EXPECT_EQ(Window->PageStartVerse, 1);
     EXPECT_EQ(Window->PageFirstVerse, 1);
     EXPECT_EQ(Window->PageLastVerse, 6);
-    EXPECT_EQ(Window->Browser->Position(), 0);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), 0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("[Ps 23:6]")));
 }
 
 TEST_F(AddressPanelTest, ATypedNavigationCommandIsCarriedOutUnchanged) {
     const std::string go = "go " + Fixture.ProgramFolder() + "other66/versaro.ini 45 8 28";
     TypeReference(QString::fromStdString(go));
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go other66 45 8 28 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go other66 45 8 28 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
 
     const std::string file = "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$My own title";
     TypeReference(QString::fromStdString(file));
-    EXPECT_EQ(Window->History.Lines().back(), file);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), file);
 
     TypeReference(QStringLiteral("Nobook 3:16"));
-    EXPECT_EQ(Window->History.Lines().back(), file);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), file);
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1); // neither a reference nor a command
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Nobook 3:16")));
 }
@@ -206,14 +207,14 @@ TEST_F(AddressPanelTest, ClickingIntoTheViewerHidesThePanel) {
     PressF2();
     ASSERT_TRUE(Panel->isVisible());
 
-    QTest::mouseClick(Window->Browser->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    QTest::mouseClick(ViewerOf(*Window)->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     EXPECT_FALSE(Panel->isVisible());
 }
 
 TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMessage) {
     Window->ProcessCommand("go canon66 1 1");
-    const std::string before = Window->Settings.LastAddress;
-    const QString language = AnsiToQ(Window->Lang.GetValue("UnknownCommand"));
+    const std::string before = Window->ReaderSettings().LastAddress;
+    const QString language = AnsiToQ(Window->Language().GetValue("UnknownCommand"));
     ASSERT_NE(language, QStringLiteral("UnknownCommand")) << "the language file lacks the text";
 
     for (const QString& typed :
@@ -222,7 +223,7 @@ TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMe
         TypeReference(typed);
         ASSERT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
         EXPECT_EQ(Fixture.MessagesSeen[0], QString(language).replace(QStringLiteral("%s"), typed));
-        EXPECT_EQ(Window->Settings.LastAddress, before);
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, before);
     }
 
     // The name of a file beside the page shown is still opened, without a message.
@@ -230,7 +231,7 @@ TEST_F(AddressPanelTest, TypedTextThatIsNeitherAReferenceNorACommandIsNamedInAMe
     Fixture.MessagesSeen.clear();
     TypeReference(QStringLiteral("indexeng.htm"));
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
-    EXPECT_NE(Window->Browser->PageText().find("indexrus.htm"), std::string::npos);
+    EXPECT_NE(ViewerOf(*Window)->PageText().find("indexrus.htm"), std::string::npos);
 }
 
 TEST_F(AddressPanelTest, ThePanelClosesWhenTheTypedCommandEndsInAMessage) {
@@ -245,7 +246,7 @@ TEST_F(AddressPanelTest, ThePanelClosesWhenTheTypedCommandEndsInAMessage) {
         TypeReference(typed);
         EXPECT_EQ(Fixture.MessagesSeen.size(), 1) << typed.toStdString();
         EXPECT_FALSE(Panel->isVisible()) << typed.toStdString();
-        EXPECT_EQ(Window->focusWidget(), Window->Browser) << typed.toStdString();
+        EXPECT_EQ(Window->focusWidget(), ViewerOf(*Window)) << typed.toStdString();
     }
 }
 

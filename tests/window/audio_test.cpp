@@ -54,7 +54,7 @@ protected:
         return file.string();
     }
     QString NotFoundMessage(const QString& title) const {
-        return AnsiToQ(Window->Lang.GetValue("SoundNotFound")).replace(QStringLiteral("%s"), title);
+        return AnsiToQ(Window->Language().GetValue("SoundNotFound")).replace(QStringLiteral("%s"), title);
     }
 
     TWindowFixture Fixture;
@@ -96,7 +96,7 @@ TEST_F(AudioTest, BookAndChapterAreCountedInTheCanonicalNumbering) {
         const std::string path = Record(test.Recording);
         Show(test.Command);
         Player.Opened.clear();
-        Window->SoundButton->click();
+        Child<QToolButton>(*Window, "SoundButton")->click();
         EXPECT_EQ(Player.Opened, QStringList{QString::fromStdString(path)}) << test.Command;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
@@ -201,7 +201,7 @@ TEST(AudioLinksTest, RecordingReachedThroughALinkOutOfTheModuleFoldersIsRefused)
             EXPECT_TRUE(fixture.MessagesSeen.isEmpty()) << c.Name;
         } else {
             EXPECT_TRUE(player.Opened.isEmpty()) << c.Name;
-            const QString missing = AnsiToQ(window.Lang.GetValue("SoundNotFound"));
+            const QString missing = AnsiToQ(window.Language().GetValue("SoundNotFound"));
             EXPECT_EQ(fixture.MessagesSeen,
                       QStringList{QString(missing).replace(QStringLiteral("%s"), QStringLiteral("Psalms 1"))})
                 << c.Name;

@@ -60,7 +60,7 @@ TEST(BadFilesTest, BadSettingValueFallsBackAndLosesNothing) {
         // The rest of the start-up ran: a language, the modules and the last place.
         EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("miBibleModules"))->actions().isEmpty())
             << test.Key;
-        EXPECT_TRUE(Contains(window.Settings.LastAddress, "go canon66 19 23")) << test.Key;
+        EXPECT_TRUE(Contains(window.ReaderSettings().LastAddress, "go canon66 19 23")) << test.Key;
         fixture.Close();
 
         EXPECT_EQ(fixture.ReadConfigFile("versaro_bookmarks_tester.ini"), Bookmarks) << test.Key;
@@ -114,10 +114,10 @@ TEST(BadFilesTest, FilesKeptElsewhereThroughLinksAreReadRepairedAndWrittenThere)
     fs::create_symlink(bookmarks, fixture.ConfigFolder() + "versaro_bookmarks_tester.ini");
 
     TMainForm& window = fixture.Open();
-    EXPECT_EQ(window.BookmarkList.Count(), 2);
+    EXPECT_EQ(window.Bookmarks().Count(), 2);
     ASSERT_EQ(fixture.MessagesSeen.size(), 1);
     // The file named is the one that was damaged, with the count of the lines kept.
-    QString told = AnsiToQ(window.Lang.GetValue("ListFileRepaired"));
+    QString told = AnsiToQ(window.Language().GetValue("ListFileRepaired"));
     told.replace(QStringLiteral("%s"), QString::fromStdString(bookmarks)).replace(QStringLiteral("%d"), "2");
     EXPECT_EQ(fixture.MessagesSeen[0], told);
     EXPECT_EQ(test::ReadBytes(bookmarks + ".bad"), damagedBookmarks) << "kept whole beside the list";
@@ -173,7 +173,7 @@ TEST(BadFilesTest, SavedBoundsAndFontSizesOutOfAllReasonAreBrought) {
     EXPECT_LE(window.width(), screen.width());
     EXPECT_LE(window.height(), screen.height());
     EXPECT_TRUE(screen.contains(window.pos())) << window.x() << "," << window.y();
-    EXPECT_EQ(window.Browser->DefFontSize, TReaderSettings::MaxFontSize);
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, TReaderSettings::MaxFontSize);
     EXPECT_EQ(window.font().pointSize(), TReaderSettings::MinFontSize);
 }
 
@@ -193,7 +193,7 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     fixture.WriteProgramFile("garbled/one.htm", "no chapter sign anywhere");
     TMainForm& window = fixture.Open();
     window.ProcessCommand("go canon66 19 23");
-    const std::string page = window.Browser->toHtml().toStdString();
+    const std::string page = ViewerOf(window)->toHtml().toStdString();
 
     QStringList offered;
     for (const char* menu : {"miBibleModules", "miTextModules"})
@@ -206,11 +206,11 @@ TEST(BadFilesTest, BrokenModulesAreLeftOutOrRefusedAndTheReaderStaysWhereHeWas) 
     window.ProcessCommand("go garbled 1 1");
     ASSERT_EQ(fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(fixture.MessagesSeen[0].contains(QStringLiteral("garbled")));
-    EXPECT_EQ(window.MainBook.ShortPath, "canon66");
-    EXPECT_EQ(window.Browser->toHtml().toStdString(), page);
+    EXPECT_EQ(window.OpenModule().ShortPath, "canon66");
+    EXPECT_EQ(ViewerOf(window)->toHtml().toStdString(), page);
     // Still fully working: a typed reference goes where it says.
     window.ProcessCommand("go canon66 43 3 16");
-    EXPECT_TRUE(Contains(window.Settings.LastAddress, "go canon66 43 3 16 0"));
+    EXPECT_TRUE(Contains(window.ReaderSettings().LastAddress, "go canon66 43 3 16 0"));
 }
 
 } // namespace
@@ -234,23 +234,23 @@ TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
                                  "<h4>1\r\n<p>1 first light\r\n<h4>2\r\n<p>1 second light\r\n");
         TMainForm& window = fixture.Open();
         window.ProcessCommand("go bloated 1 2");
-        ASSERT_EQ(window.MainBook.ShortPath, "bloated") << bookQty;
+        ASSERT_EQ(window.OpenModule().ShortPath, "bloated") << bookQty;
 
         window.GoButtonClick();
         EXPECT_EQ(fixture.Find<QComboBox>("BookComboBox")->count(), 1) << bookQty;
         window.HidePanels();
-        EXPECT_FALSE(window.NextChapterButton->isEnabled()) << bookQty;
+        EXPECT_FALSE(Child<QToolButton>(window, "NextChapterButton")->isEnabled()) << bookQty;
         window.NextChapterButtonClick();
-        EXPECT_EQ(window.MainBook.CurrentChapter, 2) << bookQty;
+        EXPECT_EQ(window.OpenModule().CurrentChapter, 2) << bookQty;
         for (int draw = 0; draw < 20; ++draw) {
             window.ShowRandomPassage();
-            EXPECT_EQ(window.MainBook.CurrentBook, 1) << bookQty;
+            EXPECT_EQ(window.OpenModule().CurrentBook, 1) << bookQty;
         }
         EXPECT_LE(fixture.Find<QComboBox>("CBList")->count(), 2) << bookQty;
         fixture.Find<QComboBox>("SearchCB")->setEditText(QStringLiteral("light"));
         window.SearchButtonClick();
         window.FindButtonClick();
-        EXPECT_NE(window.Browser->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
+        EXPECT_NE(ViewerOf(window)->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
         EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
             << bookQty << fixture.MessagesSeen.join(QLatin1Char('\n')).toStdString();
     }

@@ -73,8 +73,8 @@ protected:
         QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
         QTest::keyClicks(query, QStringLiteral("grace"));
         QTest::keyClick(query, Qt::Key_Return);
-        Viewer = Window->Browser;
-        Results = Window->History.FromNewest(0);
+        Viewer = ViewerOf(*Window);
+        Results = Window->HistoryEntries().FromNewest(0);
     }
 
     // The links a reader sees on screen, top to bottom.
@@ -107,9 +107,9 @@ protected:
 };
 
 TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColour) {
-    ASSERT_EQ(Window->MainBook.VersesFound(), Chapters * Verses);
+    ASSERT_EQ(Window->OpenModule().VersesFound(), Chapters * Verses);
     EXPECT_TRUE(Viewer->LinesShown());
-    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
     EXPECT_TRUE(Viewer->hasFocus());
     const QString shown = Fixture.ViewerText();
     EXPECT_EQ(shown.count(QStringLiteral(" the grace of verse ")), Chapters * Verses);
@@ -124,7 +124,7 @@ TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColou
     EXPECT_EQ(links[1], QStringLiteral("go grace 1 1 2"));
 
     // The found words in the found-text colour, the links in the link colour.
-    const QColor found = QColor::fromString(QString::fromStdString(Window->Settings.SelTextColor));
+    const QColor found = QColor::fromString(QString::fromStdString(Window->ReaderSettings().SelTextColor));
     const QColor link = Viewer->DefHotSpotColor;
     const QImage shot = Viewer->ShownViewport()->grab().toImage();
     int foundPixels = 0;
@@ -151,20 +151,20 @@ TEST_F(BigResultsTest, ThePageShownIsTheFileWrittenWithItsMarksColoured) {
               std::string::npos);
     EXPECT_TRUE(written.ends_with("<BR><BR>\r\n"));
     std::string coloured = written;
-    ColourFoundForms(coloured, Window->Settings.SelTextColor);
+    ColourFoundForms(coloured, Window->ReaderSettings().SelTextColor);
     EXPECT_EQ(Viewer->PageText(), coloured);
     std::string lines;
-    for (const std::string& line : Window->PageLines)
+    for (const std::string& line : Window->PageText())
         lines += line + "\r\n";
     EXPECT_EQ(lines, coloured);
-    EXPECT_EQ(Window->PageLines.size(),
+    EXPECT_EQ(Window->PageText().size(),
               static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')));
 
     // Read back from the file by the history: the same page.
     const QString shown = Fixture.ViewerText();
     Window->ProcessCommand("go grace 1 2");
     Window->miGoBackClick();
-    EXPECT_EQ(Window->History.FromNewest(0), Results);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
     EXPECT_EQ(Viewer->PageText(), coloured);
     EXPECT_EQ(Fixture.ViewerText(), shown);
 }
@@ -182,10 +182,10 @@ TEST_F(BigResultsTest, TheEndOfThePageIsReachedAndItsLastLinkOpensItsVerse) {
     EXPECT_EQ(LinksOnScreen().back(), QStringLiteral("go grace 1 5 200"));
 
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
     EXPECT_FALSE(Viewer->LinesShown());
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go grace 1 5 200 0 ", 0), 0u)
-        << Window->History.FromNewest(0);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go grace 1 5 200 0 ", 0), 0u)
+        << Window->HistoryEntries().FromNewest(0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("the grace of verse 200")));
 }
 
@@ -197,9 +197,9 @@ TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePageWhere
     EXPECT_EQ(before.front(), QStringLiteral("go grace 1 3 100"));
 
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk3:101")));
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go grace 1 3 101 0 ", 0), 0u);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go grace 1 3 101 0 ", 0), 0u);
     Window->miGoBackClick();
-    EXPECT_EQ(Window->History.FromNewest(0), Results);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);
     EXPECT_EQ(LinksOnScreen(), before);
@@ -215,8 +215,8 @@ TEST_F(BigResultsTest, BackFromTheLastHitFindsThePageAtItsEnd) {
         {"the history panel",
          [&] {
              QTest::keyClick(Window, Qt::Key_F10);
-             Window->HistoryLB->setCurrentRow(1);
-             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+             Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(1);
+             QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
          }},
     };
     for (const auto& way : ways) {
@@ -226,10 +226,10 @@ TEST_F(BigResultsTest, BackFromTheLastHitFindsThePageAtItsEnd) {
         const QStringList atEnd = LinksOnScreen();
         ASSERT_EQ(atEnd.back(), QStringLiteral("go grace 1 5 200"));
         ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
-        ASSERT_EQ(Window->PageKind, TPageKind::Chapter);
+        ASSERT_EQ(Window->PageKindShown(), TPageKind::Chapter);
 
         way.Back();
-        EXPECT_EQ(Window->History.FromNewest(0), Results);
+        EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
         EXPECT_EQ(LinksOnScreen(), atEnd);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(BigResultsTest, TheSameLinesComeBackAfterATabSwitch) {
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go grace 1 2");
     EXPECT_FALSE(Viewer->LinesShown());
-    Window->MainTabs->setCurrentIndex(0);
+    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
     Window->MainTabsChange();
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);
@@ -266,13 +266,14 @@ TEST_F(BigResultsTest, ASelectionIsCopiedAsTheTextShown) {
 TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
     // The page handed to the viewer is the file with its marks in the found-text colour.
     std::string file = ReadTextFile(TFileCommand::Parse(Results).Path);
-    ReplaceText(file, "<*>", "<font color=\"" + Window->Settings.SelTextColor + "\">", true);
+    ReplaceText(file, "<*>", "<font color=\"" + Window->ReaderSettings().SelTextColor + "\">", true);
     ReplaceText(file, "</*>", "</font>", true);
     EXPECT_EQ(Viewer->PageText(), file);
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.htm"));
-    Window->AskSaveFileName = [&](QWidget*, const QString&, const QString&) { return saved; };
+    AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                 [&](QWidget*, const QString&, const QString&) { return saved; });
     Window->SaveButtonClick();
     // Saved with the name of its code page in front, so that any browser reads it right.
     EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), DeclareCharset(file, Viewer->CharSet()));

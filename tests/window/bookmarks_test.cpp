@@ -21,15 +21,15 @@ protected:
     // Bookmarks the page shown with Ctrl+F6, confirming the description typed (or the default).
     void BookmarkPage(const char* description = nullptr) {
         Fixture.Trigger("miAddPassageBookmark");
-        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
         if (description != nullptr)
             TypeInMemoPanel(*Window, QString::fromUtf8(description));
         ClickMemoOK(*Window);
     }
     QStringList ListShown() const {
         QStringList items;
-        for (int row = 0; row < Window->HistoryLB->count(); ++row)
-            items << Window->HistoryLB->item(row)->text();
+        for (int row = 0; row < Child<QListWidget>(*Window, "HistoryLB")->count(); ++row)
+            items << Child<QListWidget>(*Window, "HistoryLB")->item(row)->text();
         return items;
     }
     std::string OnDisk() const { return Fixture.ReadConfigFile(BookmarksFile); }
@@ -56,24 +56,27 @@ TEST_F(BookmarksTest, ThePageShownDecidesTitleAndCommand) {
     for (const Case& c : cases) {
         Window->ProcessCommand(c.Command);
         BookmarkPage();
-        EXPECT_GE(Window->BookmarkList.IndexOf(c.Entry), 0) << c.Command;
+        EXPECT_GE(Window->Bookmarks().IndexOf(c.Entry), 0) << c.Command;
         // On disk at once, before any shut-down.
         EXPECT_NE(OnDisk().find(std::string(c.Entry) + "\r\n"), std::string::npos) << c.Command;
     }
-    EXPECT_EQ(Window->BookmarkList.Count(), 5);
+    EXPECT_EQ(Window->Bookmarks().Count(), 5);
 }
 
 TEST_F(BookmarksTest, TheContextMenuDescribesByTheVerseButRecordsThePage) {
     Window->ProcessCommand("go other66 43 3 16 18");
     RightClickOn(*Window, QStringLiteral("builder laid"));
     ChooseFromContextMenu(*Window, "miAddBookmark");
-    ASSERT_TRUE(Window->MemoPanel->isVisible());
-    EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("John 3:17 the builder laid one stone ..."));
-    EXPECT_EQ(Window->MemoPanelLabel->text(), QStringLiteral("Поставить закладку  \"John 3:17\""));
+    ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
+    EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(),
+              QStringLiteral("John 3:17 the builder laid one stone ..."));
+    EXPECT_EQ(Child<QLabel>(*Window, "MemoPanelLabel")->text(),
+              QStringLiteral("Поставить закладку  \"John 3:17\""));
 
     TypeInMemoPanel(*Window, QStringLiteral("stones\nand  builders"));
-    QTest::keyClick(Window->Memo1, Qt::Key_Return, Qt::ControlModifier); // Ctrl+Enter is OK
-    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Return,
+                    Qt::ControlModifier); // Ctrl+Enter is OK
+    EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 stones and builders $$$ go other66 43 3 16 18"}));
 }
 
@@ -96,9 +99,10 @@ TEST_F(BookmarksTest, TheDescriptionKeepsANumberTheLineStartsWith) {
     for (const auto& [command, description] : pages) {
         Window->ProcessCommand(command);
         Fixture.Trigger("miAddPassageBookmark");
-        ASSERT_TRUE(Window->MemoPanel->isVisible());
-        EXPECT_EQ(Window->Memo1->toPlainText().toStdString(), description) << command;
-        Window->MemoCancelButton->click();
+        ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
+        EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText().toStdString(), description)
+            << command;
+        Child<QPushButton>(*Window, "MemoCancelButton")->click();
     }
 }
 
@@ -121,18 +125,19 @@ TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTh
         Window->ProcessCommand(row.Page);
         RightClickOn(*Window, QString::fromLatin1(row.Verse));
         ChooseFromContextMenu(*Window, "miAddBookmark");
-        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
         // The default description is selected: typing replaces it.
-        EXPECT_EQ(Window->Memo1->textCursor().selectedText(), Window->Memo1->toPlainText());
-        QTest::keyClicks(Window->Memo1, QStringLiteral("typed"));
-        EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("typed"));
+        EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->textCursor().selectedText(),
+                  Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText());
+        QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("typed"));
+        EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(), QStringLiteral("typed"));
         ClickMemoOK(*Window);
-        ASSERT_EQ(Window->BookmarkList.Lines(), std::vector<std::string>{row.Entry});
+        ASSERT_EQ(Window->Bookmarks().Lines(), std::vector<std::string>{row.Entry});
 
         Window->ProcessCommand("go other66 19 23");
-        QTest::keyClick(Window->Browser, Qt::Key_F6);
-        QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
-        EXPECT_EQ(Window->MainBook.CurrentChapter, 3);
+        QTest::keyClick(ViewerOf(*Window), Qt::Key_F6);
+        QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, 3);
         EXPECT_EQ(Window->PageStartVerse, row.StartVerse);
     }
 }
@@ -140,12 +145,12 @@ TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTh
 TEST_F(BookmarksTest, EscAndCancelStoreNothing) {
     Window->ProcessCommand("go other66 43 3");
     Fixture.Trigger("miAddPassageBookmark");
-    QTest::keyClick(Window->Memo1, Qt::Key_Escape);
-    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Escape);
+    EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
     Fixture.Trigger("miAddPassageBookmark");
-    Window->MemoCancelButton->click();
-    EXPECT_FALSE(Window->MemoPanel->isVisible());
-    EXPECT_TRUE(Window->BookmarkList.Empty());
+    Child<QPushButton>(*Window, "MemoCancelButton")->click();
+    EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
+    EXPECT_TRUE(Window->Bookmarks().Empty());
     EXPECT_FALSE(Fixture.ConfigFileExists(BookmarksFile));
 }
 
@@ -154,7 +159,7 @@ TEST_F(BookmarksTest, EqualBookmarksWithoutRegardToCaseAreOneAndOtherDescription
     BookmarkPage("Love");
     BookmarkPage("LOVE");
     BookmarkPage("Light");
-    EXPECT_EQ(Window->BookmarkList.Lines(),
+    EXPECT_EQ(Window->Bookmarks().Lines(),
               (std::vector<std::string>{"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
                                         "TBO John3:16-18 Love $$$ go other66 43 3 16 18"}));
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 Light $$$ go other66 43 3 16 18",
@@ -170,73 +175,77 @@ TEST_F(BookmarksTest, TheListOpensChosenEntriesAndDeleteRemovesThemAtOnce) {
     BookmarkPage("Бытие");
 
     Fixture.Trigger("miBookmark"); // F6
-    ASSERT_TRUE(Window->HistoryPanel->isVisible());
-    EXPECT_EQ(Window->HistoryPanelLabel->text(), Fixture.Find<QAction>("miBookmark")->text());
+    ASSERT_TRUE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*Window, "HistoryPanelLabel")->text(),
+              Fixture.Find<QAction>("miBookmark")->text());
     EXPECT_EQ(ListShown(), (QStringList{QStringLiteral("TBO John3:16-18 John"),
                                         QStringLiteral("TBO Ps23 Psalm"), QStringLiteral("ТБК Быт2 Бытие")}));
-    EXPECT_EQ(Window->HistoryLB->currentRow(), 0);
+    EXPECT_EQ(Child<QListWidget>(*Window, "HistoryLB")->currentRow(), 0);
 
     // Enter opens the chosen bookmark.
-    Window->HistoryLB->setCurrentRow(0);
-    QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
-    EXPECT_FALSE(Window->HistoryPanel->isVisible());
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
+    Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(0);
+    QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
+    EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
 
     // A double click does too.
     Fixture.Trigger("miBookmark");
-    Window->HistoryLB->setCurrentRow(1);
-    QTest::mouseDClick(Window->HistoryLB->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       Window->HistoryLB->visualItemRect(Window->HistoryLB->item(1)).center());
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 19 23 1 0 $$$", 0), 0u);
+    Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(1);
+    QTest::mouseDClick(Child<QListWidget>(*Window, "HistoryLB")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       Child<QListWidget>(*Window, "HistoryLB")
+                           ->visualItemRect(Child<QListWidget>(*Window, "HistoryLB")->item(1))
+                           .center());
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 19 23 1 0 $$$", 0), 0u);
 
     // Delete removes the last entry at once and selects the new last one.
     Fixture.Trigger("miBookmark");
-    Window->HistoryLB->setCurrentRow(2);
-    QTest::keyClick(Window->HistoryLB, Qt::Key_Delete);
+    Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(2);
+    QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Delete);
     EXPECT_EQ(ListShown(),
               (QStringList{QStringLiteral("TBO John3:16-18 John"), QStringLiteral("TBO Ps23 Psalm")}));
-    EXPECT_EQ(Window->HistoryLB->currentRow(), 1);
-    EXPECT_TRUE(Window->HistoryPanel->isVisible());
+    EXPECT_EQ(Child<QListWidget>(*Window, "HistoryLB")->currentRow(), 1);
+    EXPECT_TRUE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:16-18 John $$$ go other66 43 3 16 18",
                                   "TBO Ps23 Psalm $$$ go other66 19 23 1 0"}));
 
     // F6 again closes the list.
     Fixture.Trigger("miBookmark");
-    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+    EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
 }
 
 TEST_F(BookmarksTest, DeleteInTheHistoryListDeletesNothing) {
     Window->ProcessCommand("go other66 43 3 16 18");
     BookmarkPage("John");
     Window->ProcessCommand("go other66 19 23");
-    const std::vector<std::string> history = Window->History.Lines();
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
 
     Fixture.Trigger("miHistory");
-    ASSERT_TRUE(Window->HistoryPanel->isVisible());
-    const int shown = Window->HistoryLB->count();
-    QTest::keyClick(Window->HistoryLB, Qt::Key_Delete);
-    EXPECT_EQ(Window->HistoryLB->count(), shown);
-    EXPECT_EQ(Window->History.Lines(), history);
-    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+    ASSERT_TRUE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
+    const int shown = Child<QListWidget>(*Window, "HistoryLB")->count();
+    QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Delete);
+    EXPECT_EQ(Child<QListWidget>(*Window, "HistoryLB")->count(), shown);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
+    EXPECT_EQ(Window->Bookmarks().Count(), 1);
 }
 
 TEST_F(BookmarksTest, AnEmptyListDoesNotOpenAndShiftClickBookmarksThePassage) {
     Window->ProcessCommand("go other66 43 3 16 18");
     Fixture.Trigger("miBookmark");
-    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+    EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
 
-    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_FALSE(Window->HistoryPanel->isVisible());
-    ASSERT_TRUE(Window->MemoPanel->isVisible());
-    EXPECT_EQ(Window->MemoPanelLabel->text(), QStringLiteral("Поставить закладку  \"TBO John3:16-18\""));
+    QTest::mouseClick(Child<QToolButton>(*Window, "BookmarkButton"), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
+    ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*Window, "MemoPanelLabel")->text(),
+              QStringLiteral("Поставить закладку  \"TBO John3:16-18\""));
     ClickMemoOK(*Window);
 
     // Shift+click never lists, even when there is something to list; a plain click does.
-    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_FALSE(Window->HistoryPanel->isVisible());
-    Window->MemoCancelButton->click();
-    QTest::mouseClick(Window->BookmarkButton, Qt::LeftButton);
-    EXPECT_TRUE(Window->HistoryPanel->isVisible());
+    QTest::mouseClick(Child<QToolButton>(*Window, "BookmarkButton"), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
+    Child<QPushButton>(*Window, "MemoCancelButton")->click();
+    QTest::mouseClick(Child<QToolButton>(*Window, "BookmarkButton"), Qt::LeftButton);
+    EXPECT_TRUE(Child<QFrame>(*Window, "HistoryPanel")->isVisible());
 }
 
 TEST_F(BookmarksTest, DescriptionsKeepEveryLetterAndTheirDollarsAcrossARestart) {
@@ -270,10 +279,11 @@ TEST_F(BookmarksTest, DescriptionsKeepEveryLetterAndTheirDollarsAcrossARestart) 
             << row.Typed;
 
     // The bookmark with dollars in its description opens as any other.
-    Window->HistoryLB->setCurrentRow(
-        static_cast<int>(shown.indexOf(QStringLiteral("TBO John3:16-18 price $$$ and $$$$ more"))));
-    QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
+    Child<QListWidget>(*Window, "HistoryLB")
+        ->setCurrentRow(
+            static_cast<int>(shown.indexOf(QStringLiteral("TBO John3:16-18 price $$$ and $$$$ more"))));
+    QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go other66 43 3 16 18 $$$", 0), 0u);
 }
 
 TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
@@ -288,11 +298,11 @@ TEST_F(BookmarksTest, AFileOf200000BookmarksLoadsSortedWithoutDuplicates) {
         bytes += line + "\r\n";
     Fixture.WriteConfigFile(BookmarksFile, bytes);
     Window = &Fixture.Open();
-    ASSERT_EQ(Window->BookmarkList.Count(), 200000);
-    for (int i = 1; i < Window->BookmarkList.Count(); ++i)
-        ASSERT_LT(
-            Window->BookmarkList.Collator().Compare(Window->BookmarkList[i - 1], Window->BookmarkList[i]), 0);
-    EXPECT_GE(Window->BookmarkList.IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
+    ASSERT_EQ(Window->Bookmarks().Count(), 200000);
+    for (int i = 1; i < Window->Bookmarks().Count(); ++i)
+        ASSERT_LT(Window->Bookmarks().Collator().Compare(Window->Bookmarks()[i - 1], Window->Bookmarks()[i]),
+                  0);
+    EXPECT_GE(Window->Bookmarks().IndexOf("TBO Ps7 Note $$$ go other66 19 8"), 0);
 }
 
 } // namespace

@@ -53,10 +53,9 @@ TEST_F(ChapterPageTest, HeadingAndCaptionsFollowThePassageShown) {
         const std::string heading = test.Heading;
         EXPECT_EQ(Page().rfind("<title>" + heading + "</title>", 0), 0u) << test.Command;
         EXPECT_NE(Page().find("<h1>" + heading + "</h1>"), std::string::npos) << test.Command;
-        EXPECT_EQ(Window->Browser->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
+        EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QString::fromLatin1(test.Heading)) << test.Command;
         EXPECT_EQ(CurrentTabText(*Window), QString::fromLatin1(test.Tab)) << test.Command;
-        EXPECT_EQ(Window->windowTitle(),
-                  Window->ApplicationTitle + QStringLiteral(" — ") + QString::fromLatin1(test.Window))
+        EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — ") + QString::fromLatin1(test.Window))
             << test.Command;
     }
 }
@@ -78,7 +77,7 @@ TEST_F(ChapterPageTest, BookThatIsNoBibleSeparatesParagraphsAndShowsNoCrossRefer
     Window->Xrefs.Assign({{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}});
     Show("go book 1 1");
 
-    EXPECT_EQ(Window->Settings.LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
     EXPECT_NE(Page().find("<P>\r\n<a name=\"2\">"), std::string::npos);
     EXPECT_EQ(Page().find("<font size=-1>"), std::string::npos);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("and kept in a drawer")));
@@ -120,7 +119,7 @@ TEST(ChapterPageFontTest, EmptyFontNameLeavesNoFontTags) {
     TMainForm& window = fixture.Open();
     window.ProcessCommand("go other66 1 1");
 
-    ASSERT_TRUE(window.MainBook.DesiredFontName.empty());
+    ASSERT_TRUE(window.OpenModule().DesiredFontName.empty());
     const std::string page = PageHtml(window);
     EXPECT_EQ(page.find("<F>"), std::string::npos);
     EXPECT_EQ(page.find("</F>"), std::string::npos);
@@ -132,7 +131,7 @@ TEST_F(ChapterPageTest, ViewerDecodesTheModulesCodePage) {
     Show("go canon66 1 1");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("В начале этого образца был создан свет")));
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("ТБК Быт1"));
-    EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — ТБК Бытие 1"));
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — ТБК Бытие 1"));
 
     Show("go other66 1 1");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("a café in Zoë's street")));
@@ -147,8 +146,8 @@ TEST_F(ChapterPageTest, MemosAppearUnderTheirVersesInTheHighlightColour) {
     Show("go other66 43 3");
 
     for (int v = 1; v <= 10; ++v) {
-        const std::string expected = "<BR><font color=\"" + Window->Settings.SelTextColor + "\">memo " +
-                                     std::to_string(v) + "</font><BR>";
+        const std::string expected = "<BR><font color=\"" + Window->ReaderSettings().SelTextColor +
+                                     "\">memo " + std::to_string(v) + "</font><BR>";
         EXPECT_NE(VerseHtml(v).find(expected), std::string::npos) << VerseHtml(v);
         EXPECT_EQ(VerseHtml(v).find("memo", VerseHtml(v).find("memo") + 1), std::string::npos) << v;
     }
@@ -214,11 +213,11 @@ TEST_F(CrossReferencesTest, TargetsOutsideTheModuleAreLeftOutAndThePageStaysWell
 
 TEST_F(CrossReferencesTest, ClickOnACrossReferenceOpensThePlace) {
     Show("go other66 43 3");
-    Window->Browser->ScrollToAnchor("16");
+    ViewerOf(*Window)->ScrollToAnchor("16");
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Rom8:28")));
 
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 45 8 28 0 $$$TBO, Romans 8:28");
-    EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Romans 8"));
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 45 8 28 0 $$$TBO, Romans 8:28");
+    EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QStringLiteral("Romans 8"));
 }
 
 } // namespace

@@ -36,9 +36,9 @@ protected:
     // Runs a command as a link, a tab or the history would, and gives what was recorded.
     std::string Show(const std::string& command) {
         Window->ProcessCommand(command);
-        return Window->History.Lines().back();
+        return Window->HistoryEntries().Lines().back();
     }
-    QString Title() const { return Window->Browser->DocumentTitle(); }
+    QString Title() const { return ViewerOf(*Window)->DocumentTitle(); }
 
     TWindowFixture Fixture;
     TMainForm* Window = nullptr;
@@ -63,12 +63,12 @@ TEST_F(CommandsTest, GoCommandWithOneToFourNumbersShowsAndRecordsTheNormalisedFo
     };
     for (const TCase& test : cases) {
         EXPECT_EQ(Show(test.Command), test.Recorded) << test.Command;
-        EXPECT_EQ(Window->Tabs[0].Command, test.Recorded) << test.Command;
-        EXPECT_EQ(Window->Settings.LastAddress, test.Recorded) << test.Command;
+        EXPECT_EQ(Window->ReadingTabs()[0].Command, test.Recorded) << test.Command;
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, test.Recorded) << test.Command;
         EXPECT_EQ(Title(), QString::fromLatin1(test.Title)) << test.Command;
         EXPECT_EQ(Window->PageFirstVerse, test.FirstVerse) << test.Command;
         EXPECT_EQ(Window->PageLastVerse, test.LastVerse) << test.Command;
-        EXPECT_EQ(Window->PageKind, TPageKind::Chapter) << test.Command;
+        EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter) << test.Command;
     }
 }
 
@@ -104,24 +104,24 @@ TEST_F(CommandsTest, UnknownModuleFallsBackToThePreviousPlaceWithoutAMessage) {
     EXPECT_EQ(Show("go nosuchmodule 1 1 2 4"), "go other66 19 23 2 4 $$$TBO, Psalms 23:2-4");
     EXPECT_EQ(Show("go /no/such/folder/versaro.ini 5 1"), "go other66 19 23 1 0 $$$TBO, Psalms 23");
     EXPECT_EQ(Fixture.MessagesSeen.size(), messages);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
 }
 
 TEST_F(CommandsTest, NumberWordThatIsNoIntegerIsReportedBeforeAnythingChanges) {
     Show("go other66 19 23");
-    const std::vector<std::string> history = Window->History.Lines();
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
 
     EXPECT_THROW(Window->ProcessCommand("go canon66 1 x"), std::exception);
-    EXPECT_EQ(Window->History.Lines(), history);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
 }
 
 TEST_F(CommandsTest, ModuleTokenThatIsAPathOpensThatDescriptor) {
     const std::string descriptor = Fixture.ProgramFolder() + "canon66/versaro.ini";
     Show("go " + descriptor + " 1 2");
 
-    EXPECT_EQ(Window->MainBook.IniFile, descriptor);
-    EXPECT_EQ(Window->Settings.LastAddress.rfind("go canon66 1 2 1 0 $$$", 0), 0u);
+    EXPECT_EQ(Window->OpenModule().IniFile, descriptor);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress.rfind("go canon66 1 2 1 0 $$$", 0), 0u);
 }
 
 TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderThenTheSecond) {
@@ -155,11 +155,11 @@ TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
     Show(command);
 
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Plain words")));
-    EXPECT_EQ(Window->PageKind, TPageKind::File);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("garden notes.htm"));
-    EXPECT_EQ(Window->windowTitle(), Window->ApplicationTitle + QStringLiteral(" — Notes on the garden"));
-    EXPECT_EQ(Window->History.Lines().back(), command);
-    EXPECT_EQ(Window->Tabs[0].Command, command);
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Versaro — Notes on the garden"));
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), command);
+    EXPECT_EQ(Window->ReadingTabs()[0].Command, command);
 }
 
 TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) {
@@ -168,29 +168,29 @@ TEST_F(CommandsTest, FileCommandOfAModuleOpensTheModuleAndColoursTheFoundWords) 
         "file " + Fixture.ProgramFolder() + "pages/found.htm ***other66 $$$Results (1)";
     Show(command);
 
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
-    EXPECT_NE(PageHtml(*Window).find("the <font color=\"" + Window->Settings.SelTextColor +
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
+    EXPECT_NE(PageHtml(*Window).find("the <font color=\"" + Window->ReaderSettings().SelTextColor +
                                      "\">green</font> field"),
               std::string::npos);
-    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
     EXPECT_EQ(CurrentTabText(*Window), QStringLiteral("Results"));
-    EXPECT_EQ(Window->History.Lines().back(), command);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), command);
 }
 
 TEST_F(CommandsTest, FileCommandForAMissingFileShowsTheMessageAndChangesNothing) {
     Show("go other66 19 23");
     const std::string page = PageHtml(*Window);
-    const std::vector<std::string> history = Window->History.Lines();
-    const std::string tabCommand = Window->Tabs[0].Command;
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
+    const std::string tabCommand = Window->ReadingTabs()[0].Command;
 
     Window->ProcessCommand("file /no/such/page.htm $$$Gone");
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("/no/such/page.htm")));
     EXPECT_EQ(PageHtml(*Window), page);
-    EXPECT_EQ(Window->History.Lines(), history);
-    EXPECT_EQ(Window->Tabs[0].Command, tabCommand);
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
+    EXPECT_EQ(Window->ReadingTabs()[0].Command, tabCommand);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
 }
 
 TEST_F(CommandsTest, PageKindFollowsThePageOnScreenWhetherTheCommandSucceedsOrFails) {
@@ -224,7 +224,7 @@ TEST_F(CommandsTest, PageKindFollowsThePageOnScreenWhetherTheCommandSucceedsOrFa
         Window->ProcessCommand(test.Start);
         const std::string html = PageHtml(*Window);
         Window->ProcessCommand(test.Command);
-        EXPECT_EQ(Window->PageKind, test.Want) << test.Name;
+        EXPECT_EQ(Window->PageKindShown(), test.Want) << test.Name;
         if (test.Want == (test.Start == filePage ? TPageKind::File : TPageKind::Chapter) &&
             test.Command.find("hollow") != std::string::npos) {
             EXPECT_EQ(PageHtml(*Window), html) << test.Name << ": the page stayed";
@@ -234,42 +234,42 @@ TEST_F(CommandsTest, PageKindFollowsThePageOnScreenWhetherTheCommandSucceedsOrFa
 
 TEST_F(CommandsTest, VerbIsCaseSensitive) {
     Show("go other66 19 23");
-    const std::vector<std::string> history = Window->History.Lines();
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
 
     EXPECT_TRUE(Window->ProcessCommand("Go other66 1 1"));
     EXPECT_TRUE(Window->ProcessCommand("GO other66 1 1"));
-    EXPECT_EQ(Window->History.Lines(), history);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
     EXPECT_FALSE(Window->ProcessCommand(""));
 }
 
 TEST_F(CommandsTest, SameCommandAgainKeepsTheScrollPositionAnotherStartsAtItsVerse) {
     Show("go other66 43 3 12");
-    const int atVerse12 = Window->Browser->Position();
+    const int atVerse12 = ViewerOf(*Window)->Position();
     ASSERT_GT(atVerse12, 0);
     EXPECT_TRUE(Fixture.ViewerText().mid(atVerse12).startsWith(QStringLiteral("12 John 3:12")));
 
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
-    Window->ProcessCommand(Window->Settings.LastAddress); // as a display toggle does
-    EXPECT_EQ(Window->Browser->Position(), readOn);
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
+    Window->ProcessCommand(Window->ReaderSettings().LastAddress); // as a display toggle does
+    EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
 
     Show("go other66 43 3");
-    EXPECT_EQ(Window->Browser->Position(), 0);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), 0);
 }
 
 TEST_F(CommandsTest, BareFileNameLoadsFromTheViewersFolderAndIsNotRecorded) {
     Fixture.WriteProgramFile("pages/one.htm", "<title>One</title><p>first page");
     Fixture.WriteProgramFile("pages/two.htm", "<title>Two</title><p>second page");
     Show("file " + Fixture.ProgramFolder() + "pages/one.htm $$$One");
-    const std::vector<std::string> history = Window->History.Lines();
+    const std::vector<std::string> history = Window->HistoryEntries().Lines();
 
     Window->ProcessCommand("two.htm");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("second page")));
     Window->ProcessCommand("missing.htm");
     Window->ProcessCommand("sub/one.htm"); // a folder part and no verb: nothing
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("second page")));
-    EXPECT_EQ(Window->History.Lines(), history);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), history);
 }
 
 // --- Links in the page
@@ -301,8 +301,8 @@ TEST_F(LinksTest, ClickOnAGoLinkOpensThePlaceInTheCurrentTab) {
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Shepherd psalm")));
 
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
-    EXPECT_EQ(Window->MainTabs->count(), 1);
-    EXPECT_EQ(Window->Tabs[0].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 1);
+    EXPECT_EQ(Window->ReadingTabs()[0].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
 }
 
 // NewButtonClick belongs to the reading tabs; this test needs them to work.
@@ -310,11 +310,11 @@ TEST_F(LinksTest, ShiftClickOnAGoLinkOpensThePlaceInANewTab) {
     Window->LastShiftState = Qt::ShiftModifier; // as the key handler records a held Shift
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Shepherd psalm"), Qt::ShiftModifier));
 
-    ASSERT_EQ(Window->MainTabs->count(), 2);
-    EXPECT_EQ(Window->MainTabs->currentIndex(), 1);
+    ASSERT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->currentIndex(), 1);
     EXPECT_EQ(Title(), QStringLiteral("Psalms 23"));
-    EXPECT_EQ(Window->Tabs[0].Command, LinksPage);
-    EXPECT_EQ(Window->Tabs[1].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
+    EXPECT_EQ(Window->ReadingTabs()[0].Command, LinksPage);
+    EXPECT_EQ(Window->ReadingTabs()[1].Command, "go other66 19 23 1 0 $$$TBO, Psalms 23");
 }
 
 TEST_F(LinksTest, WebLinkSaysItGoesOnlineAndHandsTheAddressToTheDesktop) {
@@ -323,7 +323,7 @@ TEST_F(LinksTest, WebLinkSaysItGoesOnlineAndHandsTheAddressToTheDesktop) {
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("http://example.org/garden")));
     EXPECT_EQ(Shell.Opened, QStringList{QStringLiteral("http://example.org/garden")});
-    EXPECT_EQ(Window->History.Lines().back(), LinksPage); // the page stays
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), LinksPage); // the page stays
 }
 
 TEST_F(LinksTest, MailLinkGoesToTheDesktopWithoutAMessage) {
@@ -338,11 +338,11 @@ TEST_F(LinksTest, MailLinkGoesToTheDesktopWithoutAMessage) {
 TEST_F(CommandsTest, NextAndPreviousChapterCrossBookBoundaries) {
     Show("go other66 1 3");
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 2 1 1 0 $$$TBO, Exodus 1");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 2 1 1 0 $$$TBO, Exodus 1");
     Fixture.Trigger("miPrevChapter");
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 3 1 0 $$$TBO, Genesis 3");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 1 3 1 0 $$$TBO, Genesis 3");
     Fixture.Trigger("miPrevChapter");
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 2 1 0 $$$TBO, Genesis 2");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 1 2 1 0 $$$TBO, Genesis 2");
 }
 
 TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
@@ -354,7 +354,7 @@ TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
     EXPECT_TRUE(previous->toolTip().isEmpty());
     EXPECT_TRUE(next->isEnabled());
     Fixture.Trigger("miPrevChapter"); // the menu item is never disabled: its handler asks the button
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 1 1 3 0 $$$TBO, Genesis 1:3");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 1 1 3 0 $$$TBO, Genesis 1:3");
 
     Show("go other66 66 2");
     EXPECT_FALSE(next->isEnabled());
@@ -362,7 +362,7 @@ TEST_F(CommandsTest, ChapterButtonsAreDisabledWithoutHintAtTheEndsOfTheModule) {
     EXPECT_TRUE(previous->isEnabled());
     EXPECT_TRUE(previous->toolTip().endsWith(QStringLiteral("(Ctrl+F1)"))); // enabled again, with its hint
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->Settings.LastAddress, "go other66 66 2 1 0 $$$TBO, Revelation 2");
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, "go other66 66 2 1 0 $$$TBO, Revelation 2");
 
     Show("go other66 66 1");
     EXPECT_TRUE(next->isEnabled());
@@ -384,8 +384,8 @@ TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
     Show("go other66 1 1");
     for (int i = 0; i < 5; ++i) {
         Window->ShowRandomPassage();
-        const TBible& book = Window->MainBook;
-        ASSERT_EQ(Window->Settings.LastAddress.rfind("go other66 ", 0), 0u);
+        const TBible& book = Window->OpenModule();
+        ASSERT_EQ(Window->ReaderSettings().LastAddress.rfind("go other66 ", 0), 0u);
         EXPECT_EQ(Window->PageFirstVerse, 1);
         EXPECT_EQ(Window->PageLastVerse, book.VerseCount);
         EXPECT_GE(Window->PageStartVerse, 1);
@@ -395,18 +395,18 @@ TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
 
 TEST_F(CommandsTest, TheSamePlaceTypedAgainAfterScrollingAwayScrollsToItsVerse) {
     Show("go other66 43 3 12 0"); // as a typed reference asks for it
-    const int atVerse12 = Window->Browser->Position();
+    const int atVerse12 = ViewerOf(*Window)->Position();
     ASSERT_GT(atVerse12, 0);
 
-    Window->Browser->ScrollToAnchor("15");
+    ViewerOf(*Window)->ScrollToAnchor("15");
     Show("go other66 43 3 12 0");
-    EXPECT_EQ(Window->Browser->Position(), atVerse12);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), atVerse12);
 
     // The page shown again in its stored form, as a display option does, stays where it is.
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
-    Window->ProcessCommand(Window->History.Lines().back());
-    EXPECT_EQ(Window->Browser->Position(), readOn);
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
+    Window->ProcessCommand(Window->HistoryEntries().Lines().back());
+    EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
 }
 
 TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
@@ -414,10 +414,10 @@ TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
     fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = go other66 43 3 12 0 $$$TBO, John 3:12\r\n");
     TMainForm& window = fixture.Open();
     ASSERT_EQ(window.PageStartVerse, 12);
-    EXPECT_GT(window.Browser->Position(), 0);
+    EXPECT_GT(ViewerOf(window)->Position(), 0);
     EXPECT_TRUE(
-        fixture.ViewerText().mid(window.Browser->Position()).startsWith(QStringLiteral("12 John 3:12")))
-        << fixture.ViewerText().mid(window.Browser->Position(), 40).toStdString();
+        fixture.ViewerText().mid(ViewerOf(window)->Position()).startsWith(QStringLiteral("12 John 3:12")))
+        << fixture.ViewerText().mid(ViewerOf(window)->Position(), 40).toStdString();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_F(ContextMenuTest, TheVerseUnderARightClickCaptionsTheVerseItems) {
         EXPECT_EQ(Caption("miCopyVerse"), QStringLiteral("Копировать  \"") + reference + QLatin1Char('"'));
         EXPECT_TRUE(Enabled("miAddBookmark"));
         EXPECT_TRUE(Enabled("miAddMemo"));
-        EXPECT_TRUE(Window->BrowserPopupMenu->isVisible());
+        EXPECT_TRUE(Child<QMenu>(*Window, "BrowserPopupMenu")->isVisible());
         CloseContextMenu(*Window);
     }
 }
@@ -117,11 +117,11 @@ TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected)
 
     // A triple click selects the verse's line: only that verse is offered.
     const QPoint point = PointOf(*Window, At("good Shepherd"));
-    QWidget* viewport = Window->Browser->viewport();
+    QWidget* viewport = ViewerOf(*Window)->viewport();
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
-    ASSERT_TRUE(
-        Window->Browser->textCursor().selectedText().contains(QStringLiteral("good Shepherd knows the way")));
+    ASSERT_TRUE(ViewerOf(*Window)->textCursor().selectedText().contains(
+        QStringLiteral("good Shepherd knows the way")));
     RightClickOn(*Window, QStringLiteral("good Shepherd"));
     EXPECT_EQ(Window->PopupFirstVerse, 3);
     EXPECT_EQ(Window->PopupLastVerse, 3);
@@ -179,7 +179,9 @@ TEST_F(ContextMenuTest, TheCopiedItemsCarryTheCaptionsOfTheMainMenu) {
     EXPECT_EQ(Caption("miDupXref"), Caption("miXref"));
     EXPECT_EQ(Fixture.Find<QMenu>("miDupFavorites")->title(), Fixture.Find<QMenu>("miFavorites")->title());
     for (int slot = 0; slot < 10; ++slot)
-        EXPECT_EQ(Window->miDupHot[slot]->text(), Window->miHot[slot]->text()) << slot;
+        EXPECT_EQ(Child<QAction>(*Window, SlotName("miDupHot", slot))->text(),
+                  Child<QAction>(*Window, SlotName("miHot", slot))->text())
+            << slot;
     CloseContextMenu(*Window);
 }
 

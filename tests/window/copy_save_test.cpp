@@ -42,15 +42,15 @@ protected:
     // Selects the viewer's text from the first occurrence of from to the end of the first
     // occurrence of to after it, as a reader drags the mouse.
     void Select(const QString& from, const QString& to, bool backwards = false) {
-        const QString text = Window->Browser->document()->toPlainText();
+        const QString text = ViewerOf(*Window)->document()->toPlainText();
         const int start = static_cast<int>(text.indexOf(from));
         const int end = static_cast<int>(text.indexOf(to, start) + to.size());
         ASSERT_GE(start, 0);
         ASSERT_GT(end, start);
-        QTextCursor cursor(Window->Browser->document());
+        QTextCursor cursor(ViewerOf(*Window)->document());
         cursor.setPosition(backwards ? end : start);
         cursor.setPosition(backwards ? start : end, QTextCursor::KeepAnchor);
-        Window->Browser->setTextCursor(cursor);
+        ViewerOf(*Window)->setTextCursor(cursor);
     }
 
     TWindowFixture Fixture;
@@ -83,7 +83,7 @@ TEST_F(CopySaveTest, CopyWithoutSelectionTakesTheShownVersesWithTheirReference) 
 
 TEST_F(CopySaveTest, CopyOfAWholeChapterEndsWithTheRangeReference) {
     Show("go other66 43 3 4 9");
-    Window->CopyButton->click();
+    Child<QToolButton>(*Window, "CopyButton")->click();
 
     const QString text = Clipboard();
     EXPECT_TRUE(text.startsWith(QStringLiteral(" 4 John 3:4 "))) << text.toStdString();
@@ -142,15 +142,16 @@ class SaveTest : public CopySaveTest {
 protected:
     void SetUp() override {
         CopySaveTest::SetUp();
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString& filter) {
-            Proposed << initial;
-            Filters << filter;
-            return Chosen;
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString& filter) {
+                         Proposed << initial;
+                         Filters << filter;
+                         return Chosen;
+                     });
     }
     std::string PageBytes() const {
         std::string bytes;
-        for (const std::string& line : Window->PageLines)
+        for (const std::string& line : Window->PageText())
             bytes += line + "\r\n";
         return bytes;
     }
@@ -182,7 +183,7 @@ TEST_F(SaveTest, SavedFileHoldsThePageBytesUnderTheProposedName) {
 TEST_F(SaveTest, NextSaveProposesTheLastFolderAndShutDownKeepsIt) {
     Show("go other66 43 3 16 18");
     Chosen = Target.filePath(QStringLiteral("first.htm"));
-    Window->SaveButton->click();
+    Child<QToolButton>(*Window, "SaveButton")->click();
     Show("go other66 43 2");
     Chosen = Target.filePath(QStringLiteral("second.htm"));
     Fixture.Trigger("miSave");
@@ -215,24 +216,27 @@ TEST_F(SaveTest, AFolderOfAnyLettersIsRememberedAndTheOpenDialogStartsThere) {
             << row.Folder;
 
         Window = &Fixture.Open();
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
-            Proposed << initial;
-            return QString();
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString&) {
+                         Proposed << initial;
+                         return QString();
+                     });
         QString openedIn;
-        Window->AskOpenFileName = [&openedIn](QWidget*, const QString& start, const QString&) {
-            openedIn = start;
-            return QString();
-        };
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [&openedIn](QWidget*, const QString& start, const QString&) {
+                         openedIn = start;
+                         return QString();
+                     });
         Show("go other66 43 3");
         Fixture.Trigger("miSave");
         EXPECT_EQ(Proposed.last(), folder + QStringLiteral("/John 3.htm")) << row.Folder;
         Fixture.Trigger("miOpen");
         EXPECT_EQ(openedIn, folder + QStringLiteral("/")) << row.Folder;
-        Window->AskSaveFileName = [this](QWidget*, const QString& initial, const QString&) {
-            Proposed << initial;
-            return Chosen;
-        };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this](QWidget*, const QString& initial, const QString&) {
+                         Proposed << initial;
+                         return Chosen;
+                     });
     }
 }
 
@@ -242,7 +246,8 @@ TEST_F(SaveTest, CancelledDialogWritesNothing) {
     Fixture.Trigger("miSave");
 
     EXPECT_EQ(Proposed.size(), 1);
-    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->ReaderSettings().SaveDirectory,
+              QFile::encodeName(QDir::homePath()).toStdString() + "/");
     EXPECT_TRUE(QDir(Target.path()).isEmpty());
 }
 
@@ -253,7 +258,8 @@ TEST_F(SaveTest, WriteFailureIsReportedAndTheFolderStays) {
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("page.htm")));
-    EXPECT_EQ(Window->Settings.SaveDirectory, QFile::encodeName(QDir::homePath()).toStdString() + "/");
+    EXPECT_EQ(Window->ReaderSettings().SaveDirectory,
+              QFile::encodeName(QDir::homePath()).toStdString() + "/");
 }
 
 // --- Open and help
@@ -262,22 +268,23 @@ TEST_F(CopySaveTest, OpeningAFileTwiceShowsItAndRecordsItOnce) {
     Fixture.WriteProgramFile("letters/letter.htm", "<title>Letter</title><p>Dear friend,");
     const QString file = QString::fromStdString(Fixture.ProgramFolder() + "letters/letter.htm");
     QStringList folders;
-    Window->AskOpenFileName = [&](QWidget*, const QString& folder, const QString&) {
-        folders << folder;
-        return file;
-    };
+    AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                 [&](QWidget*, const QString& folder, const QString&) {
+                     folders << folder;
+                     return file;
+                 });
     Show("go other66 43 3");
-    const int before = Window->History.Count();
+    const int before = Window->HistoryEntries().Count();
 
-    Window->OpenButton->click();
+    Child<QToolButton>(*Window, "OpenButton")->click();
     Show("go other66 43 2");
     Fixture.Trigger("miOpen");
 
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Dear friend,")));
-    EXPECT_EQ(Window->PageKind, TPageKind::File);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
     const std::string entry = "file " + file.toStdString() + " $$$" + file.toStdString();
-    EXPECT_EQ(Window->History.Lines().back(), entry);
-    EXPECT_EQ(Window->History.Count(), before + 2); // the file once, and John 4
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), entry);
+    EXPECT_EQ(Window->HistoryEntries().Count(), before + 2); // the file once, and John 4
     // The folder last saved to first (the home folder before any save), then the folder of
     // the file opened.
     EXPECT_EQ(folders, (QStringList{QDir::homePath() + QStringLiteral("/"),
@@ -291,13 +298,13 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
     };
     for (const TCase test : {TCase{"Russian.lng", "indexrus.htm"}, TCase{"English.lng", "indexeng.htm"}}) {
         Window->ApplyLanguage(test.LanguageFile);
-        Window->HelpButton->click();
+        Child<QToolButton>(*Window, "HelpButton")->click();
 
-        EXPECT_EQ(Window->History.Lines().back(), "file " + Fixture.ProgramFolder() + "help/" +
-                                                      test.HelpFile + " $$$" +
-                                                      Window->Lang.GetValue("MainForm.HelpButton.Hint"))
+        EXPECT_EQ(Window->HistoryEntries().Lines().back(),
+                  "file " + Fixture.ProgramFolder() + "help/" + test.HelpFile + " $$$" +
+                      Window->Language().GetValue("MainForm.HelpButton.Hint"))
             << test.LanguageFile;
-        EXPECT_EQ(Window->PageKind, TPageKind::File);
+        EXPECT_EQ(Window->PageKindShown(), TPageKind::File);
         EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << test.LanguageFile;
     }
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Versaro")));
@@ -306,7 +313,7 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
 TEST_F(CopySaveTest, MissingHelpPageIsReported) {
     Fixture.RemoveProgramFile("help/indexrus.htm");
     Window->ApplyLanguage("Russian.lng");
-    Window->HelpButton->click();
+    Child<QToolButton>(*Window, "HelpButton")->click();
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("indexrus.htm")));

@@ -24,12 +24,12 @@ const TConfirmedEntry ConfirmedEntries[] = {
     {"Bookmark",
      [](TMainForm& window) {
          window.ProcessCommand("go other66 43 3 16 18");
-         window.miAddPassageBookmark->trigger();
+         Child<QAction>(window, "miAddPassageBookmark")->trigger();
          TypeInMemoPanel(window, QStringLiteral("kept"));
          ClickMemoOK(window);
      },
      BookmarksFile, ListFile({"TBO John3:16-18 kept $$$ go other66 43 3 16 18"}),
-     [](const TMainForm& window) { return window.BookmarkList.Count(); }},
+     [](const TMainForm& window) { return window.Bookmarks().Count(); }},
     {"Memo",
      [](TMainForm& window) {
          window.ProcessCommand("go other66 43 3");
@@ -39,7 +39,7 @@ const TConfirmedEntry ConfirmedEntries[] = {
          ClickMemoOK(window);
      },
      MemosFile, ListFile({"TBO John3:3 $$$kept"}),
-     [](const TMainForm& window) { return window.MemoList.Count(); }},
+     [](const TMainForm& window) { return window.Memos().Count(); }},
 };
 
 // Names the case in test lists instead of dumping its bytes.

@@ -33,33 +33,38 @@ struct TEdit {
 };
 
 void SelectInMemo(TMainForm& window, int from, int to) {
-    QTextCursor cursor = window.Memo1->textCursor();
+    QTextCursor cursor = Child<QPlainTextEdit>(window, "Memo1")->textCursor();
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    window.Memo1->setTextCursor(cursor);
+    Child<QPlainTextEdit>(window, "Memo1")->setTextCursor(cursor);
 }
 
 const TEdit Edits[] = {
-    {"typed reference", [](TMainForm& w) { QTest::keyClick(w.Browser, Qt::Key_F2); },
-     [](TMainForm& w) -> QWidget* { return w.GoEdit; }, [](TMainForm& w) { return w.GoEdit->text(); },
-     [](TMainForm& w, int from, int to) { w.GoEdit->setSelection(from, to - from); },
-     [](TMainForm& w) -> QWidget* { return w.AddressPanel; }},
-    {"search query", [](TMainForm& w) { QTest::keyClick(w.Browser, Qt::Key_F3); },
-     [](TMainForm& w) -> QWidget* { return w.SearchCB; },
-     [](TMainForm& w) { return w.SearchCB->currentText(); },
-     [](TMainForm& w, int from, int to) { w.SearchCB->lineEdit()->setSelection(from, to - from); },
-     [](TMainForm& w) -> QWidget* { return w.SearchPanel; }},
+    {"typed reference", [](TMainForm& w) { QTest::keyClick(ViewerOf(w), Qt::Key_F2); },
+     [](TMainForm& w) -> QWidget* { return Child<QLineEdit>(w, "GoEdit"); },
+     [](TMainForm& w) { return Child<QLineEdit>(w, "GoEdit")->text(); },
+     [](TMainForm& w, int from, int to) { Child<QLineEdit>(w, "GoEdit")->setSelection(from, to - from); },
+     [](TMainForm& w) -> QWidget* { return Child<QFrame>(w, "AddressPanel"); }},
+    {"search query", [](TMainForm& w) { QTest::keyClick(ViewerOf(w), Qt::Key_F3); },
+     [](TMainForm& w) -> QWidget* { return Child<QComboBox>(w, "SearchCB"); },
+     [](TMainForm& w) { return Child<QComboBox>(w, "SearchCB")->currentText(); },
+     [](TMainForm& w, int from, int to) {
+         Child<QComboBox>(w, "SearchCB")->lineEdit()->setSelection(from, to - from);
+     },
+     [](TMainForm& w) -> QWidget* { return Child<QFrame>(w, "SearchPanel"); }},
     {"memo",
      [](TMainForm& w) {
          RightClickOn(w, QStringLiteral("[John 3:4]"));
          ChooseFromContextMenu(w, "miAddMemo");
      },
-     [](TMainForm& w) -> QWidget* { return w.Memo1; }, [](TMainForm& w) { return w.Memo1->toPlainText(); },
-     SelectInMemo, [](TMainForm& w) -> QWidget* { return w.MemoPanel; }},
+     [](TMainForm& w) -> QWidget* { return Child<QPlainTextEdit>(w, "Memo1"); },
+     [](TMainForm& w) { return Child<QPlainTextEdit>(w, "Memo1")->toPlainText(); }, SelectInMemo,
+     [](TMainForm& w) -> QWidget* { return Child<QFrame>(w, "MemoPanel"); }},
     {"bookmark description",
-     [](TMainForm& w) { QTest::keyClick(w.Browser, Qt::Key_F6, Qt::ControlModifier); },
-     [](TMainForm& w) -> QWidget* { return w.Memo1; }, [](TMainForm& w) { return w.Memo1->toPlainText(); },
-     SelectInMemo, [](TMainForm& w) -> QWidget* { return w.MemoPanel; }},
+     [](TMainForm& w) { QTest::keyClick(ViewerOf(w), Qt::Key_F6, Qt::ControlModifier); },
+     [](TMainForm& w) -> QWidget* { return Child<QPlainTextEdit>(w, "Memo1"); },
+     [](TMainForm& w) { return Child<QPlainTextEdit>(w, "Memo1")->toPlainText(); }, SelectInMemo,
+     [](TMainForm& w) -> QWidget* { return Child<QFrame>(w, "MemoPanel"); }},
 };
 
 // One editing key: what it does to "alpha beta" with "beta" selected, and to the clipboard.
@@ -106,16 +111,16 @@ protected:
         QTest::keyClick(widget, Qt::Key_Delete);
         QTest::keyClicks(widget, Before);
         ASSERT_EQ(edit.Text(*Window), Before) << edit.Name;
-        Chapter = Window->MainBook.CurrentChapter;
-        Address = Window->Settings.LastAddress;
+        Chapter = Window->OpenModule().CurrentChapter;
+        Address = Window->ReaderSettings().LastAddress;
     }
 
     void Select(const TEdit& edit, int from, int to) const { edit.Select(*Window, from, to); }
 
     // No window command ran: the same place, no preview, the panel still open.
     void ExpectNoWindowCommand(const TEdit& edit, const char* key) const {
-        EXPECT_EQ(Window->MainBook.CurrentChapter, Chapter) << edit.Name << ", " << key;
-        EXPECT_EQ(Window->Settings.LastAddress, Address) << edit.Name << ", " << key;
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, Chapter) << edit.Name << ", " << key;
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, Address) << edit.Name << ", " << key;
         EXPECT_FALSE(Fixture.PreviewVisible()) << edit.Name << ", " << key;
         EXPECT_FALSE(edit.Panel(*Window)->isHidden()) << edit.Name << ", " << key;
         EXPECT_TRUE(edit.Widget(*Window)->hasFocus()) << edit.Name << ", " << key;
@@ -185,14 +190,14 @@ TEST_F(EditingKeysTest, AShortcutMatchedInAnotherLayoutStillEditsTheFocusedEdit)
     QShortcut* paste = shortcutFor(Qt::Key_V);
     ASSERT_NE(paste, nullptr);
     emit paste->activated();
-    EXPECT_EQ(Window->GoEdit->text().toStdString(), "alpha pasted");
+    EXPECT_EQ(Child<QLineEdit>(*Window, "GoEdit")->text().toStdString(), "alpha pasted");
     ExpectNoWindowCommand(typedReference, "Ctrl+V");
 
     QShortcut* cut = shortcutFor(Qt::Key_X);
     ASSERT_NE(cut, nullptr);
     Select(typedReference, 0, 5);
     emit cut->activated();
-    EXPECT_EQ(Window->GoEdit->text().toStdString(), " pasted");
+    EXPECT_EQ(Child<QLineEdit>(*Window, "GoEdit")->text().toStdString(), " pasted");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "alpha");
     ExpectNoWindowCommand(typedReference, "Ctrl+X");
 }
@@ -211,11 +216,11 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
         {"Ctrl+V opens the preview", Qt::Key_V, Qt::ControlModifier,
          [&] { return Fixture.PreviewVisible(); }},
         {"Ctrl+X goes to the next chapter", Qt::Key_X, Qt::ControlModifier,
-         [&] { return Window->MainBook.CurrentChapter == 3; }},
+         [&] { return Window->OpenModule().CurrentChapter == 3; }},
         {"Ctrl+Z goes to the previous chapter", Qt::Key_Z, Qt::ControlModifier,
-         [&] { return Window->MainBook.CurrentChapter == 1; }},
+         [&] { return Window->OpenModule().CurrentChapter == 1; }},
         {"Ctrl+A opens the address panel", Qt::Key_A, Qt::ControlModifier,
-         [&] { return !Window->AddressPanel->isHidden(); }},
+         [&] { return !Child<QFrame>(*Window, "AddressPanel")->isHidden(); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -224,9 +229,9 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
         Window->ProcessCommand("go canon66 43 2");
         Window->HidePanels();
         QApplication::clipboard()->setText(Pasted);
-        ASSERT_TRUE(Window->Browser->hasFocus());
+        ASSERT_TRUE(ViewerOf(*Window)->hasFocus());
         ASSERT_FALSE(row.Happened());
-        QTest::keyClick(Window->Browser, static_cast<Qt::Key>(row.Key), row.Modifiers);
+        QTest::keyClick(ViewerOf(*Window), static_cast<Qt::Key>(row.Key), row.Modifiers);
         EXPECT_TRUE(row.Happened());
     }
 }

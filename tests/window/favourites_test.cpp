@@ -21,8 +21,8 @@ protected:
     void SetUp() override { Window = &Fixture.Open(); }
     QStringList Entries(int slot) const {
         QStringList names;
-        for (int i = 0; i < Window->HotCB[slot]->count(); ++i)
-            names << Window->HotCB[slot]->itemText(i);
+        for (int i = 0; i < Child<QComboBox>(*Window, SlotName("HotCB", slot))->count(); ++i)
+            names << Child<QComboBox>(*Window, SlotName("HotCB", slot))->itemText(i);
         return names;
     }
     // The modules of a menu: the items that name one ("Import books..." and the Strong's toggle do not).
@@ -40,57 +40,57 @@ protected:
 
 TEST_F(FavouritesTest, ChosenFavouritesReachBothMenusAndTheirKeys) {
     Fixture.Trigger("miHotKey");
-    ASSERT_TRUE(Window->HotKeyPanel->isVisible());
-    EXPECT_EQ(Window->HotKeyLabel->text(), Fixture.Find<QAction>("miHotKey")->text());
+    ASSERT_TRUE(Child<QFrame>(*Window, "HotKeyPanel")->isVisible());
+    EXPECT_EQ(Child<QLabel>(*Window, "HotKeyLabel")->text(), Fixture.Find<QAction>("miHotKey")->text());
     // Bibles first, then the other books.
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_EQ(Entries(slot), MenuNames("miBibleModules") + MenuNames("miTextModules")) << slot;
     // The same module may sit on several slots.
-    Window->HotCB[0]->setCurrentText(Canon);
-    Window->HotCB[1]->setCurrentText(Other);
-    Window->HotCB[9]->setCurrentText(Other);
-    Window->HotKeyOKButton->click();
-    EXPECT_FALSE(Window->HotKeyPanel->isVisible());
-    EXPECT_EQ(Window->miHot[1]->text(), Other);
-    EXPECT_EQ(Window->miDupHot[1]->text(), Other);
-    EXPECT_EQ(Window->miHot[9]->text(), Other);
-    EXPECT_EQ(Window->miHot[0]->text(), Canon);
+    Child<QComboBox>(*Window, SlotName("HotCB", 0))->setCurrentText(Canon);
+    Child<QComboBox>(*Window, SlotName("HotCB", 1))->setCurrentText(Other);
+    Child<QComboBox>(*Window, SlotName("HotCB", 9))->setCurrentText(Other);
+    Child<QPushButton>(*Window, "HotKeyOKButton")->click();
+    EXPECT_FALSE(Child<QFrame>(*Window, "HotKeyPanel")->isVisible());
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 1))->text(), Other);
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miDupHot", 1))->text(), Other);
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 9))->text(), Other);
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 0))->text(), Canon);
 
     Window->ProcessCommand("go canon66 43 3 16");
     QTest::keyClick(Window, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
-    EXPECT_EQ(Window->MainBook.CurrentBook, 43); // the same place
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
+    EXPECT_EQ(Window->OpenModule().CurrentBook, 43); // the same place
     QTest::keyClick(Window, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
     QTest::keyClick(Window, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "other66");
-    Window->miDupHot[0]->trigger();
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "other66");
+    Child<QAction>(*Window, SlotName("miDupHot", 0))->trigger();
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
 }
 
 TEST_F(FavouritesTest, CancelDiscardsAndASecondOpeningCloses) {
-    const QString before = Window->miHot[2]->text();
+    const QString before = Child<QAction>(*Window, SlotName("miHot", 2))->text();
     Fixture.Trigger("miHotKey");
-    Window->HotCB[2]->setCurrentText(Other);
-    Window->HotKeyCancelButton->click();
-    EXPECT_FALSE(Window->HotKeyPanel->isVisible());
-    EXPECT_EQ(Window->miHot[2]->text(), before);
+    Child<QComboBox>(*Window, SlotName("HotCB", 2))->setCurrentText(Other);
+    Child<QPushButton>(*Window, "HotKeyCancelButton")->click();
+    EXPECT_FALSE(Child<QFrame>(*Window, "HotKeyPanel")->isVisible());
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 2))->text(), before);
 
     Fixture.Trigger("miHotKey");
-    EXPECT_EQ(Window->HotCB[2]->currentText(), before);
+    EXPECT_EQ(Child<QComboBox>(*Window, SlotName("HotCB", 2))->currentText(), before);
     Fixture.Trigger("miHotKey");
-    EXPECT_FALSE(Window->HotKeyPanel->isVisible());
+    EXPECT_FALSE(Child<QFrame>(*Window, "HotKeyPanel")->isVisible());
 }
 
 TEST_F(FavouritesTest, FavouritesAreKeptAfterARestart) {
     Fixture.Trigger("miHotKey");
-    Window->HotCB[4]->setCurrentText(Other);
-    Window->HotKeyOKButton->click();
+    Child<QComboBox>(*Window, SlotName("HotCB", 4))->setCurrentText(Other);
+    Child<QPushButton>(*Window, "HotKeyOKButton")->click();
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".HotAddress5"), QToAnsi(Other));
     Window = &Fixture.Open();
-    EXPECT_EQ(Window->miHot[4]->text(), Other);
-    EXPECT_EQ(Window->miDupHot[4]->text(), Other);
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 4))->text(), Other);
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miDupHot", 4))->text(), Other);
 }
 
 TEST_F(FavouritesTest, AFavouriteWhoseModuleIsGoneDoesNothingAndThePanelOffersTheFirstModule) {
@@ -99,17 +99,18 @@ TEST_F(FavouritesTest, AFavouriteWhoseModuleIsGoneDoesNothingAndThePanelOffersTh
                                            "tester.HotAddress4 = versaro test bible (ROMANS after acts)\r\n"
                                            "tester.LastAddress = go canon66 1 1\r\n");
     Window = &Fixture.Open();
-    EXPECT_EQ(Window->miHot[2]->text(), QStringLiteral("Gone Bible"));
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 2))->text(), QStringLiteral("Gone Bible"));
     QTest::keyClick(Window, Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(Window->MainBook.ShortPath, "canon66");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
 
     Fixture.Trigger("miHotKey");
-    EXPECT_EQ(Window->HotCB[2]->currentIndex(), 0);
+    EXPECT_EQ(Child<QComboBox>(*Window, SlotName("HotCB", 2))->currentIndex(), 0);
     // Found without regard to case; OK keeps the list's spelling.
-    EXPECT_EQ(Window->HotCB[3]->currentText(), Other);
-    Window->HotKeyOKButton->click();
-    EXPECT_EQ(Window->miHot[2]->text(), Window->HotCB[2]->itemText(0));
-    EXPECT_EQ(Window->miHot[3]->text(), Other);
+    EXPECT_EQ(Child<QComboBox>(*Window, SlotName("HotCB", 3))->currentText(), Other);
+    Child<QPushButton>(*Window, "HotKeyOKButton")->click();
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 2))->text(),
+              Child<QComboBox>(*Window, SlotName("HotCB", 2))->itemText(0));
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 3))->text(), Other);
 }
 
 } // namespace

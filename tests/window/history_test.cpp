@@ -38,7 +38,7 @@ protected:
 
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     std::vector<std::string> LastEntries(std::size_t n) const {
-        const auto& history = Window->History.Lines();
+        const auto& history = Window->HistoryEntries().Lines();
         return {history.end() - static_cast<std::ptrdiff_t>(std::min(n, history.size())), history.end()};
     }
     void ClickHistoryButton() { Fixture.Find<QToolButton>("HistoryButton")->click(); }
@@ -55,7 +55,9 @@ TEST_F(HistoryTest, PlacesAreRecordedInOrderAndARepeatedPlaceMovesToTheEnd) {
 
     Show("go other66 19 23");
     EXPECT_EQ(LastEntries(3), (std::vector<std::string>{John, Genesis, Psalm}));
-    EXPECT_EQ(std::count(Window->History.Lines().begin(), Window->History.Lines().end(), Psalm), 1);
+    EXPECT_EQ(
+        std::count(Window->HistoryEntries().Lines().begin(), Window->HistoryEntries().Lines().end(), Psalm),
+        1);
 }
 
 TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
@@ -65,8 +67,10 @@ TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
     Show(lower);
     Show(upper);
 
-    EXPECT_EQ(Window->History.Lines().back(), upper);
-    EXPECT_EQ(std::count(Window->History.Lines().begin(), Window->History.Lines().end(), lower), 0);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), upper);
+    EXPECT_EQ(
+        std::count(Window->HistoryEntries().Lines().begin(), Window->HistoryEntries().Lines().end(), lower),
+        0);
 }
 
 TEST_F(HistoryTest, At199EntriesANewPlaceDropsTheOldestAndAKnownPlaceOnlyMoves) {
@@ -75,14 +79,14 @@ TEST_F(HistoryTest, At199EntriesANewPlaceDropsTheOldestAndAKnownPlaceOnlyMoves) 
     Window->History.Assign(full);
 
     Show("go other66 43 3 16 18");
-    ASSERT_EQ(Window->History.Lines().size(), 199u);
-    EXPECT_EQ(Window->History.Lines().front(), full[1]);
-    EXPECT_EQ(Window->History.Lines().back(), John);
+    ASSERT_EQ(Window->HistoryEntries().Lines().size(), 199u);
+    EXPECT_EQ(Window->HistoryEntries().Lines().front(), full[1]);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), John);
 
     Show("go other66 19 23");
-    ASSERT_EQ(Window->History.Lines().size(), 199u);
-    EXPECT_EQ(Window->History.Lines().front(), full[1]);
-    EXPECT_EQ(Window->History.Lines().back(), Psalm);
+    ASSERT_EQ(Window->HistoryEntries().Lines().size(), 199u);
+    EXPECT_EQ(Window->HistoryEntries().Lines().front(), full[1]);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), Psalm);
 }
 
 TEST(HistoryFileTest, LongerHistoryFileKeepsItsNewest199Entries) {
@@ -92,11 +96,11 @@ TEST(HistoryFileTest, LongerHistoryFileKeepsItsNewest199Entries) {
         file += entry + "\r\n";
     fixture.WriteConfigFile("versaro_history_tester.ini", file);
     TMainForm& window = fixture.Open();
-    ASSERT_EQ(window.History.Count(), 199);
+    ASSERT_EQ(window.HistoryEntries().Count(), 199);
 
     window.ProcessCommand("go other66 43 3 16 18");
-    EXPECT_EQ(window.History.Count(), 199);
-    const auto& lines = window.History.Lines();
+    EXPECT_EQ(window.HistoryEntries().Count(), 199);
+    const auto& lines = window.HistoryEntries().Lines();
     // The oldest entries of the file gave way, the newest stayed.
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "file /old/page50.htm $$$Old 50"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "file /old/page249.htm $$$Old 249"), 1);
@@ -108,12 +112,12 @@ TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
     Show("go other66 43 3 16 18");
 
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
-    EXPECT_EQ(Window->Browser->DocumentTitle(), QStringLiteral("Psalms 23"));
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, Psalm);
+    EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QStringLiteral("Psalms 23"));
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->Settings.LastAddress, John);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, John);
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, Psalm);
 }
 
 TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
@@ -121,8 +125,8 @@ TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
     Window->History.Assign({John});
 
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
-    EXPECT_EQ(Window->History.Lines(), std::vector<std::string>{John});
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, Psalm);
+    EXPECT_EQ(Window->HistoryEntries().Lines(), std::vector<std::string>{John});
 }
 
 TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
@@ -134,7 +138,7 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     auto* panel = Fixture.Find<QFrame>("HistoryPanel");
     auto* list = Fixture.Find<QListWidget>("HistoryLB");
     ASSERT_TRUE(panel->isVisible());
-    ASSERT_EQ(list->count(), static_cast<int>(Window->History.Lines().size()));
+    ASSERT_EQ(list->count(), static_cast<int>(Window->HistoryEntries().Lines().size()));
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("TBO, John 3:16-18"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("ТБК, Бытие 1"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("TBO, Psalms 23"));
@@ -146,8 +150,8 @@ TEST_F(HistoryTest, PanelListsNewestFirstAndADoubleClickOpensTheEntry) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(Window->Settings.LastAddress, Psalm);
-    EXPECT_EQ(Window->History.Lines().back(), Psalm);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, Psalm);
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), Psalm);
 }
 
 TEST_F(HistoryTest, HistoryButtonClosesItsOwnPanel) {
@@ -178,8 +182,11 @@ TEST_F(HistoryTest, SearchPageIsInThePanelDuringTheRunButGoneAfterARestart) {
     Fixture.Close();
     EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_tester.ini").find("***"), std::string::npos);
     TMainForm& window = Fixture.Open();
-    EXPECT_EQ(std::count(window.History.Lines().begin(), window.History.Lines().end(), results), 0);
-    EXPECT_EQ(std::count(window.History.Lines().begin(), window.History.Lines().end(), Psalm), 1);
+    EXPECT_EQ(
+        std::count(window.HistoryEntries().Lines().begin(), window.HistoryEntries().Lines().end(), results),
+        0);
+    EXPECT_EQ(
+        std::count(window.HistoryEntries().Lines().begin(), window.HistoryEntries().Lines().end(), Psalm), 1);
 }
 
 TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
@@ -188,10 +195,10 @@ TEST_F(HistoryTest, LastPlaceIsShownAgainAtTheNextStart) {
     EXPECT_EQ(Fixture.SettingsValue(".LastAddress"), John);
 
     TMainForm& window = Fixture.Open();
-    EXPECT_EQ(window.Browser->DocumentTitle(), QStringLiteral("John 3:16-18"));
-    EXPECT_EQ(window.Settings.LastAddress, John);
-    EXPECT_EQ(window.History.Lines().back(), John);
-    EXPECT_EQ(window.Tabs[0].Command, John);
+    EXPECT_EQ(ViewerOf(window)->DocumentTitle(), QStringLiteral("John 3:16-18"));
+    EXPECT_EQ(window.ReaderSettings().LastAddress, John);
+    EXPECT_EQ(window.HistoryEntries().Lines().back(), John);
+    EXPECT_EQ(window.ReadingTabs()[0].Command, John);
 }
 
 // A module whose chapters are longer than the window: "line C:V" on each verse.
@@ -212,7 +219,7 @@ void WriteLongModule(const TWindowFixture& fixture) {
 
 TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
     WriteLongModule(Fixture);
-    THtmlViewer* viewer = Window->Browser;
+    THtmlViewer* viewer = ViewerOf(*Window);
     const struct {
         const char* Name;
         std::function<void()> Back;
@@ -223,8 +230,8 @@ TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
         {"the history panel",
          [&] {
              ClickHistoryButton();
-             Window->HistoryLB->setCurrentRow(1);
-             QTest::keyClick(Window->HistoryLB, Qt::Key_Return);
+             Child<QListWidget>(*Window, "HistoryLB")->setCurrentRow(1);
+             QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
          }},
     };
     for (const auto& way : ways) {
@@ -238,15 +245,15 @@ TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
         ASSERT_EQ(viewer->Position(), 0);
 
         way.Back();
-        ASSERT_EQ(Window->MainBook.CurrentChapter, 1);
+        ASSERT_EQ(Window->OpenModule().CurrentChapter, 1);
         EXPECT_EQ(viewer->Position(), left);
         // And forth: chapter 2 where it was left, at its top.
         QTest::keyClick(viewer, Qt::Key_Backspace);
-        EXPECT_EQ(Window->MainBook.CurrentChapter, 2);
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, 2);
         EXPECT_EQ(viewer->Position(), 0);
     }
     // The places are kept in memory only: the history file holds the commands as they were.
-    const std::vector<std::string> commands = Window->History.Lines();
+    const std::vector<std::string> commands = Window->HistoryEntries().Lines();
     Fixture.Close();
     std::string expected;
     for (const std::string& command : commands)
@@ -256,7 +263,7 @@ TEST_F(HistoryTest, EveryWayBackReopensThePageWhereTheReaderLeftIt) {
 
 TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
     WriteLongModule(Fixture);
-    THtmlViewer* viewer = Window->Browser;
+    THtmlViewer* viewer = ViewerOf(*Window);
     // A page that links to another page of its folder, which the history does not list.
     const auto longPage = [](const std::string& title, const std::string& head, int lines) {
         std::string page = "<title>" + title + "</title>" + head;
@@ -274,7 +281,7 @@ TEST_F(HistoryTest, APageALinkLoadedLendsItsPlaceToNoEntry) {
     ASSERT_GT(viewer->Position(), 0);
 
     QTest::keyClick(viewer, Qt::Key_Backspace);
-    EXPECT_EQ(Window->MainBook.CurrentChapter, 1);
+    EXPECT_EQ(Window->OpenModule().CurrentChapter, 1);
     EXPECT_EQ(viewer->Position(), 0);
     // The start page comes back where it was left, at its top.
     QTest::keyClick(viewer, Qt::Key_Backspace);
@@ -290,10 +297,9 @@ TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
     for (const char* file : files) {
         Fixture.WriteProgramFile(file, "<title>Page</title><p>opened");
         opened << QString::fromStdString(Fixture.ProgramFolder()) + QString::fromUtf8(file);
-        Window->AskOpenFileName = [&opened](QWidget*, const QString&, const QString&) {
-            return opened.back();
-        };
-        Window->OpenButton->click();
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [&opened](QWidget*, const QString&, const QString&) { return opened.back(); });
+        Child<QToolButton>(*Window, "OpenButton")->click();
         ASSERT_TRUE(Fixture.ViewerText().contains(QStringLiteral("opened"))) << file;
     }
     // Places in modules of three code pages.

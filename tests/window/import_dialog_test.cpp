@@ -80,15 +80,15 @@ protected:
     void Open(const std::string& library) {
         Window = &Fixture.Open();
         Window->ApplyLanguage("English.lng");
-        Window->ImporterProgram = QStringLiteral(VERSARO_IMPORT);
-        Window->ImporterOptions = {QStringLiteral("--sword-path"), QString::fromStdString(library)};
+        Window->UseImporter(QStringLiteral(VERSARO_IMPORT),
+                            {QStringLiteral("--sword-path"), QString::fromStdString(library)});
     }
 
     // Opens the dialog from the Other books menu and waits for the list.
     void OpenDialog() {
         QMenu* books = Fixture.Find<QMenu>("miTextModules");
-        ASSERT_TRUE(books->actions().contains(Window->miImportBooks));
-        Window->miImportBooks->trigger();
+        ASSERT_TRUE(books->actions().contains(Child<QAction>(*Window, "miImportBooks")));
+        Child<QAction>(*Window, "miImportBooks")->trigger();
         Dialog = Window->findChild<TImportDialog*>();
         ASSERT_NE(Dialog, nullptr);
         EXPECT_TRUE(Dialog->isVisible());
@@ -216,7 +216,7 @@ TEST_F(ImportDialogTest, ImportsTheTickedModulesIntoTheMenusWithoutARestart) {
     for (QAction* item : Fixture.Find<QMenu>("miTextModules")->actions())
         if (item->text() == QStringLiteral("Notes under a wrong driver"))
             item->trigger();
-    EXPECT_EQ(Window->MainBook.ShortPath, "mixedupnotes");
+    EXPECT_EQ(Window->OpenModule().ShortPath, "mixedupnotes");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("A note on the start")));
 
     // The list opened again knows what the reader has now.
@@ -252,8 +252,8 @@ TEST_F(ImportDialogTest, CancelInTheMiddleLeavesNothingBehind) {
 
 TEST_F(ImportDialogTest, AnImporterThatCannotStartIsReported) {
     Open(EveryKindLibrary());
-    Window->ImporterProgram = QString::fromStdString(Fixture.ProgramFolder() + "no-such-importer");
-    Window->miImportBooks->trigger();
+    Window->UseImporter(QString::fromStdString(Fixture.ProgramFolder() + "no-such-importer"), {});
+    Child<QAction>(*Window, "miImportBooks")->trigger();
     Dialog = Window->findChild<TImportDialog*>();
     ASSERT_NE(Dialog, nullptr);
     QTRY_VERIFY(!ErrorsShown().isEmpty());

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22) {
     TMainForm& window = *Window;
-    const TBible& kjv = window.MainBook;
+    const TBible& kjv = window.OpenModule();
     ASSERT_EQ(kjv.ShortPath, "kjv");
     ASSERT_EQ(kjv.BookQty, 66);
     auto* next = Fixture.Find<QToolButton>("NextChapterButton");
@@ -50,14 +50,14 @@ TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22)
         ASSERT_EQ(window.PageLastVerse, kjv.VerseCount) << "step " << steps;
         const std::string heading =
             kjv.ChapterQty[book] == 1 ? kjv.FullName[book] : kjv.FullReference(book, chapter, 1, 0);
-        ASSERT_EQ(window.Browser->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
+        ASSERT_EQ(ViewerOf(window)->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
     }
 
     EXPECT_EQ(steps, 1188);
     EXPECT_EQ(kjv.CurrentBook, 66);
     EXPECT_EQ(kjv.CurrentChapter, 22);
     EXPECT_FALSE(next->isEnabled());
-    EXPECT_EQ(window.Settings.LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
+    EXPECT_EQ(window.ReaderSettings().LastAddress.rfind("go kjv 66 22 1 0 $$$", 0), 0u);
 }
 
 // Book names with a blank, as the imported module lists them, typed into the address panel.
@@ -76,8 +76,8 @@ TEST_F(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(row.Typed));
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
-        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
@@ -97,13 +97,13 @@ TEST_F(KjvReadingTest, ReferencesTypedOverThePageKeepTheirLeadingDigit) {
     };
     for (const auto& row : rows) {
         window.ProcessCommand("go kjv 43 1");
-        ASSERT_TRUE(window.Browser->hasFocus());
+        ASSERT_TRUE(ViewerOf(window)->hasFocus());
         // Each key goes where the focus is, as the reader's keys do.
         for (const char c : std::string(row.Typed))
             QTest::keyClick(QApplication::focusWidget(), c);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(window.MainBook.CurrentBook, row.Book) << row.Typed;
-        EXPECT_EQ(window.MainBook.CurrentChapter, row.Chapter) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
+        EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
         EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
     }
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace versaro {
 namespace {
 
@@ -46,6 +48,14 @@ protected:
             if (item->text() == caption)
                 return item;
         return nullptr;
+    }
+
+    // The file of the help page the Help button opens, as the history records it.
+    std::string HelpPageOpened() const {
+        Fixture.Find<QToolButton>("HelpButton")->click();
+        const std::string entry = Fixture.Window().HistoryEntries().FromNewest(0);
+        const std::size_t end = entry.find(" $$$");
+        return std::filesystem::path(entry.substr(0, end)).filename().string();
     }
 
     QString Hint(const char* button) const { return Fixture.Find<QToolButton>(button)->toolTip(); }
@@ -79,10 +89,10 @@ TEST_F(LanguageTest, WithoutRussianTheLastFileIsChosen) {
     TMainForm& window = Fixture.Open();
 
     EXPECT_EQ(LanguageItems(), QStringList{"English"});
-    EXPECT_EQ(window.Settings.LastLanguageFile, "English.lng");
+    EXPECT_EQ(window.ReaderSettings().LastLanguageFile, "English.lng");
     EXPECT_EQ(CheckedItems(), QStringList{"English"});
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("File"));
-    EXPECT_EQ(window.HelpFileName, "indexeng.htm");
+    EXPECT_EQ(HelpPageOpened(), "indexeng.htm");
 }
 
 // Chapter 2 of a module: both chapter buttons are enabled and keep their hints.
@@ -123,15 +133,15 @@ TEST_F(LanguageTest, SwitchingToEnglishRelabelsTheWindowAndRecomposesTheHints) {
     }
     EXPECT_NE(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
     EXPECT_EQ(Fixture.Find<QAction>("miCopySelection")->text(), Fixture.Find<QAction>("miCopy")->text());
-    EXPECT_EQ(window.Settings.LastLanguageFile, "English.lng");
-    EXPECT_EQ(window.HelpFileName, "indexeng.htm");
+    EXPECT_EQ(window.ReaderSettings().LastLanguageFile, "English.lng");
     // A chapter is shown: the caption names the module and the place after the title.
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Versaro — ")))
         << window.windowTitle().toStdString();
+    EXPECT_EQ(HelpPageOpened(), "indexeng.htm");
 
     LanguageItem("Russian")->trigger();
     EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
-    EXPECT_EQ(window.HelpFileName, "indexrus.htm");
+    EXPECT_EQ(HelpPageOpened(), "indexrus.htm");
 }
 
 TEST_F(LanguageTest, ChosenLanguageIsAppliedAtTheNextStart) {
@@ -162,10 +172,10 @@ TEST_F(LanguageTest, FileTextsReachCaptionsItemListsAndSearchOptionTexts) {
     EXPECT_EQ(window.SearchOptionTexts[0][0], "all words");
     EXPECT_EQ(window.SearchOptionTexts[1][0], "CBPhraseNotCaption");
     EXPECT_EQ(Fixture.Find<QWidget>("GoEdit")->toolTip(), QStringLiteral("a reference"));
-    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Reader")));
-    EXPECT_EQ(window.ApplicationTitle, QStringLiteral("Reader"));
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Reader — ")))
+        << window.windowTitle().toStdString();
     // A file without "HelpFileName" keeps the help page of the language before it.
-    EXPECT_EQ(window.HelpFileName, "indexrus.htm");
+    EXPECT_EQ(HelpPageOpened(), "indexrus.htm");
 }
 
 TEST_F(LanguageTest, MissingLanguageFileLeavesTheBuiltInTexts) {
@@ -225,8 +235,9 @@ TEST_F(LanguageTest, SwitchingShowsTheNewTextsAtOnceAndKeepsTheChosenHitLimit) {
     QLineEdit* query = Fixture.Find<QComboBox>("SearchCB")->lineEdit();
     QTest::keyClicks(query, QStringLiteral("John"));
     QTest::keyClick(query, Qt::Key_Return);
-    ASSERT_EQ(window.PageKind, TPageKind::ModuleFile);
-    const QString results = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    ASSERT_EQ(window.PageKindShown(), TPageKind::ModuleFile);
+    const QString results =
+        Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
     ASSERT_EQ(window.windowTitle(), QStringLiteral("Versaro — ") + results);
 
     for (const char* language : {"English", "Russian"}) {

@@ -112,10 +112,11 @@ protected:
     // pages in another code page unless they say theirs.
     QString SavedAndOpenedElsewhere(const QString& name) {
         const QString file = Folder.filePath(name);
-        Window->AskSaveFileName = [&file](QWidget*, const QString&, const QString&) { return file; };
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [&file](QWidget*, const QString&, const QString&) { return file; });
         QTest::keyClick(Window, Qt::Key_F12);
         THtmlViewer elsewhere;
-        elsewhere.SetCharSet(Window->Browser->CharSet() == 204 ? 0 : 204);
+        elsewhere.SetCharSet(ViewerOf(*Window)->CharSet() == 204 ? 0 : 204);
         EXPECT_TRUE(elsewhere.LoadFile(QFile::encodeName(file).toStdString())) << name.toStdString();
         return elsewhere.ShownText();
     }
@@ -127,7 +128,7 @@ protected:
 };
 
 TEST_F(LettersTest, AResultsPageShowsTheLettersOfItsModule) {
-    const QString pattern = AnsiToQ(Window->Lang.GetValue("SearchTitle"));
+    const QString pattern = AnsiToQ(Window->Language().GetValue("SearchTitle"));
     int saved = 0;
     for (const TLettersRow& row : Rows) {
         if (Skipped(row))
@@ -156,9 +157,9 @@ TEST_F(LettersTest, ChaptersKeepTheirLettersInCopiesSavedPagesAndTheHistory) {
         QTest::keyClick(Window, Qt::Key_F5); // nothing selected: the verses shown
         EXPECT_TRUE(Clipboard().startsWith(row.Copied)) << row.Name << ": " << Clipboard().toStdString();
 
-        const QTextCursor found = Window->Browser->document()->find(row.Selected);
+        const QTextCursor found = ViewerOf(*Window)->document()->find(row.Selected);
         ASSERT_FALSE(found.isNull()) << row.Name;
-        Window->Browser->setTextCursor(found);
+        ViewerOf(*Window)->setTextCursor(found);
         QTest::keyClick(Window, Qt::Key_F5);
         EXPECT_EQ(Clipboard(), row.Selected) << row.Name;
 
@@ -190,22 +191,22 @@ TEST_F(LettersTest, AQueryInLettersTheModuleCannotHoldIsToldAndKeptInTheQueryBox
         {"the King James", true, "go kjv 1 1", QStringLiteral("Бог"), true},
         {"a module that writes references is searched", false, "go greek 1 1", QStringLiteral("Бог"), false},
     };
-    const QString pattern = AnsiToQ(Window->Lang.GetValue("SearchLettersMissing"));
+    const QString pattern = AnsiToQ(Window->Language().GetValue("SearchLettersMissing"));
     for (const auto& row : rows) {
         if (row.Imported && Modules.empty())
             continue;
         Window->ProcessCommand(row.Place);
         Fixture.MessagesSeen.clear();
-        const std::string before = Window->History.FromNewest(0);
+        const std::string before = Window->HistoryEntries().FromNewest(0);
         Search(row.Query);
         if (row.Told) {
             EXPECT_EQ(Fixture.MessagesSeen,
                       QStringList{QString(pattern).replace(QStringLiteral("%s"), row.Query)})
                 << row.Name;
-            EXPECT_EQ(Window->History.FromNewest(0), before) << row.Name << ": nothing searched";
+            EXPECT_EQ(Window->HistoryEntries().FromNewest(0), before) << row.Name << ": nothing searched";
         } else {
             EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << row.Name;
-            EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile) << row.Name;
+            EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile) << row.Name;
         }
         EXPECT_EQ(Fixture.Find<QComboBox>("SearchCB")->currentText(), row.Query) << row.Name;
         EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << row.Name;
@@ -236,11 +237,11 @@ TEST_F(LettersTest, LettersAreFoundHoweverTheModuleWritesThemAndMarked) {
              at = page.find("\">\xCB\xE5\xEE", at + 1))
             ++hits;
         EXPECT_EQ(hits, static_cast<std::size_t>(row.Hits)) << row.Query.toStdString();
-        EXPECT_NE(
-            page.find("<font color=\"" + Window->Settings.SelTextColor + "\">" + row.Marked + "</font>"),
-            std::string::npos)
+        EXPECT_NE(page.find("<font color=\"" + Window->ReaderSettings().SelTextColor + "\">" + row.Marked +
+                            "</font>"),
+                  std::string::npos)
             << row.Query.toStdString() << ": " << page;
-        EXPECT_EQ(Window->Browser->CharSet(), 161);
+        EXPECT_EQ(ViewerOf(*Window)->CharSet(), 161);
     }
 }
 

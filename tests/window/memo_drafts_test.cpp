@@ -37,7 +37,7 @@ struct TLeaving {
 };
 
 void ClickOnThePage(TMainForm& window) {
-    QTest::mouseClick(window.Browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(ViewerOf(window)->viewport(), Qt::LeftButton, Qt::NoModifier,
                       PointOf(window, PagePosition(window, QStringLiteral("small bird"))));
 }
 
@@ -45,15 +45,20 @@ const TLeaving Leavings[] = {
     {"a click on the page", ClickOnThePage, QString()},
     {"Ctrl+V, then a click on the page",
      [](TMainForm& window) {
-         QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
-         ASSERT_FALSE(window.MemoPanel->isHidden()); // Ctrl+V pasted, the editor is still open
+         QTest::keyClick(Child<QPlainTextEdit>(window, "Memo1"), Qt::Key_V, Qt::ControlModifier);
+         ASSERT_FALSE(
+             Child<QFrame>(window, "MemoPanel")->isHidden()); // Ctrl+V pasted, the editor is still open
          ClickOnThePage(window);
      },
      QStringLiteral("pasted")},
-    {"the search panel's key F3", [](TMainForm& window) { QTest::keyClick(window.Memo1, Qt::Key_F3); },
+    {"the search panel's key F3",
+     [](TMainForm& window) { QTest::keyClick(Child<QPlainTextEdit>(window, "Memo1"), Qt::Key_F3); },
      QString()},
     {"the address panel's key Ctrl+G",
-     [](TMainForm& window) { QTest::keyClick(window.Memo1, Qt::Key_G, Qt::ControlModifier); }, QString()},
+     [](TMainForm& window) {
+         QTest::keyClick(Child<QPlainTextEdit>(window, "Memo1"), Qt::Key_G, Qt::ControlModifier);
+     },
+     QString()},
 };
 
 class MemoDraftsTest : public ::testing::Test {
@@ -68,23 +73,23 @@ protected:
         Window->HidePanels();
         RightClickOn(*Window, QString::fromUtf8(verseText));
         ChooseFromContextMenu(*Window, editor.Item);
-        ASSERT_FALSE(Window->MemoPanel->isHidden()) << editor.Name;
-        ASSERT_TRUE(Window->Memo1->hasFocus()) << editor.Name;
+        ASSERT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isHidden()) << editor.Name;
+        ASSERT_TRUE(Child<QPlainTextEdit>(*Window, "Memo1")->hasFocus()) << editor.Name;
     }
     // Types at the end of what the editor shows, as a reader does.
     void TypeAtEnd(const QString& text) {
-        Window->Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(Window->Memo1, text);
+        Child<QPlainTextEdit>(*Window, "Memo1")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), text);
     }
-    std::string Shown() const { return Window->Memo1->toPlainText().toStdString(); }
+    std::string Shown() const { return Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText().toStdString(); }
     // Neither list file holds what was typed.
     void ExpectNothingStored(const QString& typed) const {
         for (const char* file : {"versaro_memos_tester.ini", "versaro_bookmarks_tester.ini"})
             if (Fixture.ConfigFileExists(file)) {
                 EXPECT_EQ(Fixture.ReadConfigFile(file).find(typed.toStdString()), std::string::npos) << file;
             }
-        EXPECT_EQ(Window->MemoList.Count(), 0);
-        EXPECT_EQ(Window->BookmarkList.Count(), 0);
+        EXPECT_EQ(Window->Memos().Count(), 0);
+        EXPECT_EQ(Window->Bookmarks().Count(), 0);
     }
 
     TWindowFixture Fixture;
@@ -101,17 +106,17 @@ TEST_F(MemoDraftsTest, TextLeftInTheEditorComesBackWhenItOpensAgainAndEscDropsIt
             const QString typed = editor.Original + QStringLiteral(" my words") + leaving.Added;
 
             leaving.Leave(*Window);
-            EXPECT_TRUE(Window->MemoPanel->isHidden());
+            EXPECT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isHidden());
             ExpectNothingStored(QStringLiteral("my words"));
 
             OpenOn(editor, "good Shepherd");
             EXPECT_EQ(Shown(), typed.toStdString());
             // Esc drops it: the editor opens on what was stored before.
-            QTest::keyClick(Window->Memo1, Qt::Key_Escape);
-            EXPECT_TRUE(Window->MemoPanel->isHidden());
+            QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Escape);
+            EXPECT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isHidden());
             OpenOn(editor, "good Shepherd");
             EXPECT_EQ(Shown(), editor.Original.toStdString());
-            Window->MemoCancelButton->click();
+            Child<QPushButton>(*Window, "MemoCancelButton")->click();
             ExpectNothingStored(QStringLiteral("my words"));
         }
 }
@@ -123,7 +128,7 @@ TEST_F(MemoDraftsTest, CancelDropsTheTextAndOkStoresItOnce) {
         TypeAtEnd(QStringLiteral(" cancelled"));
         ClickOnThePage(*Window);
         OpenOn(editor, "good Shepherd");
-        Window->MemoCancelButton->click();
+        Child<QPushButton>(*Window, "MemoCancelButton")->click();
         OpenOn(editor, "good Shepherd");
         EXPECT_EQ(Shown(), editor.Original.toStdString());
 
@@ -137,10 +142,10 @@ TEST_F(MemoDraftsTest, CancelDropsTheTextAndOkStoresItOnce) {
             EXPECT_EQ(Shown(), (editor.Original + QStringLiteral(" kept")).trimmed().toStdString());
         else
             EXPECT_EQ(Shown(), editor.Original.toStdString()); // a new bookmark starts anew
-        Window->MemoCancelButton->click();
+        Child<QPushButton>(*Window, "MemoCancelButton")->click();
     }
-    EXPECT_EQ(Window->MemoList.Count(), 1);
-    EXPECT_EQ(Window->BookmarkList.Count(), 1);
+    EXPECT_EQ(Window->Memos().Count(), 1);
+    EXPECT_EQ(Window->Bookmarks().Count(), 1);
 }
 
 TEST_F(MemoDraftsTest, EachVerseKeepsItsOwnDraft) {

@@ -22,7 +22,7 @@ protected:
     void OpenMemoOn(const char* text) {
         RightClickOn(*Window, QString::fromUtf8(text));
         ChooseFromContextMenu(*Window, "miAddMemo");
-        ASSERT_TRUE(Window->MemoPanel->isVisible());
+        ASSERT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
     }
     void WriteMemo(const char* verseText, const char* memo) {
         OpenMemoOn(verseText);
@@ -46,7 +46,7 @@ TEST_F(MemosTest, AMemoIsStoredEditedAndRemovedAndTheOtherVerseKeepsItsOwn) {
     Window->ProcessCommand("go other66 43 3");
     WriteMemo("gate was opened", "first gate");
     // Storing a memo switches the memos on.
-    EXPECT_TRUE(Window->Settings.ShowMemos);
+    EXPECT_TRUE(Window->ReaderSettings().ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     WriteMemo("walked together", "tenth road");
@@ -54,8 +54,9 @@ TEST_F(MemosTest, AMemoIsStoredEditedAndRemovedAndTheOtherVerseKeepsItsOwn) {
 
     // Editing shows the memo and replaces it: no second entry for the verse.
     OpenMemoOn("gate was opened");
-    EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("first gate"));
-    EXPECT_EQ(Window->MemoPanelLabel->text(), QStringLiteral("Написать заметку  \"John 3:1\""));
+    EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(), QStringLiteral("first gate"));
+    EXPECT_EQ(Child<QLabel>(*Window, "MemoPanelLabel")->text(),
+              QStringLiteral("Написать заметку  \"John 3:1\""));
     TypeInMemoPanel(*Window, QStringLiteral("second gate"));
     ClickMemoOK(*Window);
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:1 $$$second gate", "TBO John3:10 $$$tenth road"}));
@@ -74,8 +75,9 @@ TEST_F(MemosTest, AnEmptyLineMakesAParagraphAndASingleBreakABlank) {
     WriteMemo("good Shepherd", "light\n\nday one\nand more");
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:3 $$$light<P>day one and more"}));
     OpenMemoOn("good Shepherd");
-    EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("light\n\nday one and more"));
-    Window->MemoCancelButton->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(),
+              QStringLiteral("light\n\nday one and more"));
+    Child<QPushButton>(*Window, "MemoCancelButton")->click();
 }
 
 TEST_F(MemosTest, AMemoShowsEveryCharacterTyped) {
@@ -108,11 +110,11 @@ TEST_F(MemosTest, TheMemoIsShownUnderItsVerseInTheFoundTextColour) {
 
     // F7 hides and shows the memos, with the tick in both menus.
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->Settings.ShowMemos);
+    EXPECT_FALSE(Window->ReaderSettings().ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miDupMemo")->isChecked());
     EXPECT_FALSE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
     Fixture.Trigger("miDupMemo");
-    EXPECT_TRUE(Window->Settings.ShowMemos);
+    EXPECT_TRUE(Window->ReaderSettings().ShowMemos);
     EXPECT_TRUE(Fixture.Find<QAction>("miMemo")->isChecked());
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("shepherd note")));
 }
@@ -145,8 +147,8 @@ TEST_F(MemosTest, AGreekWordSurvivesARestartAndShowsInAModuleOfAnotherCodePage) 
     // The memos were on when the window closed: they are on again.
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("слово λόγος")));
     OpenMemoOn("начале этого");
-    EXPECT_EQ(Window->Memo1->toPlainText(), QStringLiteral("слово λόγος"));
-    Window->MemoCancelButton->click();
+    EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(), QStringLiteral("слово λόγος"));
+    Child<QPushButton>(*Window, "MemoCancelButton")->click();
 
     // A Western module's page shows a Cyrillic memo as typed.
     Window->ProcessCommand("go other66 43 3");
@@ -157,21 +159,21 @@ TEST_F(MemosTest, AGreekWordSurvivesARestartAndShowsInAModuleOfAnotherCodePage) 
 TEST_F(MemosTest, TheMemoPanelIsASmallEditor) {
     Window->ProcessCommand("go other66 43 3");
     OpenMemoOn("good Shepherd");
-    QTest::keyClicks(Window->Memo1, QStringLiteral("one"));
-    QTest::keyClick(Window->Memo1, Qt::Key_Return); // a new line, not OK
-    QTest::keyClicks(Window->Memo1, QStringLiteral("two"));
-    EXPECT_TRUE(Window->MemoPanel->isVisible());
-    QTest::keyClick(Window->Memo1, Qt::Key_Escape);
-    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("one"));
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Return); // a new line, not OK
+    QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("two"));
+    EXPECT_TRUE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Escape);
+    EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
     EXPECT_FALSE(Fixture.ConfigFileExists(MemosFile));
 
     OpenMemoOn("good Shepherd");
-    EXPECT_EQ(Window->Memo1->toPlainText(), QString());
-    QTest::keyClicks(Window->Memo1, QStringLiteral("one"));
-    QTest::keyClick(Window->Memo1, Qt::Key_Return);
-    QTest::keyClicks(Window->Memo1, QStringLiteral("two"));
-    QTest::keyClick(Window->Memo1, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_FALSE(Window->MemoPanel->isVisible());
+    EXPECT_EQ(Child<QPlainTextEdit>(*Window, "Memo1")->toPlainText(), QString());
+    QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("one"));
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Return);
+    QTest::keyClicks(Child<QPlainTextEdit>(*Window, "Memo1"), QStringLiteral("two"));
+    QTest::keyClick(Child<QPlainTextEdit>(*Window, "Memo1"), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isVisible());
     EXPECT_EQ(OnDisk(), ListFile({"TBO John3:3 $$$one two"}));
 }
 
@@ -179,7 +181,7 @@ TEST_F(MemosTest, TheToggleDoesNothingOnAFilePage) {
     Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
     Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
     Fixture.Trigger("miMemo");
-    EXPECT_FALSE(Window->Settings.ShowMemos);
+    EXPECT_FALSE(Window->ReaderSettings().ShowMemos);
     EXPECT_FALSE(Fixture.Find<QAction>("miMemo")->isChecked());
 }
 
@@ -276,7 +278,7 @@ TEST(BadListFilesTest, AFailedWriteIsShownAndTheListIsWrittenAtShutDown) {
     ClickMemoOK(window);
     ASSERT_EQ(fixture.MessagesSeen.size(), 1);
     EXPECT_TRUE(fixture.MessagesSeen[0].contains(QString::fromStdString(MemosFile)));
-    EXPECT_EQ(window.MemoList.Count(), 1);
+    EXPECT_EQ(window.Memos().Count(), 1);
 
     // The way is free again: the shut-down writes what was confirmed.
     std::filesystem::remove(fixture.ConfigFolder() + MemosFile);

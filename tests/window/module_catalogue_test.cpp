@@ -116,15 +116,16 @@ TEST_F(ModuleCatalogueTest, MenusListTheModulesOfTheProgramFolderAndTheSecondFol
     EXPECT_TRUE(Bibles()->menuAction()->isEnabled());
     // Program folder first, each root in name order; the token is the folder in lower case.
     EXPECT_EQ(
-        window.ModuleList,
+        window.ModuleNames(),
         (std::vector<std::string>{"Letters to a Young Gardener $$$ book", QToAnsi(CanonName) + " $$$ canon66",
                                   "Versaro Test New Testament $$$ ntonly",
                                   "Versaro Test Bible (Romans after Acts) $$$ other66", "Almanac $$$ extra",
                                   "King James Test $$$ kjv"}));
 
     Choose("King James Test");
-    EXPECT_EQ(window.MainBook.ShortPath, "kjv");
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go kjv 1 1 1 0 $$$")) << window.Settings.LastAddress;
+    EXPECT_EQ(window.OpenModule().ShortPath, "kjv");
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go kjv 1 1 1 0 $$$"))
+        << window.ReaderSettings().LastAddress;
 }
 
 TEST_F(ModuleCatalogueTest, ModulesOfTheReadersOwnFolderFollowTheOtherRootsAndOpen) {
@@ -137,20 +138,20 @@ TEST_F(ModuleCatalogueTest, ModulesOfTheReadersOwnFolderFollowTheOtherRootsAndOp
     EXPECT_EQ(Captions(Bibles()),
               (QStringList{"My Own Testament", "Second Testament", OtherName, NtName, CanonName}));
     EXPECT_EQ(Captions(Books()), (QStringList{"Almanac", BookName}));
-    ASSERT_EQ(window.ModuleList.size(), 7u);
-    EXPECT_EQ(window.ModuleList[4], "Second Testament $$$ second");
-    EXPECT_EQ(window.ModuleList[5], "My Own Testament $$$ mine");
-    EXPECT_EQ(window.ModuleList[6], "Almanac $$$ notes");
+    ASSERT_EQ(window.ModuleNames().size(), 7u);
+    EXPECT_EQ(window.ModuleNames()[4], "Second Testament $$$ second");
+    EXPECT_EQ(window.ModuleNames()[5], "My Own Testament $$$ mine");
+    EXPECT_EQ(window.ModuleNames()[6], "Almanac $$$ notes");
 
     Choose("My Own Testament");
-    EXPECT_EQ(window.MainBook.IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go mine 1 1 1 0 $$$"))
-        << window.Settings.LastAddress;
+    EXPECT_EQ(window.OpenModule().IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go mine 1 1 1 0 $$$"))
+        << window.ReaderSettings().LastAddress;
 
     // The place kept at shut-down is found there again at the next start.
     Fixture.Close();
     TMainForm& again = Fixture.Open();
-    EXPECT_EQ(again.MainBook.IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
+    EXPECT_EQ(again.OpenModule().IniFile, Fixture.UserModuleFolder() + "Mine/Versaro.ini");
 }
 
 TEST_F(ModuleCatalogueTest, FoldersWithoutAReadableDescriptorAreLeftOut) {
@@ -162,7 +163,7 @@ TEST_F(ModuleCatalogueTest, FoldersWithoutAReadableDescriptorAreLeftOut) {
 
     EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
     EXPECT_EQ(Captions(Books()), QStringList{BookName});
-    EXPECT_EQ(window.ModuleList.size(), 4u);
+    EXPECT_EQ(window.ModuleNames().size(), 4u);
 }
 
 // The Other books menu keeps "Import books..." alone: a reader without modules can import some.
@@ -173,12 +174,12 @@ TEST_F(ModuleCatalogueTest, WithoutModulesTheBibleMenuIsDisabledAndTheFavourites
 
     EXPECT_TRUE(Bibles()->actions().isEmpty());
     EXPECT_FALSE(Bibles()->menuAction()->isEnabled());
-    EXPECT_EQ(Books()->actions(), QList<QAction*>{window.miImportBooks});
+    EXPECT_EQ(Books()->actions(), QList<QAction*>{Child<QAction>(window, "miImportBooks")});
     EXPECT_TRUE(Books()->menuAction()->isEnabled());
     EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 0);
     EXPECT_EQ(Fixture.Find<QAction>("miHot1")->text(), QString());
     Fixture.Trigger("miHot1");
-    EXPECT_TRUE(window.MainBook.IniFile.empty());
+    EXPECT_TRUE(window.OpenModule().IniFile.empty());
 }
 
 TEST_F(ModuleCatalogueTest, WithoutASecondFolderTheFolderStartedInIsNotScanned) {
@@ -188,9 +189,9 @@ TEST_F(ModuleCatalogueTest, WithoutASecondFolderTheFolderStartedInIsNotScanned) 
     TMainForm& window = Fixture.Open();
     QDir::setCurrent(started);
 
-    EXPECT_EQ(window.Settings.SecondPath, "");
+    EXPECT_EQ(window.ReaderSettings().SecondPath, "");
     EXPECT_EQ(Captions(Books()), QStringList{BookName});
-    EXPECT_EQ(window.ModuleList.size(), 4u);
+    EXPECT_EQ(window.ModuleNames().size(), 4u);
 }
 
 TEST_F(ModuleCatalogueTest, NamesThatDifferOnlyInCaseAreListedOnceAndOpenTheFirstFound) {
@@ -199,11 +200,11 @@ TEST_F(ModuleCatalogueTest, NamesThatDifferOnlyInCaseAreListedOnceAndOpenTheFirs
     TMainForm& window = Fixture.Open();
 
     EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
-    EXPECT_EQ(window.ModuleList.size(), 5u);
+    EXPECT_EQ(window.ModuleNames().size(), 5u);
     EXPECT_EQ(Fixture.Find<QComboBox>("HotCB1")->count(), 4);
 
     Choose(CanonName);
-    EXPECT_EQ(window.MainBook.ShortPath, "canon66");
+    EXPECT_EQ(window.OpenModule().ShortPath, "canon66");
 }
 
 TEST_F(ModuleCatalogueTest, FavouritesWithoutAModuleTakeTheFirstPickerEntry) {
@@ -226,14 +227,14 @@ TEST_F(ModuleCatalogueTest, ANonBibleModuleOpensAtItsFirstChapterAndABibleAfterI
     window.ProcessCommand("go canon66 52 8 28");
 
     Choose(BookName);
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go book 1 1 1 0 $$$"))
-        << window.Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go book 1 1 1 0 $$$"))
+        << window.ReaderSettings().LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("Why these letters were written down")));
 
     window.ProcessCommand("go book 2 2");
     Choose(CanonName);
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go canon66 1 1 1 0 $$$"))
-        << window.Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go canon66 1 1 1 0 $$$"))
+        << window.ReaderSettings().LastAddress;
 }
 
 struct TSwitchCase {
@@ -261,8 +262,8 @@ TEST_F(ModuleCatalogueTest, SwitchingBiblesKeepsThePlaceThroughTheCanonicalNumbe
     for (const TSwitchCase& row : cases) {
         window.ProcessCommand(row.Command);
         Choose(row.Target);
-        EXPECT_TRUE(StartsWith(window.Settings.LastAddress, row.Expected))
-            << row.Name << ": " << window.Settings.LastAddress;
+        EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, row.Expected))
+            << row.Name << ": " << window.ReaderSettings().LastAddress;
     }
 }
 
@@ -290,17 +291,17 @@ TEST_F(ModuleCatalogueTest, CtrlDigitSwitchesToTheFavouriteAtTheSamePlace) {
     window.ProcessCommand("go other66 45 8 28");
 
     QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go canon66 52 8 28 0 $$$"))
-        << window.Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go canon66 52 8 28 0 $$$"))
+        << window.ReaderSettings().LastAddress;
     QTest::keyClick(&window, Qt::Key_2, Qt::ControlModifier);
-    EXPECT_TRUE(StartsWith(window.Settings.LastAddress, "go ntonly 6 8 28 0 $$$"))
-        << window.Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(window.ReaderSettings().LastAddress, "go ntonly 6 8 28 0 $$$"))
+        << window.ReaderSettings().LastAddress;
 }
 
 TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavourite) {
     TMainForm& window = Fixture.Open();
     window.ProcessCommand("go canon66 52 8 28");
-    const std::string before = window.Settings.LastAddress;
+    const std::string before = window.ReaderSettings().LastAddress;
     auto* tabs = Fixture.Find<QTabBar>("MainTabs");
 
     // Shift held while the menu item is clicked.
@@ -308,15 +309,17 @@ TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavou
     Choose(OtherName);
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(window.Tabs[0].Command, before);
-    EXPECT_TRUE(StartsWith(window.Tabs[1].Command, "go other66 45 8 28 0 $$$")) << window.Tabs[1].Command;
+    EXPECT_EQ(window.ReadingTabs()[0].Command, before);
+    EXPECT_TRUE(StartsWith(window.ReadingTabs()[1].Command, "go other66 45 8 28 0 $$$"))
+        << window.ReadingTabs()[1].Command;
     Fixture.Trigger("miHot1");
     EXPECT_EQ(tabs->count(), 2);
     QTest::keyRelease(&window, Qt::Key_Shift);
 
     Choose(CanonName);
     EXPECT_EQ(tabs->count(), 2);
-    EXPECT_TRUE(StartsWith(window.Tabs[1].Command, "go canon66 52 8 28 0 $$$")) << window.Tabs[1].Command;
+    EXPECT_TRUE(StartsWith(window.ReadingTabs()[1].Command, "go canon66 52 8 28 0 $$$"))
+        << window.ReadingTabs()[1].Command;
 
     // The shift state the window's key events reported last.
     window.LastShiftState = Qt::ShiftModifier;
@@ -331,20 +334,22 @@ TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {
     CopyModule("ntonly", SecondFolder() + "Added");
     TMainForm& window = Fixture.Open();
     QString promptSeen;
-    window.AskFolder = [&](QWidget*, const QString&, const QString& prompt, const QString&) {
-        promptSeen = prompt;
-        return QString();
-    };
+    AnswerDialog(window, &TDialogAnswers::Folder,
+                 [&](QWidget*, const QString&, const QString& prompt, const QString&) {
+                     promptSeen = prompt;
+                     return QString();
+                 });
     Fixture.Trigger("miSecondPath");
-    EXPECT_EQ(window.Settings.SecondPath, "");
+    EXPECT_EQ(window.ReaderSettings().SecondPath, "");
     EXPECT_EQ(promptSeen, Fixture.Find<QAction>("miSecondPath")->text());
 
-    window.AskFolder = [&](QWidget*, const QString&, const QString&, const QString&) {
-        return Second.path(); // without the trailing "/"
-    };
+    AnswerDialog(window, &TDialogAnswers::Folder,
+                 [&](QWidget*, const QString&, const QString&, const QString&) {
+                     return Second.path(); // without the trailing "/"
+                 });
     Fixture.Trigger("miSecondPath");
-    EXPECT_EQ(window.Settings.SecondPath, SecondFolder());
-    EXPECT_EQ(window.ModuleList.back(), "Versaro Test New Testament $$$ added");
+    EXPECT_EQ(window.ReaderSettings().SecondPath, SecondFolder());
+    EXPECT_EQ(window.ModuleNames().back(), "Versaro Test New Testament $$$ added");
     EXPECT_EQ(Captions(Bibles()), (QStringList{OtherName, NtName, CanonName}));
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".SecondPath"), SecondFolder());
@@ -384,10 +389,11 @@ TEST_F(ModuleCatalogueTest, AnAmpersandInAModuleNameShowsAsTypedInMenusAndTabs) 
     EXPECT_EQ(DrawnCaption(Fixture.Find<QAction>("miDupHot1")->text()), QStringLiteral("Read & Reflect"));
 
     favourite->trigger(); // the favourite still names its module
-    EXPECT_EQ(window.MainBook.ShortPath, "amp");
+    EXPECT_EQ(window.OpenModule().ShortPath, "amp");
     EXPECT_TRUE(inMenu->isChecked());
     window.ProcessCommand("go amp 43 3");
-    const QString tab = window.MainTabs->tabText(window.MainTabs->currentIndex());
+    const QString tab =
+        Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
     EXPECT_EQ(DrawnCaption(tab), QStringLiteral("R&R John3"));
     EXPECT_TRUE(QKeySequence::mnemonic(tab).isEmpty());
 

@@ -32,11 +32,11 @@ protected:
     void Open() {
         Window = &Fixture.Open();
         // The dialogs answer with what a test sets: a font or colour, or nothing (cancel).
-        Window->AskColor = [this](QWidget*, const QColor& initial) {
+        AnswerDialog(*Window, &TDialogAnswers::Color, [this](QWidget*, const QColor& initial) {
             ColourPresets.push_back(initial);
             return ColourAnswer.value_or(QColor());
-        };
-        Window->AskFont = [this](QWidget*, QFont& font, QColor* colour) {
+        });
+        AnswerDialog(*Window, &TDialogAnswers::Font, [this](QWidget*, QFont& font, QColor* colour) {
             FontPresets.push_back(font);
             AskedForColour = colour != nullptr;
             if (!FontAnswer)
@@ -45,7 +45,7 @@ protected:
             if (colour != nullptr && FontColourAnswer)
                 *colour = *FontColourAnswer;
             return true;
-        };
+        });
     }
 
     // Closes the window as the reader does, and opens it again on the settings kept.
@@ -85,9 +85,9 @@ TEST_F(OptionsTest, EveryOptionOfTheSettingsMenuIsOffered) {
 
 TEST_F(OptionsTest, PageFontShowsThePageAgainInItAtTheSamePlaceAndIsKept) {
     Window->ProcessCommand("go other66 43 3 12");
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
-    const std::size_t historySize = Window->History.Lines().size();
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
+    const std::size_t historySize = Window->HistoryEntries().Lines().size();
 
     FontAnswer = QFont(QStringLiteral("DejaVu Serif"), 17);
     FontColourAnswer = QColor(0x00, 0x64, 0x00);
@@ -97,13 +97,13 @@ TEST_F(OptionsTest, PageFontShowsThePageAgainInItAtTheSamePlaceAndIsKept) {
     EXPECT_EQ(FontPresets[0].family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(FontPresets[0].pointSize(), 12);
     EXPECT_TRUE(AskedForColour);
-    EXPECT_EQ(Window->Browser->document()->defaultFont().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(Window->Browser->document()->defaultFont().pointSize(), 17);
-    EXPECT_EQ(Window->Browser->palette().color(QPalette::Text), QColor(0x00, 0x64, 0x00));
-    EXPECT_EQ(Window->Browser->Position(), readOn);
-    EXPECT_EQ(Window->History.Lines().size(), historySize);
+    EXPECT_EQ(ViewerOf(*Window)->document()->defaultFont().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(ViewerOf(*Window)->document()->defaultFont().pointSize(), 17);
+    EXPECT_EQ(ViewerOf(*Window)->palette().color(QPalette::Text), QColor(0x00, 0x64, 0x00));
+    EXPECT_EQ(ViewerOf(*Window)->Position(), readOn);
+    EXPECT_EQ(Window->HistoryEntries().Lines().size(), historySize);
     // Qt's font dialog has no character set: the one in force stays.
-    EXPECT_EQ(Window->Settings.DefaultCharset, 204);
+    EXPECT_EQ(Window->ReaderSettings().DefaultCharset, 204);
 
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".DefFontName"), "DejaVu Serif");
@@ -116,19 +116,19 @@ TEST_F(OptionsTest, PageFontSizeStaysWithinTheLimitsAndCancelChangesNothing) {
     Window->ProcessCommand("go other66 43 3");
     FontAnswer = QFont(QStringLiteral("DejaVu Sans"), 400);
     Fixture.Trigger("miFontConfig");
-    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MaxFontSize);
+    EXPECT_EQ(ViewerOf(*Window)->DefFontSize, TReaderSettings::MaxFontSize);
 
     FontAnswer.reset();
     Fixture.Trigger("miFontConfig");
-    EXPECT_EQ(Window->Browser->DefFontName, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(Window->Browser->DefFontSize, TReaderSettings::MaxFontSize);
-    EXPECT_EQ(Window->Browser->DefFontColor, QColor(Qt::black));
+    EXPECT_EQ(ViewerOf(*Window)->DefFontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(ViewerOf(*Window)->DefFontSize, TReaderSettings::MaxFontSize);
+    EXPECT_EQ(ViewerOf(*Window)->DefFontColor, QColor(Qt::black));
 }
 
 TEST_F(OptionsTest, BackgroundAndLinkColoursRepaintWithoutComposingThePageAgain) {
     Window->ProcessCommand("go other66 43 3 12");
-    Window->Browser->ScrollToAnchor("15");
-    const int readOn = Window->Browser->Position();
+    ViewerOf(*Window)->ScrollToAnchor("15");
+    const int readOn = ViewerOf(*Window)->Position();
     struct {
         const char* Item;
         QColor Chosen;
@@ -139,26 +139,26 @@ TEST_F(OptionsTest, BackgroundAndLinkColoursRepaintWithoutComposingThePageAgain)
         {"miHrefConfig", QColor(0x80, 0x00, 0x80), ".DefHotSpotColor", "#800080"},
     };
     for (const auto& row : rows) {
-        const std::size_t historySize = Window->History.Lines().size();
+        const std::size_t historySize = Window->HistoryEntries().Lines().size();
         Window->PageLines.push_back("<!-- marks the page as it was composed -->");
         ColourAnswer = row.Chosen;
         Fixture.Trigger(row.Item);
-        EXPECT_EQ(Window->PageLines.back(), "<!-- marks the page as it was composed -->") << row.Item;
-        EXPECT_EQ(Window->History.Lines().size(), historySize) << row.Item;
-        EXPECT_EQ(Window->Browser->Position(), readOn) << row.Item;
+        EXPECT_EQ(Window->PageText().back(), "<!-- marks the page as it was composed -->") << row.Item;
+        EXPECT_EQ(Window->HistoryEntries().Lines().size(), historySize) << row.Item;
+        EXPECT_EQ(ViewerOf(*Window)->Position(), readOn) << row.Item;
     }
     EXPECT_EQ(ColourPresets, (std::vector<QColor>{QColor(0xDE, 0xEF, 0xF7), QColor(Qt::blue)}));
-    EXPECT_EQ(Window->Browser->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
-    EXPECT_NE(Window->Browser->document()->defaultStyleSheet().indexOf(QStringLiteral("#800080"), 0,
-                                                                       Qt::CaseInsensitive),
+    EXPECT_EQ(ViewerOf(*Window)->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    EXPECT_NE(ViewerOf(*Window)->document()->defaultStyleSheet().indexOf(QStringLiteral("#800080"), 0,
+                                                                         Qt::CaseInsensitive),
               -1);
 
     // Cancelled, each dialog gives back what was there.
     ColourAnswer.reset();
     Fixture.Trigger("miBGConfig");
     Fixture.Trigger("miHrefConfig");
-    EXPECT_EQ(Window->Browser->DefBackground, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(Window->Browser->DefHotSpotColor, QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(ViewerOf(*Window)->DefBackground, QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(ViewerOf(*Window)->DefHotSpotColor, QColor(0x80, 0x00, 0x80));
 
     Fixture.Close();
     for (const auto& row : rows)
@@ -172,12 +172,12 @@ TEST_F(OptionsTest, FoundTextColourColoursTheMemosAtOnceAndPureRedIsStoredAsFF00
 
     ColourAnswer = QColor(0, 0, 255);
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->ReaderSettings().SelTextColor, "#0000FF");
     EXPECT_NE(PageHtml(*Window).find("<font color=\"#0000FF\">a note of mine"), std::string::npos);
 
     ColourAnswer.reset(); // cancelled: nothing changes
     Fixture.Trigger("miFoundTextConfig");
-    EXPECT_EQ(Window->Settings.SelTextColor, "#0000FF");
+    EXPECT_EQ(Window->ReaderSettings().SelTextColor, "#0000FF");
 
     ColourAnswer = QColor(255, 0, 0);
     Fixture.Trigger("miFoundTextConfig");
@@ -190,19 +190,19 @@ TEST_F(OptionsTest, FoundTextColourColoursTheMemosAtOnceAndPureRedIsStoredAsFF00
 TEST_F(OptionsTest, UnderlineOffReloadsThePageWithPlainLinksAndIsSavedAsZero) {
     const std::string helpPage = "file " + Fixture.ProgramFolder() + "help/indexeng.htm $$$Help";
     Window->ProcessCommand(helpPage); // a page full of links
-    ASSERT_EQ(FirstLinkUnderlined(*Window->Browser), std::optional<bool>(true));
+    ASSERT_EQ(FirstLinkUnderlined(*ViewerOf(*Window)), std::optional<bool>(true));
 
     Fixture.Trigger("miHrefUnderline");
     EXPECT_FALSE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
-    EXPECT_EQ(FirstLinkUnderlined(*Window->Browser), std::optional<bool>(false));
+    EXPECT_EQ(FirstLinkUnderlined(*ViewerOf(*Window)), std::optional<bool>(false));
     Reopen();
     EXPECT_EQ(Fixture.SettingsValue(".HrefUnderline"), "0");
     EXPECT_FALSE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
     Window->ProcessCommand(helpPage);
-    EXPECT_EQ(FirstLinkUnderlined(*Window->Browser), std::optional<bool>(false));
+    EXPECT_EQ(FirstLinkUnderlined(*ViewerOf(*Window)), std::optional<bool>(false));
 
     Fixture.Trigger("miHrefUnderline");
-    EXPECT_EQ(FirstLinkUnderlined(*Window->Browser), std::optional<bool>(true));
+    EXPECT_EQ(FirstLinkUnderlined(*ViewerOf(*Window)), std::optional<bool>(true));
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".HrefUnderline"), "1");
 }
@@ -274,7 +274,7 @@ TEST_F(OptionsTest, DialogFontReLaysThePanelsAndIsKeptWithoutItsStyle) {
     EXPECT_FALSE(Window->font().bold());
     EXPECT_EQ(Fixture.Find<QLabel>("HistoryPanelLabel")->font().pointSize(), 14);
     // The page keeps its own font.
-    EXPECT_EQ(Window->Browser->document()->defaultFont().pointSize(), Window->Browser->DefFontSize);
+    EXPECT_EQ(ViewerOf(*Window)->document()->defaultFont().pointSize(), ViewerOf(*Window)->DefFontSize);
     ExpectPanelsFit(Fixture, *Window, "14-point font");
 
     // The smallest window the reader can make still holds every panel.
@@ -325,15 +325,15 @@ const char* const RedrawingOptions[] = {"miHrefUnderline", "miFontConfig", "miFo
 TEST_F(RedrawInPlaceTest, AVerseOpenedByItsReferenceStaysAtTheTopAndSoDoesTheReadersPlace) {
     for (const char* item : RedrawingOptions) {
         Window->ProcessCommand("go other66 43 3 16");
-        const int opened = Window->Browser->Position();
+        const int opened = ViewerOf(*Window)->Position();
         ASSERT_GT(opened, 0);
         Choose(item);
-        EXPECT_EQ(Window->Browser->Position(), opened) << item;
-        Window->Browser->ScrollToAnchor("12");
-        const int scrolled = Window->Browser->Position();
+        EXPECT_EQ(ViewerOf(*Window)->Position(), opened) << item;
+        ViewerOf(*Window)->ScrollToAnchor("12");
+        const int scrolled = ViewerOf(*Window)->Position();
         Choose(item);
-        EXPECT_EQ(Window->Browser->Position(), scrolled) << item;
-        EXPECT_EQ(Window->MainBook.CurrentChapter, 3) << item;
+        EXPECT_EQ(ViewerOf(*Window)->Position(), scrolled) << item;
+        EXPECT_EQ(Window->OpenModule().CurrentChapter, 3) << item;
     }
 }
 
@@ -341,14 +341,14 @@ TEST_F(RedrawInPlaceTest, AHelpPageALinkOpenedStaysOnScreenWhereItWasRead) {
     for (const char* item : RedrawingOptions) {
         Window->ProcessCommand("file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$Help");
         ASSERT_TRUE(ClickLink(*Window, QStringLiteral("English")));
-        QScrollBar* bar = Window->Browser->verticalScrollBar();
+        QScrollBar* bar = ViewerOf(*Window)->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
-        const std::string title = Window->Browser->DocumentTitle().toStdString();
-        const int position = Window->Browser->Position();
+        const std::string title = ViewerOf(*Window)->DocumentTitle().toStdString();
+        const int position = ViewerOf(*Window)->Position();
         ASSERT_GT(position, 0);
         Choose(item);
-        EXPECT_EQ(Window->Browser->DocumentTitle().toStdString(), title) << item;
-        EXPECT_EQ(Window->Browser->Position(), position) << item;
+        EXPECT_EQ(ViewerOf(*Window)->DocumentTitle().toStdString(), title) << item;
+        EXPECT_EQ(ViewerOf(*Window)->Position(), position) << item;
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(OtherBooksTest, OtherBooksMenuAndFavouritePickersListThem) {
     for (const QString& name : MadeBooks)
         EXPECT_FALSE(bibles.contains(name)) << name.toStdString();
     // Every favourite picker offers them after the Bibles.
-    QComboBox* picker = Window->HotCB[0];
+    QComboBox* picker = Child<QComboBox>(*Window, SlotName("HotCB", 0));
     ASSERT_NE(picker, nullptr);
     for (const QString& name : MadeBooks)
         EXPECT_GE(picker->findText(name), 0) << name.toStdString();
@@ -82,42 +82,42 @@ TEST_F(OtherBooksTest, OtherBooksMenuAndFavouritePickersListThem) {
 TEST_F(OtherBooksTest, SwitchingToAnOtherBookAndBackOpensTheFirstChapter) {
     Window->ProcessCommand("go kjv 43 3 16");
     Choose(QStringLiteral("Strong's Greek Dictionary of Bible Words"));
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongsgreek 1 1 1 0 $$$"))
-        << Window->Settings.LastAddress;
-    EXPECT_FALSE(Window->MainBook.Bible);
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go strongsgreek 1 1 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
+    EXPECT_FALSE(Window->OpenModule().Bible);
     Window->ProcessCommand("go strongsgreek 1 26");
     Choose(QStringLiteral("King James Version"));
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go kjv 1 1 1 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go kjv 1 1 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
 }
 
 TEST_F(OtherBooksTest, TypedEntryNumberOpensTheStrongsEntryWithItsGreek) {
     Window->ProcessCommand("go strongsgreek 1 1");
     TypeReference("Gr 26");
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongsgreek 1 26 "))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go strongsgreek 1 26 "))
+        << Window->ReaderSettings().LastAddress;
     const QString text = Fixture.ViewerText();
     EXPECT_TRUE(text.contains(QString::fromUtf8("ἀγάπη"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("love"))) << text.toStdString();
 
     Window->ProcessCommand("go strongshebrew 1 1");
     TypeReference("Heb 430");
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go strongshebrew 1 430 "))
-        << Window->Settings.LastAddress;
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go strongshebrew 1 430 "))
+        << Window->ReaderSettings().LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8("אלהים")));
 }
 
 TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     Window->ProcessCommand("go scofield 1 1");
     bool linked = false;
-    for (const std::string& line : Window->PageLines)
+    for (const std::string& line : Window->PageText())
         linked |= line.find("<a href=\"go kjv 1 1 1\">Genesis 1:1</a>") != std::string::npos;
     EXPECT_TRUE(linked);
     bool handled = false;
     Window->BrowserHotSpotClick("go kjv 1 1 1", handled);
-    EXPECT_EQ(Window->MainBook.ShortPath, "kjv");
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go kjv 1 1 1 0 $$$"))
-        << Window->Settings.LastAddress;
+    EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go kjv 1 1 1 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("In the beginning God created")));
 }
 
@@ -125,10 +125,10 @@ TEST_F(OtherBooksTest, NextChapterWalksTheTopicsOfNave) {
     Window->ProcessCommand("go nave 1 1");
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("AARON")));
     const QString first = Fixture.ViewerText();
-    Window->ProcessCommand("go nave 1 " + std::to_string(Window->MainBook.ChapterQty[1]));
+    Window->ProcessCommand("go nave 1 " + std::to_string(Window->OpenModule().ChapterQty[1]));
     Fixture.Trigger("miNextChapter");
-    EXPECT_EQ(Window->MainBook.CurrentBook, 2);
-    EXPECT_EQ(Window->MainBook.CurrentChapter, 1);
+    EXPECT_EQ(Window->OpenModule().CurrentBook, 2);
+    EXPECT_EQ(Window->OpenModule().CurrentChapter, 1);
     EXPECT_NE(Fixture.ViewerText(), first);
 }
 

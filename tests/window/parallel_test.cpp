@@ -25,7 +25,7 @@ protected:
 
     // The table the page shows, or null for a single module's page.
     QTextTable* Table() const {
-        QTextDocument* page = Window->Browser->document();
+        QTextDocument* page = ViewerOf(*Window)->document();
         for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
             if (QTextTable* table = QTextCursor(block).currentTable())
                 return table;
@@ -39,7 +39,7 @@ protected:
         return from.selectedText();
     }
 
-    std::string Shown() const { return std::string(Window->History.FromNewest(0)); }
+    std::string Shown() const { return std::string(Window->HistoryEntries().FromNewest(0)); }
 
     TWindowFixture Fixture;
     TMainForm* Window = nullptr;
@@ -109,20 +109,20 @@ TEST_F(ParallelTest, MovingTabsBookmarksAndARestartKeepEveryColumn) {
     ASSERT_NE(Table(), nullptr);
     EXPECT_TRUE(CellText(1, 1).contains(QLatin1String("[John 3:1]")));
 
-    Window->miAddPassageBookmark->trigger();
+    Child<QAction>(*Window, "miAddPassageBookmark")->trigger();
     TypeInMemoPanel(*Window, QStringLiteral("side by side"));
     ClickMemoOK(*Window);
     EXPECT_NE(Fixture.ReadConfigFile(BookmarksFile).find("$$$ go canon66+other66 43 3"), std::string::npos);
 
     Fixture.Trigger("miNewWindow");
     Window->ProcessCommand("go canon66 1 1");
-    QTest::keyClick(Window->Browser, Qt::Key_Tab, Qt::ControlModifier); // back to the first tab
+    QTest::keyClick(ViewerOf(*Window), Qt::Key_Tab, Qt::ControlModifier); // back to the first tab
     EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66 43 3 ")) << Shown();
     ASSERT_NE(Table(), nullptr);
 
     Fixture.Close();
     Window = &Fixture.Open();
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66+other66 43 3 "));
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66+other66 43 3 "));
     ASSERT_NE(Table(), nullptr);
     EXPECT_EQ(Table()->columns(), 2);
 }

@@ -63,19 +63,19 @@ protected:
         if (!settings.empty())
             Fixture.WriteConfigFile("versaro.ini", settings);
         Window = &Fixture.Open();
-        Window->AskPrint = [this](QWidget*, QPrinter& printer) {
+        AnswerDialog(*Window, &TDialogAnswers::Print, [this](QWidget*, QPrinter& printer) {
             ++Asked;
             if (!PrintConfirmed)
                 return false;
             printer.setOutputFileName(Pdf);
             return true;
-        };
+        });
     }
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     // Prints as the print button does, into a new PDF file, and gives its name.
     QString Print() {
         Pdf = Folder.filePath(QStringLiteral("page%1.pdf").arg(++Printed));
-        Window->PrintButton->click();
+        Child<QToolButton>(*Window, "PrintButton")->click();
         return Pdf;
     }
 
@@ -210,36 +210,36 @@ TEST_F(PrintingTest, ChapterIsPrintedWithoutTheSpaceBelowItsLastVerse) {
 TEST_F(PrintingTest, PageInTheViewerIsAsBeforeAfterPrintingTwice) {
     Open();
     Show("go psalter 19 119 500");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     const QString text = Fixture.ViewerText();
-    const int position = Window->Browser->Position();
-    const bool noUnderline = Window->Browser->NoLinkUnderline;
+    const int position = ViewerOf(*Window)->Position();
+    const bool noUnderline = ViewerOf(*Window)->NoLinkUnderline;
 
     Print();
     Print();
 
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
     std::string page;
-    for (const std::string& line : Window->PageLines)
+    for (const std::string& line : Window->PageText())
         page += line + "\r\n";
     EXPECT_EQ(Count(page, ThirtyBreaks()), 1);
     EXPECT_EQ(Count(page, ThirtyBreaks() + "<BR>"), 0);
     EXPECT_EQ(Fixture.ViewerText(), text);
-    EXPECT_EQ(Window->Browser->Position(), position);
-    EXPECT_EQ(Window->Browser->NoLinkUnderline, noUnderline);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), position);
+    EXPECT_EQ(ViewerOf(*Window)->NoLinkUnderline, noUnderline);
     EXPECT_EQ(Asked, 2);
 }
 
 TEST_F(PrintingTest, CancelledPrintDialogPrintsNothingAndRestoresThePage) {
     Open();
     Show("go psalter 19 1");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     PrintConfirmed = false;
     const QString pdf = Print();
 
     EXPECT_EQ(Asked, 1);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
 
@@ -265,7 +265,7 @@ protected:
     QStringList EnabledButtons() const {
         QStringList names;
         for (QToolButton* button :
-             Window->MainToolbar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+             Child<QToolBar>(*Window, "MainToolbar")->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
             if (button->isEnabled() && !button->objectName().startsWith(QStringLiteral("qt_")))
                 names << button->objectName();
         names.sort();
@@ -276,16 +276,16 @@ protected:
 TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     Show("go psalter 19 119");
     const int printedPages = PdfPageCount(Print());
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
     Fixture.Trigger("miPrintPreview");
 
     ASSERT_TRUE(Fixture.PreviewVisible());
     EXPECT_EQ(PageCount(), printedPages);
     EXPECT_EQ(PageShown(), 0);
-    EXPECT_TRUE(Window->MainPanel->isHidden());
-    EXPECT_TRUE(Window->MainTabs->isHidden());
+    EXPECT_TRUE(Child<QFrame>(*Window, "MainPanel")->isHidden());
+    EXPECT_TRUE(Child<QTabBar>(*Window, "MainTabs")->isHidden());
     EXPECT_EQ(Box()->cursor().shape(), Qt::BitmapCursor); // the magnifier
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
 
     // A4 paper: 210 by 297 millimetres.
     const TPreviewPages& store = *Window->Preview.Pages();
@@ -296,7 +296,7 @@ TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
 TEST_F(PreviewTest, SheetIsFittedToTheHeightAtEachOpening) {
     Show("go psalter 19 119");
     for (int opening = 0; opening < 2; ++opening) {
-        Window->PreviewButton->click();
+        Child<QToolButton>(*Window, "PreviewButton")->click();
         ASSERT_TRUE(Fixture.PreviewVisible());
         const TPreviewPages& store = *Window->Preview.Pages();
         EXPECT_NEAR(Sheet()->height(), Box()->height() - 20, 1);
@@ -305,7 +305,7 @@ TEST_F(PreviewTest, SheetIsFittedToTheHeightAtEachOpening) {
         EXPECT_EQ(Window->Preview.ZoomMode(), TPreviewZoomMode::FitHeight);
         Character('+'); // zoomed in before closing: the next opening fits again
         EXPECT_GT(Sheet()->height(), Box()->height());
-        Window->PreviewButton->click();
+        Child<QToolButton>(*Window, "PreviewButton")->click();
         ASSERT_FALSE(Fixture.PreviewVisible());
     }
 }
@@ -350,18 +350,18 @@ TEST_F(PreviewTest, ClickedPointOfThePageComesToTheMiddleOfThePreview) {
 
 TEST_F(PreviewTest, PageThatCannotBeLaidOutLeavesTheWindowAsItWas) {
     Show("go psalter 19 2");
-    const std::vector<std::string> lines = Window->PageLines;
-    const QString previousHint = Window->PrevChapterButton->toolTip();
+    const std::vector<std::string> lines = Window->PageText();
+    const QString previousHint = Child<QToolButton>(*Window, "PrevChapterButton")->toolTip();
     Window->Printer = std::make_unique<QPrinter>();
     Window->Printer->setResolution(0); // a printer that reports no geometry
     Fixture.Trigger("miPrintPreview");
 
     EXPECT_FALSE(Fixture.PreviewVisible());
-    EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Lang.GetValue("PrinterNotAvailable"))});
-    EXPECT_TRUE(Window->SaveButton->isEnabled());
-    EXPECT_EQ(Window->PrevChapterButton->toolTip(), previousHint);
-    EXPECT_EQ(Window->PageLines, lines);
-    EXPECT_FALSE(Window->MainPanel->isHidden());
+    EXPECT_EQ(Fixture.MessagesSeen, QStringList{AnsiToQ(Window->Language().GetValue("PrinterNotAvailable"))});
+    EXPECT_TRUE(Child<QToolButton>(*Window, "SaveButton")->isEnabled());
+    EXPECT_EQ(Child<QToolButton>(*Window, "PrevChapterButton")->toolTip(), previousHint);
+    EXPECT_EQ(Window->PageText(), lines);
+    EXPECT_FALSE(Child<QFrame>(*Window, "MainPanel")->isHidden());
 }
 
 TEST_F(PreviewTest, PagingStopsAtBothEnds) {
@@ -371,11 +371,11 @@ TEST_F(PreviewTest, PagingStopsAtBothEnds) {
 
     Key(Qt::Key_PageUp);
     EXPECT_EQ(PageShown(), 0);
-    Window->PrevChapterButton->click();
+    Child<QToolButton>(*Window, "PrevChapterButton")->click();
     EXPECT_EQ(PageShown(), 0);
     Key(Qt::Key_PageDown);
     EXPECT_EQ(PageShown(), 1);
-    Window->NextChapterButton->click();
+    Child<QToolButton>(*Window, "NextChapterButton")->click();
     EXPECT_EQ(PageShown(), 2);
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(PageShown(), 3);
@@ -386,7 +386,7 @@ TEST_F(PreviewTest, PagingStopsAtBothEnds) {
     for (int press = 0; press < last + 5; ++press)
         Key(Qt::Key_PageDown);
     EXPECT_EQ(PageShown(), last);
-    EXPECT_EQ(Window->MainBook.CurrentChapter, 119); // paging never changes the chapter
+    EXPECT_EQ(Window->OpenModule().CurrentChapter, 119); // paging never changes the chapter
 }
 
 TEST_F(PreviewTest, ScrollingKeysMoveTheSheet) {
@@ -414,63 +414,63 @@ TEST_F(PreviewTest, ScrollingKeysMoveTheSheet) {
     EXPECT_EQ(horizontal->value(), 50);
     Key(Qt::Key_A); // letters do nothing in the preview
     EXPECT_TRUE(Fixture.PreviewVisible());
-    EXPECT_TRUE(Window->AddressPanel->isHidden());
+    EXPECT_TRUE(Child<QFrame>(*Window, "AddressPanel")->isHidden());
 }
 
 TEST_F(PreviewTest, ToolbarKeepsFourButtonsAndGetsItsStateBack) {
     Show("go psalter 19 150"); // the last chapter: "next" is disabled
     const QStringList before = EnabledButtons();
-    const QString previousHint = Window->PrevChapterButton->toolTip();
-    const QString nextHint = Window->NextChapterButton->toolTip();
-    Window->PreviewButton->click();
+    const QString previousHint = Child<QToolButton>(*Window, "PrevChapterButton")->toolTip();
+    const QString nextHint = Child<QToolButton>(*Window, "NextChapterButton")->toolTip();
+    Child<QToolButton>(*Window, "PreviewButton")->click();
 
     EXPECT_EQ(EnabledButtons(),
               (QStringList{QStringLiteral("PrevChapterButton"), QStringLiteral("PreviewButton"),
                            QStringLiteral("PrintButton")}));
-    EXPECT_EQ(Window->NextChapterButton->toolTip(),
-              AnsiToQ(Window->Lang.GetValue("ViewNextPage")) + QStringLiteral(" (Ctrl+F2)"));
-    EXPECT_EQ(Window->PrevChapterButton->toolTip(),
-              AnsiToQ(Window->Lang.GetValue("ViewPrevPage")) + QStringLiteral(" (Ctrl+F1)"));
+    EXPECT_EQ(Child<QToolButton>(*Window, "NextChapterButton")->toolTip(),
+              AnsiToQ(Window->Language().GetValue("ViewNextPage")) + QStringLiteral(" (Ctrl+F2)"));
+    EXPECT_EQ(Child<QToolButton>(*Window, "PrevChapterButton")->toolTip(),
+              AnsiToQ(Window->Language().GetValue("ViewPrevPage")) + QStringLiteral(" (Ctrl+F1)"));
 
     Character(27); // Esc closes it
     ASSERT_FALSE(Fixture.PreviewVisible());
     EXPECT_EQ(EnabledButtons(), before);
-    EXPECT_FALSE(Window->CloseButton->isEnabled()); // one tab
-    EXPECT_EQ(Window->PrevChapterButton->toolTip(), previousHint);
-    EXPECT_EQ(Window->NextChapterButton->toolTip(), nextHint);
-    EXPECT_FALSE(Window->MainPanel->isHidden());
-    EXPECT_FALSE(Window->MainTabs->isHidden());
+    EXPECT_FALSE(Child<QToolButton>(*Window, "CloseButton")->isEnabled()); // one tab
+    EXPECT_EQ(Child<QToolButton>(*Window, "PrevChapterButton")->toolTip(), previousHint);
+    EXPECT_EQ(Child<QToolButton>(*Window, "NextChapterButton")->toolTip(), nextHint);
+    EXPECT_FALSE(Child<QFrame>(*Window, "MainPanel")->isHidden());
+    EXPECT_FALSE(Child<QTabBar>(*Window, "MainTabs")->isHidden());
     EXPECT_NE(Box()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(Window->Preview.Pages(), nullptr); // dropped
 }
 
 TEST_F(PreviewTest, CloseButtonComesBackWithTwoTabs) {
     Show("go psalter 19 2");
-    Window->NewButton->click();
-    ASSERT_EQ(Window->MainTabs->count(), 2);
+    Child<QToolButton>(*Window, "NewButton")->click();
+    ASSERT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
     Fixture.Trigger("miPrintPreview");
-    EXPECT_FALSE(Window->CloseButton->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(*Window, "CloseButton")->isEnabled());
 
     Key(Qt::Key_V, Qt::ControlModifier); // Ctrl+V closes it
     ASSERT_FALSE(Fixture.PreviewVisible());
-    EXPECT_TRUE(Window->CloseButton->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(*Window, "CloseButton")->isEnabled());
 }
 
 TEST_F(PreviewTest, CommandsWaitWhileThePreviewIsShown) {
     Show("go psalter 19 1");
     Fixture.Trigger("miPrintPreview");
-    const std::vector<std::string> lines = Window->PageLines;
+    const std::vector<std::string> lines = Window->PageText();
 
     Fixture.Trigger("miSave");
     Fixture.Trigger("miOpen");
     Fixture.Trigger("miCopy");
-    Window->HelpButton->click(); // disabled: nothing
+    Child<QToolButton>(*Window, "HelpButton")->click(); // disabled: nothing
     Key(Qt::Key_F1);
     Window->ProcessCommand("go psalter 19 2");
 
     EXPECT_TRUE(Fixture.PreviewVisible());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
-    EXPECT_EQ(Window->PageLines, lines);
+    EXPECT_EQ(Window->PageText(), lines);
 }
 
 TEST_F(PreviewTest, PrintKeyInThePreviewPrints) {
@@ -516,30 +516,33 @@ protected:
     void SetUp() override {
         PreviewTest::SetUp();
         const auto asked = [this] { ++Dialogs; };
-        Window->AskColor = [asked](QWidget*, const QColor&) {
+        AnswerDialog(*Window, &TDialogAnswers::Color, [asked](QWidget*, const QColor&) {
             asked();
             return QColor(1, 2, 3);
-        };
-        Window->AskFont = [asked](QWidget*, QFont&, QColor*) {
+        });
+        AnswerDialog(*Window, &TDialogAnswers::Font, [asked](QWidget*, QFont&, QColor*) {
             asked();
             return true;
-        };
-        Window->AskSaveFileName = [this, asked](QWidget*, const QString&, const QString&) {
-            asked();
-            return Folder.filePath(QStringLiteral("saved.htm"));
-        };
-        Window->AskOpenFileName = [this, asked](QWidget*, const QString&, const QString&) {
-            asked();
-            return QString::fromStdString(Fixture.ProgramFolder() + "help/indexrus.htm");
-        };
-        Window->AskFolder = [this, asked](QWidget*, const QString&, const QString&, const QString&) {
-            asked();
-            return Folder.path();
-        };
+        });
+        AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
+                     [this, asked](QWidget*, const QString&, const QString&) {
+                         asked();
+                         return Folder.filePath(QStringLiteral("saved.htm"));
+                     });
+        AnswerDialog(*Window, &TDialogAnswers::OpenFileName,
+                     [this, asked](QWidget*, const QString&, const QString&) {
+                         asked();
+                         return QString::fromStdString(Fixture.ProgramFolder() + "help/indexrus.htm");
+                     });
+        AnswerDialog(*Window, &TDialogAnswers::Folder,
+                     [this, asked](QWidget*, const QString&, const QString&, const QString&) {
+                         asked();
+                         return Folder.path();
+                     });
         // Two tabs, a bookmark and a page of many sheets: every refused command would have
         // something to do.
         Show("go psalter 19 118");
-        Window->NewButton->click();
+        Child<QToolButton>(*Window, "NewButton")->click();
         Show("go psalter 19 119");
         Fixture.Trigger("miAddPassageBookmark");
         Fixture.Find<QPushButton>("MemoOKButton")->click();
@@ -553,7 +556,7 @@ protected:
         seen.PreviewVisible = Fixture.PreviewVisible();
         seen.Page = PageShown();
         seen.Viewer = Fixture.ViewerText();
-        seen.Command = Window->Settings.LastAddress;
+        seen.Command = Window->ReaderSettings().LastAddress;
         seen.Caption = Window->windowTitle();
         const auto* tabs = Fixture.Find<QTabBar>("MainTabs");
         for (int tab = 0; tab < tabs->count(); ++tab)
@@ -650,7 +653,7 @@ TEST_F(PreviewCommandsTest, EveryOtherCommandIsRefusedWhileThePreviewIsShown) {
 TEST_F(PreviewCommandsTest, ThePreviewsOwnCommandsAndAFewOthersStillWork) {
     const TSeenAroundPreview before = Seen();
     const auto pageTurned = [this](int page) { return PageShown() == page && Fixture.PreviewVisible(); };
-    const QSize buttonSize = Window->PrintButton->size(); // large at the first start
+    const QSize buttonSize = Child<QToolButton>(*Window, "PrintButton")->size(); // large at the first start
     struct TRow {
         const char* Name;
         std::function<void()> Do;
@@ -661,16 +664,16 @@ TEST_F(PreviewCommandsTest, ThePreviewsOwnCommandsAndAFewOthersStillWork) {
          [&] { return pageTurned(2); }},
         {"Ctrl+F1 previous page", [this] { Key(Qt::Key_F1, Qt::ControlModifier); },
          [&] { return pageTurned(1); }},
-        {"next chapter button", [this] { Window->NextChapterButton->click(); },
+        {"next chapter button", [this] { Child<QToolButton>(*Window, "NextChapterButton")->click(); },
          [&] { return pageTurned(2); }},
-        {"previous chapter button", [this] { Window->PrevChapterButton->click(); },
+        {"previous chapter button", [this] { Child<QToolButton>(*Window, "PrevChapterButton")->click(); },
          [&] { return pageTurned(1); }},
         {"F11 print", [this] { Key(Qt::Key_F11); },
          [this] { return Asked == 1 && Fixture.PreviewVisible(); }},
         {"Ctrl+P print", [this] { Key(Qt::Key_P, Qt::ControlModifier); },
          [this] { return Asked == 2 && Fixture.PreviewVisible(); }},
         {"large buttons", [this] { Fixture.Trigger("miLargeButtons"); },
-         [&] { return Window->PrintButton->size() != buttonSize; }},
+         [&] { return Child<QToolButton>(*Window, "PrintButton")->size() != buttonSize; }},
         {"F9 settings menu", [this] { Key(Qt::Key_F9); },
          [this] {
              const bool open = Fixture.Find<QMenu>("miOptions")->isVisible();
@@ -678,7 +681,7 @@ TEST_F(PreviewCommandsTest, ThePreviewsOwnCommandsAndAFewOthersStillWork) {
              return open;
          }},
         {"Ctrl+F11 closes", [this] { Key(Qt::Key_F11, Qt::ControlModifier); },
-         [this] { return !Fixture.PreviewVisible() && Window->Browser->isVisible(); }},
+         [this] { return !Fixture.PreviewVisible() && ViewerOf(*Window)->isVisible(); }},
     };
     for (const TRow& row : rows) {
         Pdf = Folder.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(row.Name)));

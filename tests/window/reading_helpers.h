@@ -18,18 +18,18 @@ namespace versaro {
 
 // The HTML of the page shown, as handed to the viewer.
 inline std::string PageHtml(const TMainForm& window) {
-    return window.Browser->PageText();
+    return ViewerOf(window)->PageText();
 }
 
 inline QString CurrentTabText(const TMainForm& window) {
-    return window.MainTabs->tabText(window.MainTabs->currentIndex());
+    return Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
 }
 
 // Clicks the first link whose visible text contains text, holding the given modifiers,
 // as a reader does: the caret stays where it was. False when the page has no such link.
 inline bool ClickLink(TMainForm& window, const QString& text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    THtmlViewer* viewer = window.Browser;
+    THtmlViewer* viewer = ViewerOf(window);
     if (viewer->LinesShown()) {
         // A page of lines: the first place the text is shown, when a link is there.
         const int at = viewer->FindShown(text);

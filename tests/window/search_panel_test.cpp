@@ -106,9 +106,9 @@ protected:
 
     // A language text as the interface shows it, and as a results page of the module
     // (Windows-1252) writes it: the Russian letters as references.
-    QString Text(const char* key) const { return AnsiToQ(Window->Lang.GetValue(key)); }
+    QString Text(const char* key) const { return AnsiToQ(Window->Language().GetValue(key)); }
     std::string PageText(const char* key) const { return QToPageText(Text(key), 0); }
-    std::string PageFile() const { return TFileCommand::Parse(Window->History.FromNewest(0)).Path; }
+    std::string PageFile() const { return TFileCommand::Parse(Window->HistoryEntries().FromNewest(0)).Path; }
     std::string PageFileText() const { return ReadTextFile(PageFile()); }
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
@@ -153,22 +153,22 @@ TEST_F(SearchPanelTest, ResultsPageShowsLinksWithTheFoundWordsMarkedAndIsRecorde
     Search(QStringLiteral("love"), 2);
 
     const std::string title = FormatLanguageText(PageText("SearchTitle"), {std::string("love")});
-    const std::string command = Window->History.FromNewest(0);
+    const std::string command = Window->HistoryEntries().FromNewest(0);
     const TFileCommand file = TFileCommand::Parse(command);
     ASSERT_TRUE(file.HasModule) << command;
     EXPECT_EQ(file.Module, "many");
     // The history keeps the title in its own code page, as the interface writes it.
     EXPECT_EQ(file.Title,
-              FormatLanguageText(Window->Lang.GetValue("SearchTitle"), {std::string("love")}) + " (1)");
-    EXPECT_EQ(fs::path(file.Path).parent_path().string() + "/", Window->UserDataPath);
+              FormatLanguageText(Window->Language().GetValue("SearchTitle"), {std::string("love")}) + " (1)");
+    EXPECT_EQ(fs::path(file.Path).parent_path().string() + "/", Window->PagesFolder());
     EXPECT_TRUE(QFileInfo(QString::fromStdString(file.Path))
                     .fileName()
                     .contains(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d(_\\d+)?\\.htm$"))));
-    EXPECT_EQ(Window->Tabs[Window->MainTabs->currentIndex()].Command, command);
+    EXPECT_EQ(Window->ReadingTabs()[Child<QTabBar>(*Window, "MainTabs")->currentIndex()].Command, command);
     EXPECT_EQ(CurrentTabText(*Window), PageTextToQ(title, 0));
-    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
     EXPECT_TRUE(Panel->isHidden());
-    EXPECT_TRUE(Window->Browser->hasFocus());
+    EXPECT_TRUE(ViewerOf(*Window)->hasFocus());
 
     // The file keeps the marks; the page shown has them in the found-text colour.
     const std::string bytes = PageFileText();
@@ -178,8 +178,9 @@ TEST_F(SearchPanelTest, ResultsPageShowsLinksWithTheFoundWordsMarkedAndIsRecorde
                          "<*>love</*>ly things<BR>"),
               std::string::npos)
         << bytes;
-    EXPECT_NE(PageHtml(*Window).find("<font color=\"" + Window->Settings.SelTextColor + "\">LOVE</font>"),
-              std::string::npos);
+    EXPECT_NE(
+        PageHtml(*Window).find("<font color=\"" + Window->ReaderSettings().SelTextColor + "\">LOVE</font>"),
+        std::string::npos);
     EXPECT_TRUE(
         Fixture.ViewerText().contains(QStringLiteral("Sec1:1 Love love LOVE loVe and lovely things")));
     EXPECT_TRUE(Fixture.ViewerText().contains(CountLine(1)));
@@ -239,8 +240,8 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     EXPECT_NE(PageFileText().find(FormatLanguageText(PageText("SearchLimitReached"), {100})),
               std::string::npos);
     EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
-    EXPECT_EQ(TFileCommand::Parse(Window->History.FromNewest(0))
-                  .Title.substr(TFileCommand::Parse(Window->History.FromNewest(0)).Title.size() - 5),
+    EXPECT_EQ(TFileCommand::Parse(Window->HistoryEntries().FromNewest(0))
+                  .Title.substr(TFileCommand::Parse(Window->HistoryEntries().FromNewest(0)).Title.size() - 5),
               "(100)");
 
     Limits->setCurrentIndex(1);
@@ -256,7 +257,7 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
     EXPECT_EQ(PageFileText().find(FormatLanguageText(PageText("SearchLimitReached"), {300})),
               std::string::npos);
     // Each search has a page of its own, also within one second.
-    EXPECT_EQ(QDir(QString::fromStdString(Window->UserDataPath)).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(QString::fromStdString(Window->PagesFolder())).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(SearchPanelTest, TheLimitIsToldInEitherLanguageAndAStopByTheReaderStaysAnInterruption) {
@@ -271,7 +272,7 @@ TEST_F(SearchPanelTest, TheLimitIsToldInEitherLanguageAndAStopByTheReaderStaysAn
         EXPECT_NE(PageFileText().find(limit), std::string::npos) << language;
 
         // Stopped by the reader before the limit: interrupted.
-        Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
+        Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(ViewerOf(*Window), Qt::Key_Escape); });
         EXPECT_LT(Links(), 100) << language;
         EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos) << language;
         EXPECT_EQ(PageFileText().find(limit), std::string::npos) << language;
@@ -311,10 +312,10 @@ TEST_F(SearchPanelTest, ADoubleEnterInTheQueryRunsOneSearchToItsEnd) {
     for (int time = 0; time < 2; ++time)
         QCoreApplication::postEvent(Query->lineEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
                                                                      Qt::NoModifier, QStringLiteral("\r")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Window->PageKind == TPageKind::ModuleFile; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window->PageKindShown() == TPageKind::ModuleFile; }));
     EXPECT_EQ(Links(), 300);
     EXPECT_EQ(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
-    EXPECT_EQ(QDir(QString::fromStdString(Window->UserDataPath)).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(QString::fromStdString(Window->PagesFolder())).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(Query->count(), 1) << "one search, one query in the list";
 }
 
@@ -351,14 +352,15 @@ TEST_F(SearchPanelTest, RangeListFollowsTheModule) {
         ASSERT_EQ(Ranges->count(), groups + row.Books) << row.Command;
         for (int i = 0; i < groups; ++i)
             EXPECT_EQ(Ranges->itemText(i), Text(row.Groups[i])) << row.Command;
-        EXPECT_EQ(Ranges->itemText(groups), Window->ModuleText(Window->MainBook.FullName[1])) << row.Command;
+        EXPECT_EQ(Ranges->itemText(groups), Window->ModuleText(Window->OpenModule().FullName[1]))
+            << row.Command;
         EXPECT_EQ(Ranges->currentIndex(), 0);
     }
     // The first single book is book 1, after the Apocrypha item where there is one; the
     // word is in many books.
     for (const char* module : {"canon66", "apocr"}) {
         Window->ProcessCommand(std::string("go ") + module + " 1 1");
-        const bool apocrypha = Window->MainBook.Apocrypha;
+        const bool apocrypha = Window->OpenModule().Apocrypha;
         Search(QStringLiteral("\u043B\u043E\u0434\u043A\u0438"), apocrypha ? 9 : 8); // "лодки"
         EXPECT_EQ(Links(), 1) << module;
         EXPECT_EQ(Count(PageHtml(*Window), std::string("<a href=\"go ") + module + " 1 "), 1) << module;
@@ -369,11 +371,11 @@ TEST_F(SearchPanelTest, RangeListFollowsTheModule) {
 
 TEST_F(SearchPanelTest, EmptyQueryDoesNothingAndTheNextFindSearchesAtOnce) {
     Window->ProcessCommand("go many 1 1");
-    const std::string before = Window->History.FromNewest(0);
+    const std::string before = Window->HistoryEntries().FromNewest(0);
     QTest::keyClick(Window, Qt::Key_F3);
     Query->clearEditText();
     Fixture.Find<QPushButton>("FindButton")->click();
-    EXPECT_EQ(Window->History.FromNewest(0), before);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0), before);
     EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_TRUE(Panel->isVisible());
     Search(QStringLiteral("mercy"), 2);
@@ -402,7 +404,7 @@ TEST_F(SearchPanelTest, OneLetterWordsAreDroppedWithAMessage) {
 TEST_F(SearchPanelTest, EscStopsTheSearchAndShowsTheHitsSoFarAsInterrupted) {
     Window->ProcessCommand("go many 1 1");
     NoLimit();
-    Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(Window->Browser, Qt::Key_Escape); });
+    Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(ViewerOf(*Window), Qt::Key_Escape); });
     EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_LT(Links(), 300);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
@@ -419,17 +421,17 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
     Search(QStringLiteral("grace"), 0, [&] {
         refused = !Window->ProcessCommand("go canon66 1 1");
         label = Label->text();
-        EXPECT_FALSE(Window->MainTabs->isEnabled());
+        EXPECT_FALSE(Child<QTabBar>(*Window, "MainTabs")->isEnabled());
         EXPECT_FALSE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
         Window->FindButtonClick(); // stops
         Window->FindButtonClick(); // the stopped search still reads: no second search
     });
     EXPECT_TRUE(refused);
     EXPECT_TRUE(label.contains(Text("SearchBusy"))) << label.toStdString();
-    EXPECT_EQ(Window->MainBook.ShortPath, "many");
-    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_EQ(Window->OpenModule().ShortPath, "many");
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
-    EXPECT_TRUE(Window->MainTabs->isEnabled());
+    EXPECT_TRUE(Child<QTabBar>(*Window, "MainTabs")->isEnabled());
     EXPECT_TRUE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
     EXPECT_TRUE(Window->ProcessCommand("go canon66 1 1")) << "after the search every command runs again";
@@ -438,7 +440,7 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
 TEST_F(SearchPanelTest, ClosingDuringASearchWritesTheSettingsAndListsAndShowsNothing) {
     Window->ProcessCommand("go many 1 2");
     NoLimit();
-    const std::string folder = Window->UserDataPath;
+    const std::string folder = Window->PagesFolder();
     Search(QStringLiteral("grace"), 0, [this] { Window->close(); });
     EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
     EXPECT_FALSE(fs::exists(folder)) << "the folder of pages is removed and no page is written after";
@@ -453,27 +455,27 @@ TEST_F(SearchPanelTest, LinkOnTheResultsPageOpensItsVerse) {
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("truth"), 2);
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Sec1:3")));
-    EXPECT_EQ(Window->PageKind, TPageKind::Chapter);
-    EXPECT_EQ(Window->History.FromNewest(0).rfind("go many 2 1 3 0 ", 0), 0u)
-        << Window->History.FromNewest(0);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go many 2 1 3 0 ", 0), 0u)
+        << Window->HistoryEntries().FromNewest(0);
 }
 
 TEST_F(SearchPanelTest, ResultsPageSurvivesATabSwitchAndComesBackFromTheHistory) {
     Window->ProcessCommand("go many 1 1");
     Search(QStringLiteral("mercy"), 2);
-    const std::string results = Window->History.FromNewest(0);
+    const std::string results = Window->HistoryEntries().FromNewest(0);
     const QString page = Fixture.ViewerText();
 
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go many 1 2");
-    Window->MainTabs->setCurrentIndex(0);
+    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
     Window->MainTabsChange();
     EXPECT_EQ(Fixture.ViewerText(), page);
-    EXPECT_EQ(Window->PageKind, TPageKind::ModuleFile);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
 
     Window->ProcessCommand("go many 1 3");
     Window->miGoBackClick();
-    EXPECT_EQ(Window->History.FromNewest(0), results);
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0), results);
     EXPECT_EQ(Fixture.ViewerText(), page);
 }
 
@@ -525,7 +527,7 @@ TEST_F(SearchPanelTest, FailuresAreReportedOnceShowNothingAndTheNextFindWorks) {
     expectOneFailure("language text");
 
     // A folder of pages that cannot be written.
-    const std::string folder = Window->UserDataPath;
+    const std::string folder = Window->PagesFolder();
     Window->UserDataPath = "/proc/versaro-no-such-folder/";
     shown = PageHtml(*Window);
     Search(QStringLiteral("mercy"), 2);

@@ -115,11 +115,11 @@ TEST_F(SettingsTest, TwoUsersKeepTheirOwnKeysInOneFile) {
                             "alice.DefFontSize = 20\r\n" + bobLines + "a line of nobody's\r\n");
 
     Fixture.LoginName = "alice";
-    EXPECT_EQ(Fixture.Open().Browser->DefFontSize, 20);
+    EXPECT_EQ(ViewerOf(Fixture.Open())->DefFontSize, 20);
     Fixture.Close();
     Fixture.LoginName = "bob";
-    EXPECT_EQ(Fixture.Open().Browser->DefFontSize, 14);
-    EXPECT_EQ(Fixture.Window().Browser->DefBackground, QColor(Qt::white));
+    EXPECT_EQ(ViewerOf(Fixture.Open())->DefFontSize, 14);
+    EXPECT_EQ(ViewerOf(Fixture.Window())->DefBackground, QColor(Qt::white));
     Fixture.Close();
 
     const std::string file = Fixture.ReadConfigFile("versaro.ini");
@@ -167,7 +167,7 @@ TEST_F(SettingsTest, MemosCrossReferencesAndTheSearchPanelsChoicesOutliveARestar
         EXPECT_TRUE(Fixture.Find<QAction>(item)->isChecked()) << item;
     // The place the reader left shows both again.
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("a note of mine")));
-    EXPECT_NE(again.Browser->PageText().find("<a href=\"go other66 1 1 1\">Gen1:1</a>"), std::string::npos);
+    EXPECT_NE(ViewerOf(again)->PageText().find("<a href=\"go other66 1 1 1\">Gen1:1</a>"), std::string::npos);
     for (const char* name : {"CBAll", "CBPhrase", "CBParts", "CBCase"})
         EXPECT_TRUE(Box(Fixture, name)->isChecked()) << name;
     EXPECT_FALSE(Box(Fixture, "CBDisplayOptions")->isChecked());
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, AnOlderSettingsFileGivesTodaysDefaultsAndKeepsEveryLineItHa
     Fixture.WriteConfigFile("versaro.ini", older);
     TMainForm& window = Fixture.Open();
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
-    EXPECT_EQ(window.Browser->DefFontSize, 14);
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, 14);
     for (const char* item : {"miMemo", "miXref"})
         EXPECT_FALSE(Fixture.Find<QAction>(item)->isChecked()) << item;
     for (const char* name : {"CBAll", "CBPhrase", "CBParts", "CBCase"})

@@ -27,8 +27,8 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
                                                        "file /tmp/page.htm $$$/tmp/page.htm\r\n");
     Fixture.WriteConfigFile("versaro_bookmarks_a b.ini", "b second\r\nA first\r\na FIRST\r\n");
     TMainForm& window = Fixture.Open();
-    EXPECT_EQ(window.BookmarkList.Lines(), (std::vector<std::string>{"A first", "b second"}));
-    EXPECT_TRUE(window.MemoList.Empty());
+    EXPECT_EQ(window.Bookmarks().Lines(), (std::vector<std::string>{"A first", "b second"}));
+    EXPECT_TRUE(window.Memos().Empty());
     window.History.Assign({"go canon66 1 1 1 0 $$$T, Genesis 1",
                            "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
                            "file /tmp/page.htm $$$/tmp/page.htm"});
@@ -57,7 +57,7 @@ TEST_F(ShutDownTest, EmptyListsAreWrittenAsEmptyFiles) {
 
 TEST_F(ShutDownTest, TemporaryFolderIsPrivateAndRemovedAtShutDown) {
     TMainForm& window = Fixture.Open();
-    const std::string folder = window.UserDataPath;
+    const std::string folder = window.PagesFolder();
     ASSERT_EQ(folder.rfind(Fixture.TempFolder() + "Versaro-", 0), 0u) << folder;
     struct stat info {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);

@@ -32,12 +32,12 @@ TEST_F(StartupTest, FirstRunOpensMaximisedInRussianAndShowsTheHelpPage) {
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
     EXPECT_EQ(CheckedLanguage(Fixture), QStringLiteral("Russian"));
-    EXPECT_EQ(window.Settings.LastLanguageFile, ""); // start-up applies Russian without choosing it
+    EXPECT_EQ(window.ReaderSettings().LastLanguageFile, ""); // start-up applies Russian without choosing it
     // The help page, titled by the language's help hint ("Справка" in Windows-1251).
     const std::string help =
         "file " + Fixture.ProgramFolder() + "help/indexrus.htm $$$\xD1\xEF\xF0\xE0\xE2\xEA\xE0";
-    ASSERT_FALSE(window.History.Lines().empty());
-    EXPECT_EQ(window.History.Lines().back(), help);
+    ASSERT_FALSE(window.HistoryEntries().Lines().empty());
+    EXPECT_EQ(window.HistoryEntries().Lines().back(), help);
 }
 
 TEST_F(StartupTest, FirstRunCentresTheNormalBoundsBehindTheMaximisedWindow) {
@@ -67,24 +67,24 @@ TEST_F(StartupTest, LaterRunTakesTheViewerAndWindowSettingsOfTheUser) {
                                            "tester.SecondPath = /srv/modules/\r\n");
     TMainForm& window = Fixture.Open();
 
-    EXPECT_EQ(window.Browser->DefFontName, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(window.Browser->DefFontSize, 15);
-    EXPECT_EQ(window.Browser->DefFontColor, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(window.Browser->DefBackground, QColor(Qt::white));
-    EXPECT_EQ(window.Browser->DefHotSpotColor, QColor(0, 0xFF, 0));
-    EXPECT_EQ(window.Settings.DefaultCharset, 0);
-    EXPECT_EQ(window.Settings.SelTextColor, "#00AA00");
-    EXPECT_FALSE(window.Settings.PrintFootNote);
+    EXPECT_EQ(ViewerOf(window)->DefFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, 15);
+    EXPECT_EQ(ViewerOf(window)->DefFontColor, QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(ViewerOf(window)->DefBackground, QColor(Qt::white));
+    EXPECT_EQ(ViewerOf(window)->DefHotSpotColor, QColor(0, 0xFF, 0));
+    EXPECT_EQ(window.ReaderSettings().DefaultCharset, 0);
+    EXPECT_EQ(window.ReaderSettings().SelTextColor, "#00AA00");
+    EXPECT_FALSE(window.ReaderSettings().PrintFootNote);
     EXPECT_FALSE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
-    EXPECT_TRUE(window.Browser->NoLinkUnderline);
+    EXPECT_TRUE(ViewerOf(window)->NoLinkUnderline);
     EXPECT_FALSE(Fixture.Find<QAction>("miLargeButtons")->isChecked());
     EXPECT_EQ(Fixture.Find<QToolButton>("GoButton")->size(), QSize(27, 26));
     EXPECT_EQ(Fixture.Find<QAction>("miHot3")->text(), QStringLiteral("Some Bible"));
     EXPECT_EQ(Fixture.Find<QAction>("miDupHot3")->text(), QStringLiteral("Some Bible"));
     EXPECT_EQ(window.font().family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(window.font().pointSize(), 11);
-    EXPECT_EQ(window.Settings.SaveDirectory, "/srv/pages/");
-    EXPECT_EQ(window.Settings.SecondPath, "/srv/modules/");
+    EXPECT_EQ(window.ReaderSettings().SaveDirectory, "/srv/pages/");
+    EXPECT_EQ(window.ReaderSettings().SecondPath, "/srv/modules/");
 }
 
 TEST_F(StartupTest, FirstRunHasLargeButtonsAndUnderlinedLinks) {
@@ -94,9 +94,9 @@ TEST_F(StartupTest, FirstRunHasLargeButtonsAndUnderlinedLinks) {
     for (const char* name : {"PrevChapterButton", "HistoryButton", "SoundButton"})
         EXPECT_EQ(Fixture.Find<QToolButton>(name)->size(), QSize(36, 30)) << name;
     EXPECT_TRUE(Fixture.Find<QAction>("miHrefUnderline")->isChecked());
-    EXPECT_FALSE(window.Browser->NoLinkUnderline);
-    EXPECT_EQ(window.Settings.SelTextColor, "#FF0000");
-    EXPECT_TRUE(window.Settings.PrintFootNote);
+    EXPECT_FALSE(ViewerOf(window)->NoLinkUnderline);
+    EXPECT_EQ(window.ReaderSettings().SelTextColor, "#FF0000");
+    EXPECT_TRUE(window.ReaderSettings().PrintFootNote);
 }
 
 TEST_F(StartupTest, LaterRunShowsTheLastPlace) {
@@ -104,9 +104,9 @@ TEST_F(StartupTest, LaterRunShowsTheLastPlace) {
     Fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = " + lastPlace + "\r\n");
     TMainForm& window = Fixture.Open();
 
-    ASSERT_FALSE(window.History.Lines().empty());
-    EXPECT_EQ(window.History.Lines().back(), lastPlace);
-    EXPECT_EQ(window.Tabs[0].Command, lastPlace);
+    ASSERT_FALSE(window.HistoryEntries().Lines().empty());
+    EXPECT_EQ(window.HistoryEntries().Lines().back(), lastPlace);
+    EXPECT_EQ(window.ReadingTabs()[0].Command, lastPlace);
 }
 
 TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensFully) {
@@ -117,9 +117,9 @@ TEST_F(StartupTest, SettingThatIsNoNumberIsReportedAndTheWindowOpensFully) {
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("tester.DefFontSize = big")));
     EXPECT_TRUE(window.isVisible());
     // The value fell back to its default and the steps after the settings were carried out.
-    EXPECT_EQ(window.Browser->DefFontSize, 12);
+    EXPECT_EQ(ViewerOf(window)->DefFontSize, 12);
     EXPECT_FALSE(Fixture.Find<QMenu>("miLanguage")->actions().isEmpty());
-    EXPECT_FALSE(window.UserDataPath.empty());
+    EXPECT_FALSE(window.PagesFolder().empty());
 }
 
 // The template's first quoted (else unquoted) background and source get the template folder.

@@ -29,7 +29,7 @@ protected:
     std::string Page() const { return JoinedPage(); }
     std::string JoinedPage() const {
         std::string page;
-        for (const std::string& line : Window->PageLines)
+        for (const std::string& line : Window->PageText())
             page += line + "\n";
         return page;
     }
@@ -68,11 +68,11 @@ TEST_F(StrongsTest, ANumberOpensItsEntryInATabOfItsOwn) {
                              "FullName=Greek\r\nShortName=G Gr\r\nChapterQty=30\r\n");
     Window->ProcessCommand("go ntonly 4 3");
     QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
-    const int tabs = Window->MainTabs->count();
+    const int tabs = Child<QTabBar>(*Window, "MainTabs")->count();
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("G25")));
-    EXPECT_EQ(Window->MainTabs->count(), tabs + 1);
-    EXPECT_EQ(std::string(Window->History.FromNewest(0)).rfind("go strongsgreek 1 25", 0), 0u)
-        << Window->History.FromNewest(0);
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), tabs + 1);
+    EXPECT_EQ(std::string(Window->HistoryEntries().FromNewest(0)).rfind("go strongsgreek 1 25", 0), 0u)
+        << Window->HistoryEntries().FromNewest(0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("entry 25")));
 }
 

@@ -22,13 +22,13 @@ namespace versaro {
 
 // The display position of the first character of text in the page, or -1.
 inline int PagePosition(const TMainForm& window, const QString& text) {
-    const QTextCursor found = window.Browser->document()->find(text);
+    const QTextCursor found = ViewerOf(window)->document()->find(text);
     return found.isNull() ? -1 : found.selectionStart();
 }
 
 // The point inside the character at a display position, scrolled into view first.
 inline QPoint PointOf(TMainForm& window, int position) {
-    THtmlViewer* viewer = window.Browser;
+    THtmlViewer* viewer = ViewerOf(window);
     QTextCursor at(viewer->document());
     at.setPosition(position);
     QRect caret = viewer->cursorRect(at);
@@ -42,7 +42,7 @@ inline QPoint PointOf(TMainForm& window, int position) {
 
 // A right click: the press, and the context menu as the system then asks for it.
 inline void RightClickAt(TMainForm& window, int position) {
-    QWidget* viewport = window.Browser->viewport();
+    QWidget* viewport = ViewerOf(window)->viewport();
     const QPoint point = PointOf(window, position);
     QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, point);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
@@ -57,27 +57,27 @@ inline void RightClickOn(TMainForm& window, const QString& text) {
 
 // A selection from one display position to another, as a drag makes it (the caret ends at to).
 inline void Select(TMainForm& window, int from, int to) {
-    QTextCursor selection(window.Browser->document());
+    QTextCursor selection(ViewerOf(window)->document());
     selection.setPosition(from);
     selection.setPosition(to, QTextCursor::KeepAnchor);
-    window.Browser->setTextCursor(selection);
+    ViewerOf(window)->setTextCursor(selection);
 }
 
 inline void CloseContextMenu(TMainForm& window) {
-    window.BrowserPopupMenu->hide();
+    Child<QMenu>(window, "BrowserPopupMenu")->hide();
 }
 
 // Clicks an item of the open context menu: the menu closes and the item runs if enabled.
 inline void ChooseFromContextMenu(TMainForm& window, const char* name) {
     QAction* item = window.findChild<QAction*>(QString::fromLatin1(name));
-    window.BrowserPopupMenu->hide();
+    Child<QMenu>(window, "BrowserPopupMenu")->hide();
     if (item != nullptr && item->isEnabled())
         item->trigger();
 }
 
 // Replaces the text of the memo panel by typing, as a reader does: lines joined by Enter.
 inline void TypeInMemoPanel(TMainForm& window, const QString& text) {
-    QPlainTextEdit* memo = window.Memo1;
+    QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "Memo1");
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_Delete);
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -89,7 +89,7 @@ inline void TypeInMemoPanel(TMainForm& window, const QString& text) {
 }
 
 inline void ClickMemoOK(TMainForm& window) {
-    window.MemoOKButton->click();
+    Child<QPushButton>(window, "MemoOKButton")->click();
 }
 
 // A file's text, lines ended by CR LF.

@@ -31,9 +31,9 @@ protected:
     }
     // Reads on: the viewer scrolled by the reader, away from where the page opened.
     int ScrollBy(int pixels) const {
-        QScrollBar* bar = Window->Browser->verticalScrollBar();
+        QScrollBar* bar = ViewerOf(*Window)->verticalScrollBar();
         bar->setValue(bar->value() + pixels);
-        return Window->Browser->Position();
+        return ViewerOf(*Window)->Position();
     }
     QStringList Captions() const {
         QStringList captions;
@@ -51,7 +51,7 @@ protected:
 TEST_F(TabsTest, ANewTabIsACopyOfTheCurrentOneAtTheSamePlace) {
     EXPECT_FALSE(Close->isEnabled());
     Window->ProcessCommand("go canon66 52 8 20");
-    const int position = Window->Browser->Position();
+    const int position = ViewerOf(*Window)->Position();
     const QString text = Fixture.ViewerText();
     ASSERT_GT(position, 0);
 
@@ -59,13 +59,14 @@ TEST_F(TabsTest, ANewTabIsACopyOfTheCurrentOneAtTheSamePlace) {
     NewTab();
     ASSERT_EQ(Tabs->count(), 3);
     EXPECT_EQ(Tabs->currentIndex(), 2);
-    EXPECT_EQ(Window->Tabs.Shown, 2);
+    EXPECT_EQ(Window->ReadingTabs().Shown, 2);
     EXPECT_TRUE(Close->isEnabled());
     EXPECT_EQ(Captions(), QStringList(3, Captions()[0]));
-    EXPECT_EQ(Window->Tabs.Commands(), std::vector<std::string>(3, Window->Settings.LastAddress));
-    EXPECT_EQ(Window->Tabs.Positions(), std::vector<int>(3, position));
+    EXPECT_EQ(Window->ReadingTabs().Commands(),
+              std::vector<std::string>(3, Window->ReaderSettings().LastAddress));
+    EXPECT_EQ(Window->ReadingTabs().Positions(), std::vector<int>(3, position));
     EXPECT_EQ(Fixture.ViewerText(), text);
-    EXPECT_EQ(Window->Browser->Position(), position);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), position);
 }
 
 TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
@@ -79,23 +80,23 @@ TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
 
     ClickTab(0);
     EXPECT_EQ(Tabs->currentIndex(), 0);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go canon66 52 8 20 0 $$$"))
-        << Window->Settings.LastAddress;
-    EXPECT_EQ(Window->History.Lines().back(), Window->Tabs[0].Command);
-    EXPECT_EQ(Window->Browser->Position(), first);
-    EXPECT_EQ(Window->Tabs[1].Position, second);
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go canon66 52 8 20 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
+    EXPECT_EQ(Window->HistoryEntries().Lines().back(), Window->ReadingTabs()[0].Command);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), first);
+    EXPECT_EQ(Window->ReadingTabs()[1].Position, second);
 
     Window->miNextWindowClick();
     EXPECT_EQ(Tabs->currentIndex(), 1);
-    EXPECT_TRUE(StartsWith(Window->Settings.LastAddress, "go other66 45 8 5 0 $$$"))
-        << Window->Settings.LastAddress;
-    EXPECT_EQ(Window->Browser->Position(), second);
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go other66 45 8 5 0 $$$"))
+        << Window->ReaderSettings().LastAddress;
+    EXPECT_EQ(ViewerOf(*Window)->Position(), second);
 
     Window->miPrevWindowClick();
-    EXPECT_EQ(Window->Browser->Position(), first);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), first);
     Window->miPrevWindowClick(); // wraps round to the last tab
     EXPECT_EQ(Tabs->currentIndex(), 1);
-    EXPECT_EQ(Window->Browser->Position(), second);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), second);
 }
 
 TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
@@ -107,44 +108,44 @@ TEST_F(TabsTest, ClosingATabShowsItsRightNeighbourOrTheNewLastTab) {
         Window->ProcessCommand(commands[i]);
         positions[i] = ScrollBy(10 + 10 * i);
     }
-    const std::vector<std::string> opened = Window->Tabs.Commands();
+    const std::vector<std::string> opened = Window->ReadingTabs().Commands();
 
     ClickTab(1);
     CloseTab();
     ASSERT_EQ(Tabs->count(), 2);
     EXPECT_EQ(Tabs->currentIndex(), 1);
-    EXPECT_EQ(Window->Tabs.Commands(), (std::vector<std::string>{opened[0], opened[2]}));
-    EXPECT_EQ(Window->Settings.LastAddress, opened[2]);
-    EXPECT_EQ(Window->Browser->Position(), positions[2]);
+    EXPECT_EQ(Window->ReadingTabs().Commands(), (std::vector<std::string>{opened[0], opened[2]}));
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, opened[2]);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), positions[2]);
     EXPECT_TRUE(Close->isEnabled());
 
     CloseTab();
     ASSERT_EQ(Tabs->count(), 1);
-    EXPECT_EQ(Window->Tabs.Shown, 0);
-    EXPECT_EQ(Window->Settings.LastAddress, opened[0]);
-    EXPECT_EQ(Window->Browser->Position(), positions[0]);
+    EXPECT_EQ(Window->ReadingTabs().Shown, 0);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, opened[0]);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), positions[0]);
     EXPECT_FALSE(Close->isEnabled());
 }
 
 TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
     Window->ProcessCommand("go canon66 52 8 12");
     const int position = ScrollBy(30);
-    const std::string shown = Window->Settings.LastAddress;
+    const std::string shown = Window->ReaderSettings().LastAddress;
 
     CloseTab();
     EXPECT_EQ(Tabs->count(), 1);
     EXPECT_FALSE(Close->isEnabled());
-    EXPECT_EQ(Window->Browser->Position(), position);
+    EXPECT_EQ(ViewerOf(*Window)->Position(), position);
 
     const std::function<void()> steps[] = {[this] { Window->miNextWindowClick(); },
                                            [this] { Window->miPrevWindowClick(); }};
     for (const auto& step : steps) {
         step();
         EXPECT_EQ(Tabs->count(), 1);
-        EXPECT_EQ(Window->Settings.LastAddress, shown);
-        EXPECT_EQ(Window->History.Lines().back(), shown);
-        EXPECT_EQ(Window->Browser->Position(), position);
-        EXPECT_EQ(Window->Tabs[0].Position, position);
+        EXPECT_EQ(Window->ReaderSettings().LastAddress, shown);
+        EXPECT_EQ(Window->HistoryEntries().Lines().back(), shown);
+        EXPECT_EQ(ViewerOf(*Window)->Position(), position);
+        EXPECT_EQ(Window->ReadingTabs()[0].Position, position);
     }
 }
 

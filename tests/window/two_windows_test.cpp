@@ -33,8 +33,8 @@ void CloseBoth(TWindowFixture& fixture, bool firstClosesFirst) {
 
 // Bookmarks the page shown with Ctrl+F6, with the description typed.
 void BookmarkPage(TMainForm& window, const char* description) {
-    window.miAddPassageBookmark->trigger();
-    ASSERT_TRUE(window.MemoPanel->isVisible());
+    Child<QAction>(window, "miAddPassageBookmark")->trigger();
+    ASSERT_TRUE(Child<QFrame>(window, "MemoPanel")->isVisible());
     TypeInMemoPanel(window, QString::fromUtf8(description));
     ClickMemoOK(window);
 }
@@ -43,25 +43,25 @@ void BookmarkPage(TMainForm& window, const char* description) {
 void WriteMemo(TMainForm& window, const char* verseText, const char* memo) {
     RightClickOn(window, QString::fromUtf8(verseText));
     ChooseFromContextMenu(window, "miAddMemo");
-    ASSERT_TRUE(window.MemoPanel->isVisible());
+    ASSERT_TRUE(Child<QFrame>(window, "MemoPanel")->isVisible());
     TypeInMemoPanel(window, QString::fromUtf8(memo));
     ClickMemoOK(window);
 }
 
 // Deletes a bookmark in the bookmark list with the Delete key, the list staying open.
 void DeleteBookmark(TMainForm& window, const std::string& entry) {
-    window.miBookmark->trigger();
-    ASSERT_TRUE(window.HistoryPanel->isVisible());
-    const int row = window.BookmarkList.IndexOf(entry);
+    Child<QAction>(window, "miBookmark")->trigger();
+    ASSERT_TRUE(Child<QFrame>(window, "HistoryPanel")->isVisible());
+    const int row = window.Bookmarks().IndexOf(entry);
     ASSERT_GE(row, 0) << entry;
-    window.HistoryLB->setCurrentRow(row);
-    QTest::keyClick(window.HistoryLB, Qt::Key_Delete);
+    Child<QListWidget>(window, "HistoryLB")->setCurrentRow(row);
+    QTest::keyClick(Child<QListWidget>(window, "HistoryLB"), Qt::Key_Delete);
 }
 
 QStringList BookmarksShown(const TMainForm& window) {
     QStringList items;
-    for (int row = 0; row < window.HistoryLB->count(); ++row)
-        items << window.HistoryLB->item(row)->text();
+    for (int row = 0; row < Child<QListWidget>(window, "HistoryLB")->count(); ++row)
+        items << Child<QListWidget>(window, "HistoryLB")->item(row)->text();
     return items;
 }
 
@@ -99,9 +99,9 @@ TEST(TwoWindows, EachKeepsTheOthersAdditionsAndNoDeletionComesBackInEitherClosin
         BookmarkPage(first, "from the first");
         BookmarkPage(second, "from the second");
         // The second window's write took in the first one's bookmark: its list shows it.
-        second.miBookmark->trigger();
+        Child<QAction>(second, "miBookmark")->trigger();
         EXPECT_TRUE(BookmarksShown(second).contains(QStringLiteral("TBO John3 from the first")));
-        second.miBookmark->trigger();
+        Child<QAction>(second, "miBookmark")->trigger();
 
         // Each deletes a bookmark the other still holds.
         DeleteBookmark(second, SharedTwo);
@@ -109,9 +109,9 @@ TEST(TwoWindows, EachKeepsTheOthersAdditionsAndNoDeletionComesBackInEitherClosin
         // The first window's list, refreshed by its deletion, shows the second one's
         // bookmark and no longer the one the second deleted.
         EXPECT_TRUE(BookmarksShown(first).contains(QStringLiteral("TBO Ps23 from the second")));
-        EXPECT_EQ(first.BookmarkList.IndexOf(SharedTwo), -1);
-        first.miBookmark->trigger();
-        second.miBookmark->trigger();
+        EXPECT_EQ(first.Bookmarks().IndexOf(SharedTwo), -1);
+        Child<QAction>(first, "miBookmark")->trigger();
+        Child<QAction>(second, "miBookmark")->trigger();
 
         second.ProcessCommand("go other66 43 3");
         WriteMemo(first, "gate was opened", "first's memo");
@@ -119,8 +119,8 @@ TEST(TwoWindows, EachKeepsTheOthersAdditionsAndNoDeletionComesBackInEitherClosin
         WriteMemo(first, "good Shepherd", ""); // removes the shared memo the second still holds
         // The second window's page shows the first one's memo once its own write took it in.
         WriteMemo(second, "bread was shared", "second's other memo");
-        EXPECT_TRUE(second.Browser->toPlainText().contains(QStringLiteral("first's memo")));
-        EXPECT_FALSE(second.Browser->toPlainText().contains(QStringLiteral("shared memo")));
+        EXPECT_TRUE(ViewerOf(second)->toPlainText().contains(QStringLiteral("first's memo")));
+        EXPECT_FALSE(ViewerOf(second)->toPlainText().contains(QStringLiteral("shared memo")));
 
         CloseBoth(fixture, firstClosesFirst);
         EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
@@ -155,7 +155,7 @@ TEST(TwoWindows, TheSameVersesMemoEditedInBothKeepsTheLaterWriteForThatVerseOnly
                   ListFile({"TBO John3:1 $$$second's one", "TBO John3:10 $$$first's ten"}));
         // Later, the first window edits verse 1 too: its write wins for that verse.
         WriteMemo(first, "gate was opened", "first's one");
-        EXPECT_TRUE(first.Browser->toPlainText().contains(QStringLiteral("first's ten")));
+        EXPECT_TRUE(ViewerOf(first)->toPlainText().contains(QStringLiteral("first's ten")));
 
         CloseBoth(fixture, firstClosesFirst);
         EXPECT_EQ(fixture.ReadConfigFile(MemosFile),

@@ -37,6 +37,14 @@ std::string ReadBytes(const fs::path& file) {
 
 } // namespace
 
+THtmlViewer* ViewerOf(const QWidget& window) {
+    return Child<THtmlViewer>(window, "Browser");
+}
+
+std::string SlotName(const std::string& prefix, int slot) {
+    return prefix + std::to_string((slot + 1) % 10);
+}
+
 TWindowFixture::TWindowFixture() {
     if (!Root.isValid())
         throw std::runtime_error("no temporary folder for the test");
@@ -160,7 +168,7 @@ void TWindowFixture::Trigger(const char* actionName) const {
 }
 
 QString TWindowFixture::ViewerText() const {
-    return Form->Browser->ShownText();
+    return ViewerOf(*Form)->ShownText();
 }
 
 bool TWindowFixture::PreviewVisible() const {

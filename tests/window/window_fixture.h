@@ -10,13 +10,37 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace versaro {
+
+class THtmlViewer;
 
 // The list files of the fixture's reader, "tester".
 inline const std::string BookmarksFile = "versaro_bookmarks_tester.ini";
 inline const std::string MemosFile = "versaro_memos_tester.ini";
+
+// A child of a window by its object name: the widgets and menu items the reader sees.
+template <typename T> T* Child(const QWidget& window, const std::string& name) {
+    T* child = window.findChild<T*>(QString::fromStdString(name));
+    if (child == nullptr)
+        throw std::runtime_error("no child " + name);
+    return child;
+}
+// Sets who answers one of a window's dialogs, keeping the others' answers.
+template <typename F>
+void AnswerDialog(TMainForm& window, F TDialogAnswers::*dialog, std::type_identity_t<F> answer) {
+    TDialogAnswers answers = window.DialogAnswers();
+    answers.*dialog = std::move(answer);
+    window.AnswerDialogs(answers);
+}
+// The viewer of a window.
+THtmlViewer* ViewerOf(const QWidget& window);
+// The object name of a favourite's slot 0 … 9 in menu order: prefix + "1" … "9", then "0".
+std::string SlotName(const std::string& prefix, int slot);
 
 inline bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.starts_with(prefix);
@@ -67,8 +91,9 @@ public:
     }
     // Triggers the menu item or action of that name, as a click on it does.
     void Trigger(const char* actionName) const;
-    // The text the viewer shows.
+    // The text the viewer shows, and the viewer.
     QString ViewerText() const;
+    THtmlViewer* Viewer() const { return ViewerOf(*Form); }
     // The print preview is on screen: its box stands in the viewer's place.
     bool PreviewVisible() const;
 

@@ -47,7 +47,7 @@ TEST_F(XrefsTest, LinksFollowEachModulesOwnBookOrder) {
     Open(Table);
     Window->ProcessCommand("go canon66 1 1");
     Fixture.Trigger("miXref"); // F8
-    ASSERT_TRUE(Window->Settings.ShowXrefs);
+    ASSERT_TRUE(Window->ReaderSettings().ShowXrefs);
     EXPECT_TRUE(Ticked());
     const std::string canon = PageHtml(*Window);
     EXPECT_NE(canon.find(QToAnsi(
@@ -67,10 +67,10 @@ TEST_F(XrefsTest, LinksFollowEachModulesOwnBookOrder) {
 
     // A link is followed like any other.
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Gen1:1")));
-    EXPECT_EQ(Window->MainBook.CurrentBook, 1);
+    EXPECT_EQ(Window->OpenModule().CurrentBook, 1);
 
     Fixture.Trigger("miDupXref");
-    EXPECT_FALSE(Window->Settings.ShowXrefs);
+    EXPECT_FALSE(Window->ReaderSettings().ShowXrefs);
     EXPECT_FALSE(Ticked());
     EXPECT_EQ(PageHtml(*Window).find("<font size=-1>"), std::string::npos);
 }
@@ -81,12 +81,12 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
     Window->ProcessCommand("go other66 1 1");
     Fixture.Trigger("miXref");
     EXPECT_EQ(Window->Xrefs.Count(), 4);
-    EXPECT_TRUE(Window->Settings.ShowXrefs);
+    EXPECT_TRUE(Window->ReaderSettings().ShowXrefs);
 
     Fixture.Close();
     Open(""); // the display was on when the window closed: it is on again
     Window->ProcessCommand("go other66 1 1");
-    EXPECT_TRUE(Window->Settings.ShowXrefs);
+    EXPECT_TRUE(Window->ReaderSettings().ShowXrefs);
     EXPECT_TRUE(Ticked());
     EXPECT_EQ(PageHtml(*Window).find("<font size=-1>"), std::string::npos);
 }
@@ -94,11 +94,11 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
 TEST_F(XrefsTest, WithoutTheFileTheDisplayStaysOffUntilTheFileIsThere) {
     Window->ProcessCommand("go other66 1 1");
     Fixture.Trigger("miXref");
-    EXPECT_FALSE(Window->Settings.ShowXrefs);
+    EXPECT_FALSE(Window->ReaderSettings().ShowXrefs);
     EXPECT_FALSE(Ticked());
     Fixture.WriteProgramFile("xref.dat", Table);
     Fixture.Trigger("miXref");
-    EXPECT_TRUE(Window->Settings.ShowXrefs);
+    EXPECT_TRUE(Window->ReaderSettings().ShowXrefs);
     EXPECT_NE(PageHtml(*Window).find("go other66 43 1 1"), std::string::npos);
 }
 
@@ -108,7 +108,7 @@ TEST_F(XrefsTest, TheToggleDoesNothingOnAFilePage) {
     Fixture.WriteProgramFile("pages/notes.htm", "<title>Notes</title><p>words");
     Window->ProcessCommand("file " + Fixture.ProgramFolder() + "pages/notes.htm $$$Notes");
     Fixture.Trigger("miXref");
-    EXPECT_FALSE(Window->Settings.ShowXrefs);
+    EXPECT_FALSE(Window->ReaderSettings().ShowXrefs);
     EXPECT_FALSE(Ticked());
 }
 
@@ -136,7 +136,7 @@ TEST_F(XrefsTest, AKjvPageListsItsParallelPassages) {
     Open(Records({{1, 1, 1, 45, 1, 1}, {1, 1, 1, 52, 1, 20}, {43, 1, 3, 1, 1, 1}}));
     Window->ProcessCommand("go kjv 1 1");
     Fixture.Trigger("miXref");
-    const TBible& kjv = Window->MainBook;
+    const TBible& kjv = Window->OpenModule();
     const std::string genesis = PageHtml(*Window);
     EXPECT_NE(genesis.find("<a href=\"go kjv 59 1 1\">" + kjv.FirstShortName[59] +
                            "1:1;</a> <a href=\"go kjv 45 1 "
