@@ -377,17 +377,10 @@ public:
 
     // --- Strong's numbers after their words (strongs_toggle.cpp)
     void miStrongsClick();
-    QAction* miStrongs = nullptr;
 
     // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
     void miParallelClick();
     void ParallelOKButtonClick();
-    QAction* miParallel = nullptr;
-    QFrame* ParallelPanel = nullptr;
-    QLabel* ParallelLabel = nullptr;
-    std::array<QComboBox*, 3> ParallelCB{};
-    QPushButton* ParallelOKButton = nullptr;
-    QPushButton* ParallelCancelButton = nullptr;
 
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
@@ -482,6 +475,15 @@ private:
     QAction* miNextChapter = nullptr;
     QToolButton* PrevChapterButton = nullptr;
     QToolButton* NextChapterButton = nullptr;
+
+    // Parallel Bibles and Strong's numbers (parallel_panel.cpp, strongs_toggle.cpp)
+    QAction* miParallel = nullptr;
+    QAction* miStrongs = nullptr;
+    QFrame* ParallelPanel = nullptr;
+    QLabel* ParallelLabel = nullptr;
+    std::array<QComboBox*, 3> ParallelCB{};
+    QPushButton* ParallelOKButton = nullptr;
+    QPushButton* ParallelCancelButton = nullptr;
 
     // Viewer
     QFrame* MainPanel = nullptr;
