@@ -90,7 +90,7 @@ BENCHMARK(LineOfOneWord)
     ->Arg(5 * Kilobyte * Kilobyte)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-// 32 MB: how the time grows past the sizes above.
+// 32 MB: past what the viewer lays out, so refused at once.
 BENCHMARK(LineOfWords)
     ->Arg(300 * Kilobyte)
     ->Arg(5 * Kilobyte * Kilobyte)

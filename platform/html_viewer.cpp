@@ -139,6 +139,14 @@ void THtmlViewer::ShowPage() {
     if (ShowLines())
         return;
     HideLines();
+    if (Page->size() > MaxLaidOutPage) {
+        SourceAnchors.clear();
+        DocumentAnchors.clear();
+        LoadedHtml.clear();
+        SetDocumentHtml(LoadedHtml);
+        emit PageRefused(Page->size());
+        return;
+    }
     TViewerPage page = TranslateLegacyMarkup(*Page);
     SourceAnchors.clear();
     for (const auto& anchor : page.Anchors)

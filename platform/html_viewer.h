@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +101,13 @@ public:
     // in again in place (Qt takes link styles only while reading a page).
     void ApplyDefaults();
 
+    // Pages larger than this that are not shown as lines are not laid out: Qt would keep the
+    // window frozen for seconds. The viewer stays empty and PageRefused is told.
+    static constexpr std::size_t MaxLaidOutPage = std::size_t{8} << 20;
+
 signals:
+    // A page too large to lay out was given: bytes is its size.
+    void PageRefused(std::size_t bytes);
     // A link was clicked; src is the link text exactly as written in the page
     // ("go kjv 1 2 3"). Set handled to keep the viewer from following it.
     void HotSpotClick(const QString& src, bool& handled);

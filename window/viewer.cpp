@@ -1,6 +1,7 @@
 // The viewer in its panel, filling the window above the tab strip.
 #include "window/main_form.h"
 
+#include "platform/error_guard.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 
@@ -30,6 +31,10 @@ void TMainForm::BuildViewer() {
     Browser->setFrameShape(QFrame::NoFrame);
     panelLayout->addWidget(Browser);
     RegisterComponent(Browser);
+    connect(Browser, &THtmlViewer::PageRefused, this, [this](std::size_t bytes) {
+        QString text = AnsiToQ(Lang.GetValue("PageTooLarge"));
+        ShowError(this, text.replace(QStringLiteral("%d"), QString::number((bytes + (1 << 20) - 1) >> 20)));
+    });
     connect(Browser, &THtmlViewer::HotSpotClick, this, [this](const QString& src, bool& handled) {
         RunHandler([&] { BrowserHotSpotClick(QToAnsi(src), handled); });
     });

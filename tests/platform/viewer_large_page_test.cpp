@@ -41,6 +41,26 @@ TEST(ViewerLargePage, ResultsPageOfFiveThousandHitsShowsEveryHitOnItsOwnLine) {
         << viewer.ShownText().left(200).toStdString();
 }
 
+TEST(ViewerLargePage, APageTooLargeToLayOutIsRefusedAtOnceAndSaid) {
+    THtmlViewer viewer;
+    std::vector<std::size_t> refused;
+    QObject::connect(&viewer, &THtmlViewer::PageRefused,
+                     [&](std::size_t bytes) { refused.push_back(bytes); });
+    // One paragraph of words just over the limit: no uniform lines to show lightly.
+    std::string page = "<div>";
+    while (page.size() <= THtmlViewer::MaxLaidOutPage)
+        page += "the words of a paragraph that never ends ";
+    viewer.LoadText(page);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], page.size());
+    EXPECT_FALSE(viewer.LinesShown());
+    EXPECT_TRUE(viewer.ShownText().isEmpty());
+    // A page within the limit is shown as before.
+    viewer.LoadText("<div>the words</div>");
+    EXPECT_EQ(refused.size(), 1u);
+    EXPECT_EQ(viewer.ShownText(), "the words");
+}
+
 TEST(ViewerLargePage, LinksOfALargePageKeepTheirText) {
     const auto viewer = test::ShownViewer();
     ASSERT_TRUE(viewer);
