@@ -256,5 +256,21 @@ TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
     }
 }
 
+TEST(BadFilesTest, APageTooLargeToLayOutIsRefusedWithItsSize) {
+    TWindowFixture fixture;
+    TMainForm& window = fixture.Open();
+    std::string page = "<title>Huge</title><div>";
+    while (page.size() <= (std::size_t{9} << 20))
+        page += "a paragraph that never ends ";
+    fixture.WriteProgramFile("pages/huge.htm", page);
+    window.ProcessCommand("file " + fixture.ProgramFolder() + "pages/huge.htm $$$Huge");
+    ASSERT_EQ(fixture.MessagesSeen.size(), 1);
+    EXPECT_TRUE(fixture.MessagesSeen[0].contains(QStringLiteral("(10 ")))
+        << fixture.MessagesSeen[0].toStdString(); // its size, in whole megabytes
+    EXPECT_TRUE(fixture.ViewerText().isEmpty());
+    window.ProcessCommand("go canon66 43 3"); // and the reader goes on
+    EXPECT_FALSE(fixture.ViewerText().isEmpty());
+}
+
 } // namespace
 } // namespace versaro
