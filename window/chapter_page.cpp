@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "platform/html_viewer.h"
 #include "platform/page_charset.h"
+#include "platform/text_convert.h"
 #include "window/parallel_page.h"
 #include "window/popup_captions.h"
 #include "window/search_page.h"
@@ -171,11 +172,18 @@ void TMainForm::SetChapterCaptions(int book, int chapter, int fromVerse, int toV
     const std::string reference = toVerse == 0 && MainBook.ChapterQty[book] == 1
                                       ? MainBook.FirstShortName[book]
                                       : MainBook.ShortReference(book, chapter, fromVerse, toVerse);
+    // A parallel page names every module, each in its own letters.
+    QString modules = ModuleText(MainBook.BibleShortName);
+    for (const std::unique_ptr<TBible>& other : ParallelBooks) {
+        const int charset =
+            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        modules += QLatin1Char('+') + PageTextToQ(other->BibleShortName, charset);
+    }
     if (MainTabs->currentIndex() >= 0)
         MainTabs->setTabText(MainTabs->currentIndex(),
-                             AsTyped(ModuleText(MainBook.BibleShortName + " " + reference)));
-    SetWindowCaption(ModuleText(MainBook.BibleShortName + " " +
-                                MainBook.FullReference(book, chapter, fromVerse, toVerse)));
+                             AsTyped(modules + QLatin1Char(' ') + ModuleText(reference)));
+    SetWindowCaption(modules + QLatin1Char(' ') +
+                     ModuleText(MainBook.FullReference(book, chapter, fromVerse, toVerse)));
 }
 
 bool TMainForm::FindMemo(int book, int chapter, int verse, int& index) const {

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTextTable>
 
@@ -81,8 +82,12 @@ TEST_F(ParallelTest, EachCommandShowsItsModulesVerseByVerse) {
         EXPECT_EQ(empty, row.Empty) << row.Name;
         EXPECT_TRUE(StartsWith(Shown(), row.Stored)) << row.Name << ": " << Shown();
     }
-    // Each heading in its own letters.
+    // Each heading in its own letters, and the captions name every module.
     Window->ProcessCommand("go canon66+other66 52 1");
+    EXPECT_TRUE(Window->windowTitle().contains(QStringLiteral("ТБК+TBO ")))
+        << Window->windowTitle().toStdString();
+    const auto* tabs = Child<QTabBar>(*Window, "MainTabs");
+    EXPECT_TRUE(tabs->tabText(tabs->currentIndex()).startsWith(QStringLiteral("ТБК+TBO ")));
     EXPECT_EQ(CellText(0, 0), russianName);
     EXPECT_EQ(CellText(0, 1), QStringLiteral("Versaro Test Bible (Romans after Acts)"));
 }
