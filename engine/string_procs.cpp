@@ -152,6 +152,24 @@ std::string ColorToHtml(TColor colour) {
     return text;
 }
 
+std::string EscapeHtmlText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 int LastAnchorBefore(const std::string& page, int first, int limit) {
     // Counted wide: the anchors may run up to the largest number there is.
     long long n = first;

@@ -41,6 +41,8 @@ int HexDigitValue(char c);
 TColor HtmlToColor(const std::string& s);
 // A colour value to "#RRGGBB" with upper-case digits.
 std::string ColorToHtml(TColor colour);
+// Plain text as page text or an attribute's value: "&", "<", ">" and '"' as references.
+std::string EscapeHtmlText(const std::string& text);
 // Number of the last verse anchor (from first on) that starts before limit.
 int LastAnchorBefore(const std::string& page, int first, int limit);
 

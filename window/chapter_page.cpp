@@ -91,8 +91,7 @@ std::string TMainForm::ParallelPageText(const TPassage& p, const std::string& he
     const bool inCanon =
         MainBook.ToCanonical(p.Book, p.Chapter, 1, canonicalBook, canonicalChapter, canonicalVerse);
     for (const std::unique_ptr<TBible>& other : ParallelBooks) {
-        const int otherCharset =
-            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        const int otherCharset = CharsetOf(*other);
         columns.push_back(inCanon ? ReadParallelColumn(*other, canonicalBook, p.Chapter, otherCharset)
                                   : TParallelColumn{ToUtf8(other->BibleName, otherCharset), "", {}});
     }
@@ -175,8 +174,7 @@ void TMainForm::SetChapterCaptions(int book, int chapter, int fromVerse, int toV
     // A parallel page names every module, each in its own letters.
     QString modules = ModuleText(MainBook.BibleShortName);
     for (const std::unique_ptr<TBible>& other : ParallelBooks) {
-        const int charset =
-            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        const int charset = CharsetOf(*other);
         modules += QLatin1Char('+') + PageTextToQ(other->BibleShortName, charset);
     }
     if (MainTabs->currentIndex() >= 0)

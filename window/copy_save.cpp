@@ -60,8 +60,7 @@ QString TMainForm::CopiedVerses(int first, int last) const {
     // A line per column, each named by its module.
     QString text = ModuleText(MainBook.BibleShortName) + leading;
     for (const std::unique_ptr<TBible>& other : ParallelBooks) {
-        const int charset =
-            other->DesiredFontCharset != -1 ? other->DesiredFontCharset : Settings.DefaultCharset;
+        const int charset = CharsetOf(*other);
         text += QLatin1Char('\n') +
                 PageTextToQ(other->BibleShortName + ModuleVersesAsText(*other, first, last), charset);
     }

@@ -125,7 +125,11 @@ QString TMainForm::ModuleText(const std::string& text) const {
 }
 
 int TMainForm::ModuleCharset() const {
-    return MainBook.DesiredFontCharset != -1 ? MainBook.DesiredFontCharset : Settings.DefaultCharset;
+    return CharsetOf(MainBook);
+}
+
+int TMainForm::CharsetOf(const TBible& module) const {
+    return module.DesiredFontCharset != -1 ? module.DesiredFontCharset : Settings.DefaultCharset;
 }
 
 void TMainForm::SetWindowCaption(const QString& page) {

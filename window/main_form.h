@@ -131,8 +131,9 @@ public:
     QPoint BelowButton(const QToolButton* button, int dx) const;
     // A text of the open module (its code page, else DefaultCharset) for a widget.
     QString ModuleText(const std::string& text) const;
-    // The code page of the open module's texts.
+    // The code page of the open module's texts, and of any module's.
     int ModuleCharset() const;
+    int CharsetOf(const TBible& module) const;
     // The window's caption: the program's title, then the place or page shown (none: empty).
     void SetWindowCaption(const QString& page);
 

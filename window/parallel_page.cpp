@@ -9,37 +9,14 @@ namespace versaro {
 
 namespace {
 
-// The text of a heading or a font name as a page's text or attribute holds it.
-std::string EscapedText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string Cell(const TParallelColumn& column, int verseNumber) {
     if (verseNumber < 1 || verseNumber > static_cast<int>(column.Verses.size()))
         return "<td></td>";
     const std::string& verse = column.Verses[static_cast<std::size_t>(verseNumber - 1)];
     if (column.FontName.empty())
         return "<td valign=\"top\">" + verse + "</td>";
-    return "<td valign=\"top\"><font face=\"" + EscapedText(column.FontName) + "\">" + verse + "</font></td>";
+    return "<td valign=\"top\"><font face=\"" + EscapeHtmlText(column.FontName) + "\">" + verse +
+           "</font></td>";
 }
 
 } // namespace
@@ -82,7 +59,7 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
 std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last) {
     std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n<tr>";
     for (const TParallelColumn& column : columns)
-        html += "<th>" + EscapedText(column.Heading) + "</th>";
+        html += "<th>" + EscapeHtmlText(column.Heading) + "</th>";
     html += "</tr>";
     for (int verse = std::max(first, 1); verse <= last; ++verse) {
         html += "\r\n<tr>";

@@ -1,5 +1,6 @@
 #include "tools/import/bible_reader.h"
 
+#include "engine/string_procs.h"
 #include "tools/import/book_names.h"
 #include "tools/import/html_text.h"
 #include "tools/import/import_error.h"

@@ -14,7 +14,4 @@ char32_t HtmlCharacterAt(const std::string& text, std::size_t at, std::size_t& l
 // Appends the character as page text: "<", ">" and "&" as references, the rest as UTF-8.
 void AppendHtmlCharacter(std::string& out, char32_t c);
 
-// Escapes the HTML special characters of plain text.
-std::string EscapeHtmlText(const std::string& text);
-
 } // namespace versaro

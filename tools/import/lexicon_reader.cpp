@@ -3,6 +3,7 @@
 #include "tools/import/lexicon_reader.h"
 
 #include "engine/nav_command.h"
+#include "engine/string_procs.h"
 #include "tools/import/html_text.h"
 #include "tools/import/reference_resolver.h"
 #include "tools/import/study_entries.h"

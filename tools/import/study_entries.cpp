@@ -1,5 +1,6 @@
 #include "tools/import/study_entries.h"
 
+#include "engine/string_procs.h"
 #include "tools/import/html_text.h"
 #include "tools/import/import_progress.h"
 #include "tools/import/study_markup.h"

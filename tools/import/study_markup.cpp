@@ -1,5 +1,6 @@
 #include "tools/import/study_markup.h"
 
+#include "engine/string_procs.h"
 #include "tools/import/html_text.h"
 
 #include "platform/utf8.h"
