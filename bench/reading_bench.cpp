@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
         [](TMainForm& window) {
             Child<QLineEdit>(window, "GoEdit")->setText(QStringLiteral("Ps 119"));
             QTest::keyClick(Child<QLineEdit>(window, "GoEdit"), Qt::Key_Return);
-            if (window.OpenModule().ShortPath != "kjv" || window.PageLastVerse != 176)
+            if (window.OpenModule().ShortPath != "kjv" || window.VersesShown().Last != 176)
                 return "\"Ps 119\" did not show Psalm 119 of the kjv (last verse " +
-                       std::to_string(window.PageLastVerse) + ")";
+                       std::to_string(window.VersesShown().Last) + ")";
             window.ProcessCommand("go kjv+web+sparv 19 119");
             if (window.ModuleToken() != "kjv+web+sparv")
                 return std::string("the web and sparv modules are missing (run scripts/make-modules)");

@@ -6,6 +6,7 @@
 // with their ratio; and the first search of the process on its own.
 // Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
 #include "kjv_window_bench.h"
+#include "reading_helpers.h"
 
 #include "platform/html_viewer.h"
 #include "window/search_page.h"
@@ -22,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -108,7 +108,7 @@ void SetBoxes(TMainForm& window, const TShape& shape) {
 // presses Enter: the search runs and the page is shown before this returns.
 void Find(TMainForm& window, const QString& query, int limitItem) {
     if (Child<QFrame>(window, "SearchPanel")->isHidden())
-        window.SearchButtonClick();
+        ClickButton(window, "SearchButton");
     Child<QComboBox>(window, "MaxCB")
         ->setCurrentIndex(limitItem < 0 ? Child<QComboBox>(window, "MaxCB")->count() - 1 : limitItem);
     SetBoxes(window, TShape{query});
@@ -119,7 +119,7 @@ void Find(TMainForm& window, const QString& query, int limitItem) {
 // Types the query with the boxes of its shape, no hit limit, and presses Enter.
 void FindShape(TMainForm& window, const TShape& shape) {
     if (Child<QFrame>(window, "SearchPanel")->isHidden())
-        window.SearchButtonClick();
+        ClickButton(window, "SearchButton");
     Child<QComboBox>(window, "MaxCB")->setCurrentIndex(Child<QComboBox>(window, "MaxCB")->count() - 1);
     SetBoxes(window, shape);
     Child<QComboBox>(window, "SearchCB")->setEditText(shape.Query);
@@ -161,21 +161,25 @@ void ScrollToEnd(TMainForm& window) {
     ViewerOf(window)->ShownViewport()->repaint();
 }
 
+// The found-text colour chosen in its dialog, as the reader does.
+void ChooseFoundTextColour(TMainForm& window, const QColor& colour) {
+    AnswerDialog(window, &TDialogAnswers::Color, [colour](QWidget*, const QColor&) { return colour; });
+    Fixture->Trigger("miFoundTextConfig");
+}
+
 // From pressing Enter to the first screen drawn (and, with toEnd, to the last screen
 // drawn), with the memory the results page holds above the chapter page shown before it.
 void Search(benchmark::State& state, const QString& query, int limitItem, bool toEnd) {
     TMainForm& window = Fixture->Window();
     long grown = 0;
     qint64 stall = 0;
-    const std::string colour = window.Settings.SelTextColor;
+    const QColor colour(QString::fromStdString(window.ReaderSettings().SelTextColor));
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Another shade of the found-text colour each time makes a page the viewer has not
         // read before: what is measured is a new search, not one shown again.
-        char shade[8];
-        std::snprintf(shade, sizeof shade, "#FF00%02X", round++ % 256);
-        window.Settings.SelTextColor = shade;
+        ChooseFoundTextColour(window, QColor(0xFF, 0x00, round++ % 256));
         ShowChapter(window);
         const long before = ResidentKb();
         TStallWatch watch;
@@ -189,7 +193,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         grown = std::max(grown, ResidentKb() - before);
         state.ResumeTiming();
     }
-    window.Settings.SelTextColor = colour;
+    ChooseFoundTextColour(window, colour);
     state.counters["hits"] = window.OpenModule().VersesFound();
     state.counters["grownMB"] = static_cast<double>(grown) / 1024.0;
     state.counters["stallMs"] = static_cast<double>(stall);
@@ -206,7 +210,7 @@ void BackToResults(benchmark::State& state, const QString& query) {
         state.PauseTiming();
         ShowChapter(window);
         state.ResumeTiming();
-        window.miGoBackClick();
+        Fixture->Trigger("miGoBack");
         ViewerOf(window)->ShownViewport()->repaint();
     }
     state.counters["hits"] = window.OpenModule().VersesFound();
@@ -218,20 +222,18 @@ void TabToResults(benchmark::State& state, const QString& query) {
     ShowChapter(window);
     Find(window, query, -1);
     const int results = Child<QTabBar>(window, "MainTabs")->currentIndex();
-    window.NewButtonClick();
+    ClickButton(window, "NewButton");
     ShowChapter(window);
     const int chapter = Child<QTabBar>(window, "MainTabs")->currentIndex();
     for (auto _ : state) {
         state.PauseTiming();
-        Child<QTabBar>(window, "MainTabs")->setCurrentIndex(chapter);
-        window.MainTabsChange();
+        ClickTab(window, chapter);
         ViewerOf(window)->ShownViewport()->repaint();
         state.ResumeTiming();
-        Child<QTabBar>(window, "MainTabs")->setCurrentIndex(results);
-        window.MainTabsChange();
+        ClickTab(window, results);
         ViewerOf(window)->ShownViewport()->repaint();
     }
-    window.CloseButtonClick();
+    ClickButton(window, "CloseButton");
 }
 
 // The first search of the process: "the" from the panel to the results page's first

@@ -1,5 +1,6 @@
 // The address panel: book group, book and chapter pickers and a typed reference.
 #include "window/main_form.h"
+#include "window/scope_exit.h"
 
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
@@ -46,18 +47,6 @@ void FillChapterNumbers(QComboBox* pickers, int chapterQty) {
         pickers->addItem(QString::number(chapter));
     pickers->setCurrentIndex(pickers->count() > 0 ? 0 : -1);
 }
-
-// Hides the pop-up panels when it goes out of scope, also when an error passes.
-class TPanelsClosing {
-public:
-    explicit TPanelsClosing(TMainForm& form) : Form(form) {}
-    ~TPanelsClosing() { Form.HidePanels(); }
-    TPanelsClosing(const TPanelsClosing&) = delete;
-    TPanelsClosing& operator=(const TPanelsClosing&) = delete;
-
-private:
-    TMainForm& Form;
-};
 
 } // namespace
 
@@ -208,7 +197,7 @@ void TMainForm::GoEditDblClick() {
     if (typed.trimmed().isEmpty() || RefusedWhileSearching())
         return;
     // The panel closes however the command ends, with an error message too.
-    const TPanelsClosing closing(*this);
+    const TAtScopeExit closing([this] { HidePanels(); });
     // The abbreviations are in the module's code page.
     const int charset = ModuleCharset();
     int book = 1, chapter = 1, verse = 0, endVerse = 0;

@@ -52,30 +52,6 @@ Qt::KeyboardModifiers HeldAfter(const QKeyEvent* event) {
 
 // The Ctrl+letter keys: each acts as a click on its button (nothing while the button is
 // disabled), or runs its command where no button stands for it.
-struct TCtrlLetter {
-    int Key;
-    void (TMainForm::*Handler)();
-    const char* Button; // the object name of the button that stands for it, or null
-};
-
-const TCtrlLetter CtrlLetters[] = {
-    {Qt::Key_B, &TMainForm::BookmarkButtonClick, "BookmarkButton"},
-    {Qt::Key_C, &TMainForm::CopyButtonClick, "CopyButton"},
-    {Qt::Key_D, &TMainForm::miAddPassageBookmarkClick, nullptr},
-    {Qt::Key_F, &TMainForm::SearchButtonClick, "SearchButton"},
-    {Qt::Key_G, &TMainForm::GoButtonClick, "GoButton"},
-    {Qt::Key_H, &TMainForm::HistoryButtonClick, "HistoryButton"},
-    {Qt::Key_L, &TMainForm::SoundButtonClick, "SoundButton"},
-    {Qt::Key_N, &TMainForm::NewButtonClick, "NewButton"},
-    {Qt::Key_O, &TMainForm::OpenButtonClick, "OpenButton"},
-    {Qt::Key_P, &TMainForm::PrintButtonClick, "PrintButton"},
-    {Qt::Key_R, &TMainForm::ShowRandomPassage, nullptr},
-    {Qt::Key_S, &TMainForm::SaveButtonClick, "SaveButton"},
-    {Qt::Key_V, &TMainForm::PreviewButtonClick, "PreviewButton"},
-    {Qt::Key_W, &TMainForm::CloseButtonClick, "CloseButton"},
-    {Qt::Key_X, &TMainForm::NextChapterButtonClick, "NextChapterButton"},
-    {Qt::Key_Z, &TMainForm::PrevChapterButtonClick, "PrevChapterButton"},
-};
 
 // A letter key: A to Z, or a key that types a letter of another alphabet (here the key
 // codes follow the keyboard layout, so a Cyrillic letter is no A to Z key).
@@ -168,6 +144,34 @@ void SelectFieldText(QWidget* field, Qt::FocusReason reason) {
 
 } // namespace
 
+struct TMainForm::TCtrlLetter {
+    int Key;
+    void (TMainForm::*Handler)();
+    const char* Button; // the object name of the button that stands for it, or null
+};
+
+std::span<const TMainForm::TCtrlLetter> TMainForm::CtrlLetters() {
+    static const TCtrlLetter letters[] = {
+        {Qt::Key_B, &TMainForm::BookmarkButtonClick, "BookmarkButton"},
+        {Qt::Key_C, &TMainForm::CopyButtonClick, "CopyButton"},
+        {Qt::Key_D, &TMainForm::miAddPassageBookmarkClick, nullptr},
+        {Qt::Key_F, &TMainForm::SearchButtonClick, "SearchButton"},
+        {Qt::Key_G, &TMainForm::GoButtonClick, "GoButton"},
+        {Qt::Key_H, &TMainForm::HistoryButtonClick, "HistoryButton"},
+        {Qt::Key_L, &TMainForm::SoundButtonClick, "SoundButton"},
+        {Qt::Key_N, &TMainForm::NewButtonClick, "NewButton"},
+        {Qt::Key_O, &TMainForm::OpenButtonClick, "OpenButton"},
+        {Qt::Key_P, &TMainForm::PrintButtonClick, "PrintButton"},
+        {Qt::Key_R, &TMainForm::ShowRandomPassage, nullptr},
+        {Qt::Key_S, &TMainForm::SaveButtonClick, "SaveButton"},
+        {Qt::Key_V, &TMainForm::PreviewButtonClick, "PreviewButton"},
+        {Qt::Key_W, &TMainForm::CloseButtonClick, "CloseButton"},
+        {Qt::Key_X, &TMainForm::NextChapterButtonClick, "NextChapterButton"},
+        {Qt::Key_Z, &TMainForm::PrevChapterButtonClick, "PrevChapterButton"},
+    };
+    return letters;
+}
+
 void TMainForm::BuildKeyboard() {
     // Every key and focus change of the window's controls passes here first. A key a
     // control ignores is offered again to its parents; the handlers below act only on keys
@@ -229,7 +233,7 @@ void TMainForm::BuildKeyboard() {
 // layout when a Cyrillic one is active, where the key filter sees only Cyrillic keys. An
 // edit takes its editing keys itself in either layout.
 void TMainForm::BindCtrlLetterShortcuts() {
-    for (const TCtrlLetter& letter : CtrlLetters) {
+    for (const TCtrlLetter& letter : CtrlLetters()) {
         if (letter.Key == Qt::Key_F)
             continue; // the search menu item holds Ctrl+F
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | letter.Key), this);
@@ -257,7 +261,7 @@ void TMainForm::FormKeyDown(int& key, Qt::KeyboardModifiers shift, const QString
         return;
 
     if (held == Qt::ControlModifier)
-        for (const TCtrlLetter& letter : CtrlLetters)
+        for (const TCtrlLetter& letter : CtrlLetters())
             if (letter.Key == key) {
                 key = 0;
                 if (letter.Button == nullptr ||

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,8 @@ struct TProgramPaths {
 // - who answers its dialogs and which importer it runs: AnswerDialogs(), UseImporter();
 // - ProcessCommand(): shows the page of a navigation command, as a typed reference or a link does;
 // - the handlers of menus, buttons and keys, by feature.
-// Widgets and menu items are private: outside the window they are found by object name. A
-// few fields the window tests still read or set stay public in their groups until those
-// tests go through the window's files and keys instead.
+// Widgets, menu items and every field are private: outside the window the widgets are
+// found by object name, and what the window shows is read through a few const accessors.
 //
 // Creation: the constructor builds the layout (every component, hidden panels, menus
 // bound to handlers); Start() then runs FormCreate. The creator calls Start() after
@@ -104,16 +104,50 @@ public:
     TPageKind PageKindShown() const { return PageKind; }
     const std::vector<std::string>& PageText() const { return PageLines; }
     const std::string& PagesFolder() const { return UserDataPath; } // where this run's pages are written
+    // The verses of the open chapter the page shows, and the verse it was opened at.
+    struct TVersesShown {
+        int First = 0;
+        int Last = 0;
+        int Start = 0;
+    };
+    TVersesShown VersesShown() const { return {PageFirstVerse, PageLastVerse, PageStartVerse}; }
+    bool SearchRunning() const { return SearchRun.State != TSearchState::Idle; }
+    const TPrintPreview& PrintPreview() const { return Preview; }
 
-    // --- Who answers the window's dialogs and which importer it runs: the reader and the
-    // program's own, unless the window tests set their own
+    // --- Who answers the window's dialogs, which importer it runs and which printer it
+    // uses: the reader's and the program's own, unless the window tests set their own
     void AnswerDialogs(const TDialogAnswers& answers) { Answers = answers; }
     const TDialogAnswers& DialogAnswers() const { return Answers; }
     void UseImporter(const QString& program, const QStringList& options) {
         ImporterProgram = program;
         ImporterOptions = options;
     }
+    // The printer pages are laid out for; the system's default unless set.
+    void UsePrinter(std::unique_ptr<QPrinter> printer); // printing.cpp
 
+    // --- Commands, as links and the address field give them (commands.cpp): true when
+    // the command was carried out
+    bool ProcessCommand(const std::string& command);
+
+    // --- Texts of the page shown
+    // A text of the open module (its code page, else DefaultCharset) for a widget.
+    QString ModuleText(const std::string& text) const;
+    // The module token of commands for the page shown: the open module's short path, and on
+    // a parallel page "+" and each other module's.
+    std::string ModuleToken() const;
+
+    // --- TTranslatable: components addressed by name for the language files (language.cpp)
+    std::string FormName() const override;
+    std::vector<std::string> ComponentNames() const override;
+    TPropertyKind PropertyKind(const std::string& component, const std::string& property) const override;
+    void SetTextProperty(const std::string& component, const std::string& property,
+                         const std::string& value) override;
+    void SetIntegerProperty(const std::string& component, const std::string& property, int value) override;
+    void SetListProperty(const std::string& component, const std::string& property,
+                         const std::vector<std::string>& items) override;
+    void SetFormCaption(const std::string& caption) override;
+
+private:
     // --- Shared helpers (main_form.cpp)
     // Connects a menu item to its handler; the handler, not the click, sets a check mark.
     // While the print preview is shown, the item runs as PreviewUse says.
@@ -129,24 +163,11 @@ public:
     void RunHandler(const std::function<void()>& handler);
     // The window point 4 pixels below a toolbar button and dx pixels right of its left edge.
     QPoint BelowButton(const QToolButton* button, int dx) const;
-    // A text of the open module (its code page, else DefaultCharset) for a widget.
-    QString ModuleText(const std::string& text) const;
     // The code page of the open module's texts, and of any module's.
     int ModuleCharset() const;
     int CharsetOf(const TBible& module) const;
     // The window's caption: the program's title, then the place or page shown (none: empty).
     void SetWindowCaption(const QString& page);
-
-    // --- TTranslatable: components addressed by name for the language files (language.cpp)
-    std::string FormName() const override;
-    std::vector<std::string> ComponentNames() const override;
-    TPropertyKind PropertyKind(const std::string& component, const std::string& property) const override;
-    void SetTextProperty(const std::string& component, const std::string& property,
-                         const std::string& value) override;
-    void SetIntegerProperty(const std::string& component, const std::string& property, int value) override;
-    void SetListProperty(const std::string& component, const std::string& property,
-                         const std::vector<std::string>& items) override;
-    void SetFormCaption(const std::string& caption) override;
 
     // --- Engine and language
 
@@ -157,6 +178,8 @@ public:
     void SaveSettings();
     std::string SettingsFileName() const;
     std::string ListFileName(const std::string& stem) const; // "versaro_history_" ...
+    // The files of the configuration folder the program writes: the settings and the lists.
+    std::vector<std::string> WrittenFiles() const;
     // Writes a list file at once: the file's entries with this window's changes since it
     // last read or wrote it on top (another window may share it); list then holds what was
     // written. A failure is shown (shut-down tries again).
@@ -179,9 +202,6 @@ public:
         std::size_t Kept = 0; // lines that could be read
     };
     bool IsHeld(const std::string& fileName) const;
-    std::string UserDataPath; // private folder of this run's pages; empty until made
-    std::string PageTemplate;
-    TReaderSettings Settings; // shown by the widgets, kept by the settings file
     // Shows the settings: the window's font, the viewer's look, the check marks, favourites
     // and the search panel's choices.
     void ShowSettings();
@@ -200,7 +220,6 @@ public:
     // listed with it below
 
     // --- Navigation commands (commands.cpp)
-    bool ProcessCommand(const std::string& command);
     // The full path of name under the program folder, the second folder or the reader's module
     // folder, the first that holds it (and that accept takes, when given), else empty.
     using TFoundCheck = std::function<bool(const std::string& found, const std::string& folder)>;
@@ -213,18 +232,11 @@ public:
     void ShowRandomPassage();
     // Tells the reader that a module cannot be opened, and why.
     void ReportBrokenModule(const std::string& module, const std::string& reason);
-    // The module token of commands for the page shown: the open module's short path, and on
-    // a parallel page "+" and each other module's.
-    std::string ModuleToken() const;
 
     // --- Chapter page (chapter_page.cpp)
     // Builds and shows the page; the go command does not call it behind the print preview.
     void ComposeChapterPage(int& book, int& chapter, int& fromVerse, int& toVerse);
     bool FindMemo(int book, int chapter, int verse, int& index) const;
-    std::vector<std::string> PageLines; // the page's text
-    int PageFirstVerse = 0;
-    int PageLastVerse = 0;
-    int PageStartVerse = 0;
 
     // --- Viewer (viewer.cpp)
 
@@ -276,11 +288,12 @@ public:
                                const std::function<int(const std::string&)>& charsetOf) const;
     void HistoryButtonClick();
     void HistoryLBDblClick();
-    THistoryList History;
-    TPanelMode HistoryPanelMode = TPanelMode::None;
 
     // --- Keyboard (keyboard.cpp): the window sees the keys of its controls before they do
     void BuildKeyboard();
+    // The window's Ctrl+letters: the key, its handler and the button that stands for it.
+    struct TCtrlLetter;
+    static std::span<const TCtrlLetter> CtrlLetters();
     void BindCtrlLetterShortcuts();
     // A consumed key or character is set to 0. typed: the text of the key, which a letter
     // that opens the address panel hands on to the address field.
@@ -291,7 +304,6 @@ public:
     void BrowserKeyPress(char& key);
     void miOptionsClick(); // F9: the settings menu opens under its title
     void miExitClick();
-    Qt::KeyboardModifiers LastShiftState; // Shift, Ctrl and Alt held after the last key
 
     // --- Appearance options (options.cpp)
     void miFontConfigClick();
@@ -311,9 +323,6 @@ public:
 
     // --- The viewer's context menu (context_menu.cpp)
     void BrowserPopupMenuPopup();
-    int PopupVerse = 0;
-    int PopupFirstVerse = 0;
-    int PopupLastVerse = 0;
 
     // --- Search panel and results page (search_panel.cpp)
     void SearchButtonClick();
@@ -337,9 +346,6 @@ public:
     int HitLimitShown() const; // in verses, 0 for none
     // The language texts of the results page, in the charset's code page.
     TResultsTexts ResultsTexts(int charset) const;
-    TSearchRun SearchRun;
-    // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
-    std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
 
     // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
     void BookmarkButtonClick();
@@ -355,7 +361,6 @@ public:
     // A new bookmark's passage: on a whole-chapter page the chapter from PopupVerse (the
     // verse under the mouse, or the page's start verse), else the verses shown.
     void BookmarkPassage(int& firstVerse, int& lastVerse) const;
-    TSortedTextList BookmarkList;
 
     // --- Verse memos (memos.cpp)
     void miMemoClick();
@@ -368,13 +373,10 @@ public:
     std::string MemoKey(int verse) const; // "SHORTNAME Gen1:3" of a verse of the open chapter
     // The memo of an entry as the page shows it, in the open module's code page.
     std::string MemoPageText(const std::string& entry) const;
-    TSortedTextList MemoList;
-    TPanelMode MemoPanelMode = TPanelMode::None;
 
     // --- Cross-references (xrefs.cpp)
     void miXrefClick();
     bool LoadXrefTable();
-    TCrossReferences Xrefs;
 
     // --- Strong's numbers after their words (strongs_toggle.cpp)
     void miStrongsClick();
@@ -418,8 +420,6 @@ public:
     // The pages of the viewer's document as the printer lays them out; null when it cannot.
     std::unique_ptr<TPreviewPages> LayOutPreviewPages();
     QPrinter& PagePrinter(); // made when first needed
-    std::unique_ptr<QPrinter> Printer;
-    TPrintPreview Preview;
 
     // --- Audio (audio.cpp)
     void SoundButtonClick();
@@ -442,6 +442,9 @@ private:
     TMultiLanguage Lang;
 
     // Start-up, settings, shut-down
+    std::string UserDataPath; // private folder of this run's pages; empty until made
+    std::string PageTemplate;
+    TReaderSettings Settings; // shown by the widgets, kept by the settings file
     std::map<std::string, std::vector<std::string>> ListsOnDisk; // each list file as last read or written
     std::vector<TFileProblem> BadListFiles;                      // put aside as ".bad" at start-up
     std::vector<TFileProblem> HeldListFiles;      // unreadable and not put aside: never written
@@ -486,6 +489,12 @@ private:
     QPushButton* ParallelOKButton = nullptr;
     QPushButton* ParallelCancelButton = nullptr;
 
+    // Chapter page
+    std::vector<std::string> PageLines; // the page's text
+    int PageFirstVerse = 0;
+    int PageLastVerse = 0;
+    int PageStartVerse = 0;
+
     // Viewer
     QFrame* MainPanel = nullptr;
     THtmlViewer* Browser = nullptr;
@@ -524,6 +533,8 @@ private:
     QToolButton* CloseButton = nullptr;
 
     // History
+    THistoryList History;
+    TPanelMode HistoryPanelMode = TPanelMode::None;
     bool NewestEntryShown = false; // the page on screen is the newest entry's, not a file a link loaded
     QAction* miHistory = nullptr;
     QToolButton* HistoryButton = nullptr;
@@ -532,7 +543,8 @@ private:
     QLabel* HistoryPanelLabel = nullptr;
 
     // Keyboard
-    QObject* KeyHook = nullptr; // on the application while the window lives
+    Qt::KeyboardModifiers LastShiftState; // Shift, Ctrl and Alt held after the last key
+    QObject* KeyHook = nullptr;           // on the application while the window lives
     QAction* miExit = nullptr;
 
     // Appearance options
@@ -545,6 +557,9 @@ private:
     QAction* miLargeButtons = nullptr;
 
     // The viewer's context menu
+    int PopupVerse = 0;
+    int PopupFirstVerse = 0;
+    int PopupLastVerse = 0;
     QMenu* BrowserPopupMenu = nullptr;
     QAction* miGoBack = nullptr;
     QAction* miCopySelection = nullptr;
@@ -556,6 +571,9 @@ private:
     QAction* miDupMemo = nullptr;
 
     // Search panel and results page
+    TSearchRun SearchRun;
+    // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
+    std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
     QAction* miSearch = nullptr;
     QToolButton* SearchButton = nullptr;
     QFrame* SearchPanel = nullptr;
@@ -571,12 +589,15 @@ private:
     QLabel* SearchLabel = nullptr;
 
     // Bookmarks
+    TSortedTextList BookmarkList;
     bool BookmarkShiftClick = false; // BookmarkButton was last pressed with Shift alone
     QAction* miBookmark = nullptr;
     QAction* miAddPassageBookmark = nullptr;
     QToolButton* BookmarkButton = nullptr;
 
     // Verse memos
+    TSortedTextList MemoList;
+    TPanelMode MemoPanelMode = TPanelMode::None;
     QAction* miMemo = nullptr;
     QFrame* MemoPanel = nullptr; // also describes a new bookmark
     QLabel* MemoPanelLabel = nullptr;
@@ -586,6 +607,7 @@ private:
     TEditorDrafts MemoDrafts; // of memos and bookmark descriptions
 
     // Cross-references
+    TCrossReferences Xrefs;
     bool XrefLoaded = false;
     QAction* miXref = nullptr;
 
@@ -611,6 +633,8 @@ private:
     QToolButton* HelpButton = nullptr;
 
     // Printing and print preview
+    std::unique_ptr<QPrinter> Printer;
+    TPrintPreview Preview;
     int PaperPosition = 0; // the viewer's place while its page is on paper
     bool PaperNoUnderline = false;
     QAction* miPrint = nullptr;

@@ -1,5 +1,6 @@
 // Printing and print preview.
 #include "window/main_form.h"
+#include "window/scope_exit.h"
 
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
@@ -38,22 +39,6 @@ std::string BreakRun() {
     return run;
 }
 
-// Restores a page prepared for paper however the work in between ends.
-class TPaperPage {
-public:
-    explicit TPaperPage(TMainForm& form) : Form(form), Prepared(form.PreparePageForPaper()) {}
-    ~TPaperPage() {
-        if (Prepared)
-            Form.RestorePageAfterPaper();
-    }
-    TPaperPage(const TPaperPage&) = delete;
-    TPaperPage& operator=(const TPaperPage&) = delete;
-
-private:
-    TMainForm& Form;
-    bool Prepared;
-};
-
 } // namespace
 
 void TMainForm::BuildPreviewBox() {
@@ -73,6 +58,10 @@ void TMainForm::BuildPreviewBox() {
     Preview.OnClose = [this] { PreviewButtonClick(); };
     Preview.OnPrint = [this] { PrintButtonClick(); };
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, Preview.Box(), 1);
+}
+
+void TMainForm::UsePrinter(std::unique_ptr<QPrinter> printer) {
+    Printer = std::move(printer);
 }
 
 QPrinter& TMainForm::PagePrinter() {
@@ -125,7 +114,12 @@ TPrintBands TMainForm::PageBands() {
 }
 
 void TMainForm::PrintButtonClick() {
-    const TPaperPage paper(*this);
+    // A page prepared for paper is restored however the work in between ends.
+    const bool prepared = PreparePageForPaper();
+    const TAtScopeExit paper([this, prepared] {
+        if (prepared)
+            RestorePageAfterPaper();
+    });
     QPrinter& printer = PagePrinter();
     const bool confirmed = Answers.Print ? Answers.Print(this, printer) : AskPrintSettings(this, printer);
     if (!confirmed)
@@ -169,7 +163,12 @@ void TMainForm::PreviewButtonClick() {
 }
 
 void TMainForm::OpenPreview() {
-    const TPaperPage paper(*this);
+    // A page prepared for paper is restored however the work in between ends.
+    const bool prepared = PreparePageForPaper();
+    const TAtScopeExit paper([this, prepared] {
+        if (prepared)
+            RestorePageAfterPaper();
+    });
     std::unique_ptr<TPreviewPages> pages = LayOutPreviewPages();
     if (!pages) {
         QMessageBox::warning(this, ApplicationTitle, AnsiToQ(Lang.GetValue("PrinterNotAvailable")));

@@ -87,12 +87,6 @@ std::string ReasonOf(const std::exception& error) {
     return refused != nullptr ? refused->Reason : error.what();
 }
 
-// The files of the configuration folder the program writes: the settings and the lists.
-std::vector<std::string> WrittenFiles(const TMainForm& form) {
-    return {form.SettingsFileName(), form.ListFileName("versaro_bookmarks_"),
-            form.ListFileName("versaro_memos_"), form.ListFileName("versaro_history_")};
-}
-
 } // namespace
 
 std::string TMainForm::SettingsFileName() const {
@@ -101,6 +95,11 @@ std::string TMainForm::SettingsFileName() const {
 
 std::string TMainForm::ListFileName(const std::string& stem) const {
     return ConfigPath + stem + SafeFileName(LoginName) + ".ini";
+}
+
+std::vector<std::string> TMainForm::WrittenFiles() const {
+    return {SettingsFileName(), ListFileName("versaro_bookmarks_"), ListFileName("versaro_memos_"),
+            ListFileName("versaro_history_")};
 }
 
 void TMainForm::LoadSettings() {
@@ -150,7 +149,7 @@ void TMainForm::ShowSettings() {
 }
 
 void TMainForm::RemoveLeftoverWrites() {
-    for (const std::string& fileName : WrittenFiles(*this)) {
+    for (const std::string& fileName : WrittenFiles()) {
         std::error_code error;
         if (LeftoverTempFiles(fileName).empty() &&
             !std::filesystem::exists(TFileLock::LockFileName(fileName), error))

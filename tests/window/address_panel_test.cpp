@@ -179,9 +179,9 @@ TEST_F(AddressPanelTest, AReferenceWithoutAVerseShowsTheWholeChapterFromItsStart
     Window->ProcessCommand("go canon66 19 22");
     TypeReference(QString::fromUtf8("Пс 23"));
 
-    EXPECT_EQ(Window->PageStartVerse, 1);
-    EXPECT_EQ(Window->PageFirstVerse, 1);
-    EXPECT_EQ(Window->PageLastVerse, 6);
+    EXPECT_EQ(Window->VersesShown().Start, 1);
+    EXPECT_EQ(Window->VersesShown().First, 1);
+    EXPECT_EQ(Window->VersesShown().Last, 6);
     EXPECT_EQ(ViewerOf(*Window)->Position(), 0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("[Ps 23:6]")));
 }

@@ -1,6 +1,7 @@
 // The chapter's recording: the names looked for, in which folders and in which order, and
 // what the reader is told when there is none. The desktop's opener is replaced by a recorder.
 #include "output_helpers.h"
+#include "reading_helpers.h"
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -40,8 +41,9 @@ protected:
     void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
     void Open() {
+        Fixture.WriteConfigFile("versaro.ini",
+                                "tester.SecondPath = " + Second.path().toStdString() + "/\r\n");
         Window = &Fixture.Open();
-        Window->Settings.SecondPath = Second.path().toStdString() + "/";
     }
     void Show(const std::string& command) { Window->ProcessCommand(command); }
     // A recording in the program folder ("P:...") or the second folder ("S:...").
@@ -225,7 +227,7 @@ TEST_F(AudioTest, MissingRecordingIsReportedWithThePageTitleInBothLanguages) {
     Show("go other66 43 3 16");
     for (const char* language : {"Russian.lng", "English.lng"}) {
         Fixture.MessagesSeen.clear();
-        Window->ApplyLanguage(language);
+        ChooseLanguage(*Window, language);
         Fixture.Trigger("miSound");
         EXPECT_EQ(Fixture.MessagesSeen, QStringList{NotFoundMessage(QStringLiteral("John 3"))}) << language;
     }

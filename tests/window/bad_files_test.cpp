@@ -1,5 +1,6 @@
 // Files that went bad in ordinary life (a hand-edited setting, a module copied half-way,
 // a folder that cannot be written) cost the reader nothing and are named to him.
+#include "reading_helpers.h"
 #include "window_fixture.h"
 
 #include "tests/support/temp_folder.h"
@@ -134,12 +135,13 @@ TEST(BadFilesTest, FilesKeptElsewhereThroughLinksAreReadRepairedAndWrittenThere)
 
 TEST(BadFilesTest, ReadOnlyConfigurationIsOneQuestionForEveryFile) {
     TWindowFixture fixture;
-    TMainForm& window = fixture.Open();
-    window.BookmarkList.Add("Psalm 23 $$$ go canon66 19 23 1 0");
-    window.MemoList.Add("T Gen1:1 $$$light");
+    fixture.WriteConfigFile("versaro_bookmarks_tester.ini", "Psalm 23 $$$ go canon66 19 23 1 0\r\n");
+    fixture.WriteConfigFile("versaro_memos_tester.ini", "T Gen1:1 $$$light\r\n");
+    fixture.Open();
     std::vector<fs::path> blocked;
     for (const char* name : {"versaro_bookmarks_tester.ini", "versaro_memos_tester.ini"}) {
         blocked.push_back(fs::path(fixture.ConfigFolder()) / name);
+        fs::remove(blocked.back());
         fs::create_directories(blocked.back());
     }
     int asked = 0;
@@ -236,20 +238,20 @@ TEST(BadFilesTest, BookCountAboveTheBooksDescribedIsNeverWalked) {
         window.ProcessCommand("go bloated 1 2");
         ASSERT_EQ(window.OpenModule().ShortPath, "bloated") << bookQty;
 
-        window.GoButtonClick();
+        ClickButton(window, "GoButton");
         EXPECT_EQ(fixture.Find<QComboBox>("BookComboBox")->count(), 1) << bookQty;
-        window.HidePanels();
+        PressEscape(window);
         EXPECT_FALSE(Child<QToolButton>(window, "NextChapterButton")->isEnabled()) << bookQty;
-        window.NextChapterButtonClick();
+        ClickButton(window, "NextChapterButton");
         EXPECT_EQ(window.OpenModule().CurrentChapter, 2) << bookQty;
         for (int draw = 0; draw < 20; ++draw) {
-            window.ShowRandomPassage();
+            QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
             EXPECT_EQ(window.OpenModule().CurrentBook, 1) << bookQty;
         }
         EXPECT_LE(fixture.Find<QComboBox>("CBList")->count(), 2) << bookQty;
         fixture.Find<QComboBox>("SearchCB")->setEditText(QStringLiteral("light"));
-        window.SearchButtonClick();
-        window.FindButtonClick();
+        ClickButton(window, "SearchButton");
+        ClickButton(window, "FindButton");
         EXPECT_NE(ViewerOf(window)->toPlainText().indexOf(QStringLiteral("second")), -1) << bookQty;
         EXPECT_TRUE(fixture.MessagesSeen.isEmpty())
             << bookQty << fixture.MessagesSeen.join(QLatin1Char('\n')).toStdString();

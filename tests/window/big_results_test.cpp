@@ -163,7 +163,7 @@ TEST_F(BigResultsTest, ThePageShownIsTheFileWrittenWithItsMarksColoured) {
     // Read back from the file by the history: the same page.
     const QString shown = Fixture.ViewerText();
     Window->ProcessCommand("go grace 1 2");
-    Window->miGoBackClick();
+    Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
     EXPECT_EQ(Viewer->PageText(), coloured);
     EXPECT_EQ(Fixture.ViewerText(), shown);
@@ -198,7 +198,7 @@ TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePageWhere
 
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk3:101")));
     EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go grace 1 3 101 0 ", 0), 0u);
-    Window->miGoBackClick();
+    Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);
@@ -242,8 +242,7 @@ TEST_F(BigResultsTest, TheSameLinesComeBackAfterATabSwitch) {
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go grace 1 2");
     EXPECT_FALSE(Viewer->LinesShown());
-    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
-    Window->MainTabsChange();
+    ClickTab(*Window, 0);
     EXPECT_TRUE(Viewer->LinesShown());
     EXPECT_EQ(Fixture.ViewerText(), page);
     EXPECT_EQ(Viewer->Position(), place);
@@ -255,7 +254,7 @@ TEST_F(BigResultsTest, ASelectionIsCopiedAsTheTextShown) {
     const int to = Viewer->FindShown(QStringLiteral("Bk1:4 ")) + 3;
     Drag(from, to);
     QApplication::clipboard()->clear();
-    Window->CopyButtonClick();
+    ClickButton(*Window, "CopyButton");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2\nBk1:3 the grace of verse 3\nBk1"));
     // Ctrl+C in the page copies the same.
     QApplication::clipboard()->clear();
@@ -274,7 +273,7 @@ TEST_F(BigResultsTest, SavedAndPrintedPagesAreTheWholePageAsWritten) {
     const QString saved = folder.filePath(QStringLiteral("saved.htm"));
     AnswerDialog(*Window, &TDialogAnswers::SaveFileName,
                  [&](QWidget*, const QString&, const QString&) { return saved; });
-    Window->SaveButtonClick();
+    ClickButton(*Window, "SaveButton");
     // Saved with the name of its code page in front, so that any browser reads it right.
     EXPECT_EQ(ReadTextFile(QFile::encodeName(saved).toStdString()), DeclareCharset(file, Viewer->CharSet()));
 

@@ -121,7 +121,6 @@ TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTh
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Verse);
-        Window->BookmarkList.Assign({});
         Window->ProcessCommand(row.Page);
         RightClickOn(*Window, QString::fromLatin1(row.Verse));
         ChooseFromContextMenu(*Window, "miAddBookmark");
@@ -138,7 +137,13 @@ TEST_F(BookmarksTest, OnAWholeChapterPageTheContextMenuBookmarksTheChapterFromTh
         QTest::keyClick(ViewerOf(*Window), Qt::Key_F6);
         QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Return);
         EXPECT_EQ(Window->OpenModule().CurrentChapter, 3);
-        EXPECT_EQ(Window->PageStartVerse, row.StartVerse);
+        EXPECT_EQ(Window->VersesShown().Start, row.StartVerse);
+
+        // Deleted from the list again, for the next row.
+        QTest::keyClick(ViewerOf(*Window), Qt::Key_F6);
+        QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Delete);
+        ASSERT_TRUE(Window->Bookmarks().Empty());
+        QTest::keyClick(Child<QListWidget>(*Window, "HistoryLB"), Qt::Key_Escape);
     }
 }
 

@@ -1,6 +1,7 @@
 // The chapter page: heading and captions, verse anchors, separators, the module's font,
 // memos and cross-references under the verses, and the module's code page in the viewer.
 #include "reading_helpers.h"
+#include "study_helpers.h"
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -16,6 +17,15 @@ protected:
     void SetUp() override { Window = &Fixture.Open(); }
 
     void Show(const std::string& command) { Window->ProcessCommand(command); }
+    // The window opened again on this cross-reference table, with the links shown.
+    void ShowXrefs(const std::string& table) {
+        Fixture.Close();
+        Fixture.WriteProgramFile("xref.dat", table);
+        Window = &Fixture.Open();
+        Show("go other66 1 1");
+        Fixture.Trigger("miXref");
+        ASSERT_TRUE(Window->ReaderSettings().ShowXrefs);
+    }
     std::string Page() const { return PageHtml(*Window); }
     // The page text from the anchor of verse v to the anchor of the next verse.
     std::string VerseHtml(int v) const {
@@ -69,12 +79,11 @@ TEST_F(ChapterPageTest, EveryVerseHasAnUnclosedAnchorAndABreak) {
     EXPECT_NE(page.find("<BR>\r\n<a name=\"18\">18 John 3:18 "), std::string::npos);
     EXPECT_EQ(page.find("<a name=\"15\">"), std::string::npos);
     EXPECT_EQ(page.find("</a>"), std::string::npos);
-    EXPECT_EQ(Window->PageStartVerse, 16);
+    EXPECT_EQ(Window->VersesShown().Start, 16);
 }
 
 TEST_F(ChapterPageTest, BookThatIsNoBibleSeparatesParagraphsAndShowsNoCrossReferences) {
-    Window->Settings.ShowXrefs = true;
-    Window->Xrefs.Assign({{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}});
+    ShowXrefs(XrefRecords({{1, 1, 1, 43, 3, 16}, {1, 2, 1, 43, 3, 16}}));
     Show("go book 1 1");
 
     EXPECT_EQ(Window->ReaderSettings().LastAddress, "go book 1 1 1 0 $$$Letters, Preface 1");
@@ -138,12 +147,15 @@ TEST_F(ChapterPageTest, ViewerDecodesTheModulesCodePage) {
 }
 
 TEST_F(ChapterPageTest, MemosAppearUnderTheirVersesInTheHighlightColour) {
-    std::vector<std::string> memos;
+    std::string memos;
     for (int v = 1; v <= 10; ++v)
-        memos.push_back("TBO John3:" + std::to_string(v) + " $$$ memo " + std::to_string(v));
-    Window->MemoList.Assign(memos); // sorted as text: verse 10 comes before verse 2
-    Window->Settings.ShowMemos = true;
+        memos += "TBO John3:" + std::to_string(v) + " $$$ memo " + std::to_string(v) + "\r\n";
+    Fixture.Close();
+    Fixture.WriteConfigFile(MemosFile, memos); // sorted as text: verse 10 comes before verse 2
+    Window = &Fixture.Open();
     Show("go other66 43 3");
+    Fixture.Trigger("miMemo");
+    ASSERT_TRUE(Window->ReaderSettings().ShowMemos);
 
     for (int v = 1; v <= 10; ++v) {
         const std::string expected = "<BR><font color=\"" + Window->ReaderSettings().SelTextColor +
@@ -154,8 +166,7 @@ TEST_F(ChapterPageTest, MemosAppearUnderTheirVersesInTheHighlightColour) {
     EXPECT_EQ(VerseHtml(11).find("memo"), std::string::npos);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("memo 10")));
 
-    Window->Settings.ShowMemos = false;
-    Show("go other66 43 3");
+    Fixture.Trigger("miMemo");
     EXPECT_EQ(Page().find("memo"), std::string::npos);
 }
 
@@ -165,12 +176,11 @@ class CrossReferencesTest : public ChapterPageTest {
 protected:
     void SetUp() override {
         ChapterPageTest::SetUp();
-        Window->Xrefs.Assign({{43, 3, 16, 52, 8, 28},
-                              {43, 3, 16, 45, 1, 5},
-                              {43, 3, 17, 1, 1, 1},
-                              {43, 3, 18, 1, 1, 1},
-                              {43, 3, 18, 66, 1, 1}});
-        Window->Settings.ShowXrefs = true;
+        ShowXrefs(XrefRecords({{43, 3, 16, 52, 8, 28},
+                               {43, 3, 16, 45, 1, 5},
+                               {43, 3, 17, 1, 1, 1},
+                               {43, 3, 18, 1, 1, 1},
+                               {43, 3, 18, 66, 1, 1}}));
     }
     static std::string Block(const std::string& links) {
         return "<BR>&nbsp;&nbsp;&nbsp;&nbsp;<font size=-1>" + links + "</a></font><BR>";

@@ -66,8 +66,8 @@ TEST_F(CommandsTest, GoCommandWithOneToFourNumbersShowsAndRecordsTheNormalisedFo
         EXPECT_EQ(Window->ReadingTabs()[0].Command, test.Recorded) << test.Command;
         EXPECT_EQ(Window->ReaderSettings().LastAddress, test.Recorded) << test.Command;
         EXPECT_EQ(Title(), QString::fromLatin1(test.Title)) << test.Command;
-        EXPECT_EQ(Window->PageFirstVerse, test.FirstVerse) << test.Command;
-        EXPECT_EQ(Window->PageLastVerse, test.LastVerse) << test.Command;
+        EXPECT_EQ(Window->VersesShown().First, test.FirstVerse) << test.Command;
+        EXPECT_EQ(Window->VersesShown().Last, test.LastVerse) << test.Command;
         EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter) << test.Command;
     }
 }
@@ -132,19 +132,21 @@ TEST_F(CommandsTest, ModuleFoldersAreFoundWithoutRegardToCaseInTheProgramFolderT
     fs::rename(program / "GardenBook" / "versaro.ini", program / "GardenBook" / "Versaro.INI");
     fs::copy(program / "ntonly", second / "Extra", fs::copy_options::recursive);
     fs::copy(program / "other66", second / "canon66", fs::copy_options::recursive);
-    Window->Settings.SecondPath = second.string() + "/";
-
-    EXPECT_EQ(Window->ResolveModulePath("gardenbook/versaro.ini"),
-              (program / "GardenBook" / "Versaro.INI").string());
-    EXPECT_EQ(Window->ResolveModulePath("extra/versaro.ini"), (second / "Extra" / "versaro.ini").string());
-    EXPECT_EQ(Window->ResolveModulePath("canon66/versaro.ini"),
-              (program / "canon66" / "versaro.ini").string());
-    EXPECT_EQ(Window->ResolveModulePath("nothing/versaro.ini"), "");
+    Fixture.Close();
+    Fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + second.string() + "/\r\n");
+    Window = &Fixture.Open();
 
     Show("go gardenbook 1 2");
+    EXPECT_EQ(Window->OpenModule().IniFile, (program / "GardenBook" / "Versaro.INI").string());
     EXPECT_EQ(Title(), QStringLiteral("Preface 2"));
     Show("go extra 4 3 16 16");
+    EXPECT_EQ(Window->OpenModule().IniFile, (second / "Extra" / "versaro.ini").string());
     EXPECT_EQ(Title(), QStringLiteral("John 3:16"));
+    Show("go canon66 1 1");
+    EXPECT_EQ(Window->OpenModule().IniFile, (program / "canon66" / "versaro.ini").string());
+    // A folder found nowhere leaves the module open.
+    Show("go nothing 1 1");
+    EXPECT_EQ(Window->OpenModule().IniFile, (program / "canon66" / "versaro.ini").string());
 }
 
 TEST_F(CommandsTest, FileCommandShowsTheFileWithItsTitleAndRecordsItUnchanged) {
@@ -307,7 +309,6 @@ TEST_F(LinksTest, ClickOnAGoLinkOpensThePlaceInTheCurrentTab) {
 
 // NewButtonClick belongs to the reading tabs; this test needs them to work.
 TEST_F(LinksTest, ShiftClickOnAGoLinkOpensThePlaceInANewTab) {
-    Window->LastShiftState = Qt::ShiftModifier; // as the key handler records a held Shift
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Shepherd psalm"), Qt::ShiftModifier));
 
     ASSERT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
@@ -383,13 +384,13 @@ TEST_F(CommandsTest, ChapterButtonsOfAOneChapterModuleAreBothDisabled) {
 TEST_F(CommandsTest, RandomPassageShowsAWholeChapterScrolledToAVerseOfIt) {
     Show("go other66 1 1");
     for (int i = 0; i < 5; ++i) {
-        Window->ShowRandomPassage();
+        QTest::keyClick(Window, Qt::Key_R, Qt::ControlModifier);
         const TBible& book = Window->OpenModule();
         ASSERT_EQ(Window->ReaderSettings().LastAddress.rfind("go other66 ", 0), 0u);
-        EXPECT_EQ(Window->PageFirstVerse, 1);
-        EXPECT_EQ(Window->PageLastVerse, book.VerseCount);
-        EXPECT_GE(Window->PageStartVerse, 1);
-        EXPECT_LE(Window->PageStartVerse, book.VerseCount);
+        EXPECT_EQ(Window->VersesShown().First, 1);
+        EXPECT_EQ(Window->VersesShown().Last, book.VerseCount);
+        EXPECT_GE(Window->VersesShown().Start, 1);
+        EXPECT_LE(Window->VersesShown().Start, book.VerseCount);
     }
 }
 
@@ -413,7 +414,7 @@ TEST(StartPlaceTest, ThePlaceReopenedAtStartUpScrollsToItsVerse) {
     TWindowFixture fixture;
     fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = go other66 43 3 12 0 $$$TBO, John 3:12\r\n");
     TMainForm& window = fixture.Open();
-    ASSERT_EQ(window.PageStartVerse, 12);
+    ASSERT_EQ(window.VersesShown().Start, 12);
     EXPECT_GT(ViewerOf(window)->Position(), 0);
     EXPECT_TRUE(
         fixture.ViewerText().mid(ViewerOf(window)->Position()).startsWith(QStringLiteral("12 John 3:12")))

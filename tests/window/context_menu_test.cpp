@@ -34,7 +34,6 @@ TEST_F(ContextMenuTest, TheVerseUnderARightClickCaptionsTheVerseItems) {
     for (const Case& c : {Case{"good Shepherd", 3}, Case{"lamp burned", 8}, Case{"children counted", 11},
                           Case{"good Shepherd", 3}}) {
         RightClickOn(*Window, QString::fromUtf8(c.Text));
-        EXPECT_EQ(Window->PopupVerse, c.Verse) << c.Text;
         const QString reference = QStringLiteral("John 3:%1").arg(c.Verse);
         // Taken again from the caption it decorated: the reference is replaced, not added.
         EXPECT_EQ(Caption("miAddBookmark"),
@@ -51,8 +50,7 @@ TEST_F(ContextMenuTest, TheVerseUnderARightClickCaptionsTheVerseItems) {
 
 TEST_F(ContextMenuTest, ARightClickAboveTheFirstVerseDisablesTheVerseItems) {
     Select(*Window, At("small bird"), At("bright stars"));
-    RightClickAt(*Window, 1); // the heading
-    EXPECT_EQ(Window->PopupVerse, 0);
+    RightClickAt(*Window, 1); // the heading: no verse is under the mouse
     EXPECT_FALSE(Enabled("miAddBookmark"));
     EXPECT_FALSE(Enabled("miAddMemo"));
     // The selection still names its passage, and it can still be copied.
@@ -69,16 +67,14 @@ TEST_F(ContextMenuTest, ASelectionGivesTheSamePassageForwardsAndBackwards) {
         const int to = At("lamp burned");
         Select(*Window, backwards ? to : from, backwards ? from : to);
         RightClickOn(*Window, QStringLiteral("wind moved"));
-        EXPECT_EQ(Window->PopupFirstVerse, 2) << backwards;
-        EXPECT_EQ(Window->PopupLastVerse, 8) << backwards;
-        EXPECT_EQ(Window->PopupVerse, 9) << backwards;
+        EXPECT_EQ(Caption("miCopyVerse"), QStringLiteral("Копировать  \"John 3:9\"")) << backwards;
         EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-8\"")) << backwards;
+        EXPECT_TRUE(Enabled("miCopyPassage")) << backwards;
         CloseContextMenu(*Window);
     }
     // A selection within one verse is no passage: the item keeps its caption.
     Select(*Window, At("good Shepherd"), At("knows the way"));
     RightClickOn(*Window, QStringLiteral("good Shepherd"));
-    EXPECT_EQ(Window->PopupFirstVerse, Window->PopupLastVerse);
     EXPECT_EQ(Caption("miCopyPassage"), QStringLiteral("Копировать  \"John 3:2-8\""));
     EXPECT_FALSE(Enabled("miCopyPassage"));
     CloseContextMenu(*Window);
@@ -99,21 +95,30 @@ TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected)
     const struct {
         const char* Name;
         int From, To;
-        int First, Last;
+        const char* Passage; // the copy item's passage; none when one verse is selected
     } rows[] = {
-        {"one whole verse line", third, fourth, 3, 3},
-        {"one whole verse line, backwards", fourth, third, 3, 3},
-        {"three whole verse lines", third, sixth, 3, 5},
-        {"one character into the next verse", third, sixth + 1, 3, 6},
+        {"one whole verse line", third, fourth, nullptr},
+        {"one whole verse line, backwards", fourth, third, nullptr},
+        {"three whole verse lines", third, sixth, "John 3:3-5"},
+        {"one character into the next verse", third, sixth + 1, "John 3:3-6"},
     };
     for (const auto& row : rows) {
         Select(*Window, row.From, row.To);
         RightClickOn(*Window, QStringLiteral("small bird"));
-        EXPECT_EQ(Window->PopupFirstVerse, row.First) << row.Name;
-        EXPECT_EQ(Window->PopupLastVerse, row.Last) << row.Name;
-        EXPECT_EQ(Enabled("miCopyPassage"), row.First < row.Last) << row.Name;
+        EXPECT_EQ(Enabled("miCopyPassage"), row.Passage != nullptr) << row.Name;
+        if (row.Passage != nullptr)
+            EXPECT_EQ(Caption("miCopyPassage"),
+                      QStringLiteral("Копировать  \"%1\"").arg(QLatin1String(row.Passage)))
+                << row.Name;
         CloseContextMenu(*Window);
     }
+    // The verse item copies the verse under the mouse, whatever is selected.
+    Select(*Window, third, fourth);
+    RightClickOn(*Window, QStringLiteral("small bird"));
+    Fixture.Trigger("miCopyVerse");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("(John 3:2)")))
+        << QGuiApplication::clipboard()->text().toStdString();
+    CloseContextMenu(*Window);
 
     // A triple click selects the verse's line: only that verse is offered.
     const QPoint point = PointOf(*Window, At("good Shepherd"));
@@ -123,8 +128,7 @@ TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected)
     ASSERT_TRUE(ViewerOf(*Window)->textCursor().selectedText().contains(
         QStringLiteral("good Shepherd knows the way")));
     RightClickOn(*Window, QStringLiteral("good Shepherd"));
-    EXPECT_EQ(Window->PopupFirstVerse, 3);
-    EXPECT_EQ(Window->PopupLastVerse, 3);
+    EXPECT_EQ(Caption("miCopyVerse"), QStringLiteral("Копировать  \"John 3:3\""));
     EXPECT_FALSE(Enabled("miCopyPassage"));
     CloseContextMenu(*Window);
 }
@@ -132,12 +136,10 @@ TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected)
 TEST_F(ContextMenuTest, OnAPassagePageTheVerseIsCountedFromTheFirstVerseShown) {
     Window->ProcessCommand("go other66 43 3 16 18");
     RightClickOn(*Window, QStringLiteral("builder laid"));
-    EXPECT_EQ(Window->PopupVerse, 17);
     EXPECT_EQ(Caption("miAddMemo"), QStringLiteral("Написать заметку  \"John 3:17\""));
     CloseContextMenu(*Window);
     // Above verse 16 lies the heading, not verse 15.
     RightClickAt(*Window, 1);
-    EXPECT_EQ(Window->PopupVerse, 0);
     EXPECT_FALSE(Enabled("miAddMemo"));
     CloseContextMenu(*Window);
 }

@@ -1,6 +1,7 @@
 // Copying verses and selections to the clipboard, saving the page, opening a file and the
 // help page, driven through the menu, the toolbar and the viewer's selection.
 #include "reading_helpers.h"
+#include "study_helpers.h"
 #include "window_fixture.h"
 
 #include "engine/string_procs.h"
@@ -122,10 +123,10 @@ TEST_F(CopySaveTest, CopyWithoutSelectionOnAFilePageLeavesTheClipboard) {
 
 TEST_F(CopySaveTest, ContextMenuCopiesTheVerseAndThePassageItFound) {
     Show("go other66 43 3");
-    // The verses the context menu found under the mouse and under the selection.
-    Window->PopupVerse = 16;
-    Window->PopupFirstVerse = 3;
-    Window->PopupLastVerse = 4;
+    // Verses 3 and 4 selected, and a right click on verse 16.
+    Select(QStringLiteral("3 John 3:3 "), QStringLiteral("4 John 3:4 "));
+    RightClickOn(*Window, QStringLiteral("John 3:16 "));
+    CloseContextMenu(*Window);
 
     Fixture.Trigger("miCopyVerse");
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral(" 16 John 3:16 "))) << Clipboard().toStdString();
@@ -297,7 +298,7 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
         const char* HelpFile;
     };
     for (const TCase test : {TCase{"Russian.lng", "indexrus.htm"}, TCase{"English.lng", "indexeng.htm"}}) {
-        Window->ApplyLanguage(test.LanguageFile);
+        ChooseLanguage(*Window, test.LanguageFile);
         Child<QToolButton>(*Window, "HelpButton")->click();
 
         EXPECT_EQ(Window->HistoryEntries().Lines().back(),
@@ -312,7 +313,7 @@ TEST_F(CopySaveTest, HelpPageFollowsTheLanguage) {
 
 TEST_F(CopySaveTest, MissingHelpPageIsReported) {
     Fixture.RemoveProgramFile("help/indexrus.htm");
-    Window->ApplyLanguage("Russian.lng");
+    ChooseLanguage(*Window, "Russian.lng");
     Child<QToolButton>(*Window, "HelpButton")->click();
 
     ASSERT_EQ(Fixture.MessagesSeen.size(), 1);

@@ -102,7 +102,7 @@ protected:
 
     // The edit open, holding "alpha beta" typed by the reader, the focus in it.
     void OpenWithText(const TEdit& edit) {
-        Window->HidePanels();
+        PressEscape(*Window);
         edit.Open(*Window);
         QWidget* widget = edit.Widget(*Window);
         ASSERT_FALSE(edit.Panel(*Window)->isHidden()) << edit.Name;
@@ -227,7 +227,7 @@ TEST_F(EditingKeysTest, OverThePageTheSameKeysRunTheWindowCommands) {
         if (Fixture.PreviewVisible())
             Fixture.Trigger("miPrintPreview");
         Window->ProcessCommand("go canon66 43 2");
-        Window->HidePanels();
+        PressEscape(*Window);
         QApplication::clipboard()->setText(Pasted);
         ASSERT_TRUE(ViewerOf(*Window)->hasFocus());
         ASSERT_FALSE(row.Happened());

@@ -42,6 +42,17 @@ protected:
         return {history.end() - static_cast<std::ptrdiff_t>(std::min(n, history.size())), history.end()};
     }
     void ClickHistoryButton() { Fixture.Find<QToolButton>("HistoryButton")->click(); }
+    // The window opened again on a history file of these entries, the last one shown.
+    void Reopen(const std::vector<std::string>& entries) {
+        Fixture.Close();
+        std::string file;
+        for (const std::string& entry : entries)
+            file += entry + "\r\n";
+        Fixture.WriteConfigFile("versaro_history_tester.ini", file);
+        Fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = " + entries.back() + "\r\n");
+        Window = &Fixture.Open();
+        ASSERT_EQ(Window->HistoryEntries().Lines(), entries);
+    }
 
     TWindowFixture Fixture;
     TMainForm* Window = nullptr;
@@ -76,7 +87,8 @@ TEST_F(HistoryTest, EntriesThatDifferOnlyInLetterCaseAreOne) {
 TEST_F(HistoryTest, At199EntriesANewPlaceDropsTheOldestAndAKnownPlaceOnlyMoves) {
     std::vector<std::string> full = OldEntries(199);
     full[10] = Psalm;
-    Window->History.Assign(full);
+    full[198] = Genesis; // the place shown at start
+    Reopen(full);
 
     Show("go other66 43 3 16 18");
     ASSERT_EQ(Window->HistoryEntries().Lines().size(), 199u);
@@ -121,11 +133,11 @@ TEST_F(HistoryTest, BackAlternatesBetweenTheTwoLastPlaces) {
 }
 
 TEST_F(HistoryTest, BackWithASingleEntryDoesNothing) {
-    Show("go other66 19 23");
-    Window->History.Assign({John});
+    Reopen({John});
 
     Fixture.Trigger("miGoBack");
-    EXPECT_EQ(Window->ReaderSettings().LastAddress, Psalm);
+    EXPECT_EQ(Window->ReaderSettings().LastAddress, John);
+    EXPECT_EQ(ViewerOf(*Window)->DocumentTitle(), QStringLiteral("John 3:16-18"));
     EXPECT_EQ(Window->HistoryEntries().Lines(), std::vector<std::string>{John});
 }
 
@@ -164,11 +176,16 @@ TEST_F(HistoryTest, HistoryButtonClosesItsOwnPanel) {
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(HistoryTest, PanelDoesNotOpenWhileTheHistoryIsEmpty) {
-    Window->History.Clear();
-    Fixture.Trigger("miHistory");
+TEST(HistoryPanelTest, PanelDoesNotOpenWhileTheHistoryIsEmpty) {
+    TWindowFixture fixture;
+    // A start at a page that is gone shows nothing and records nothing.
+    fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = file /gone/page.htm $$$Gone\r\n");
+    fixture.Answer = [](const QString&) { return true; };
+    fixture.Open();
+    ASSERT_TRUE(fixture.Window().HistoryEntries().Empty());
+    fixture.Trigger("miHistory");
 
-    EXPECT_FALSE(Fixture.Find<QFrame>("HistoryPanel")->isVisible());
+    EXPECT_FALSE(fixture.Find<QFrame>("HistoryPanel")->isVisible());
 }
 
 TEST_F(HistoryTest, SearchPageIsInThePanelDuringTheRunButGoneAfterARestart) {
@@ -328,7 +345,7 @@ TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
               QStringList(places.rbegin(), places.rend()) + QStringList(opened.rbegin(), opened.rend()));
 
     // The entries still open their places.
-    Window->HidePanels();
+    PressEscape(*Window);
     for (int i = 0; i < 7; ++i) {
         ClickHistoryButton();
         const int row = static_cast<int>(items.indexOf(i < 3 ? places[i] : opened[i - 3]));
@@ -339,7 +356,7 @@ TEST_F(HistoryTest, CommentsKeepEveryLetterAcrossARestart) {
         ClickHistoryButton();
         for (int k = 0; k < list->count(); ++k)
             items << list->item(k)->text();
-        Window->HidePanels();
+        PressEscape(*Window);
         EXPECT_EQ(items.value(0), i < 3 ? places[i] : opened[i - 3]);
     }
 }

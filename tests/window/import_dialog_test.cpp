@@ -1,5 +1,6 @@
 // "Import books...": the reader's SWORD library listed, ticked and imported from the window,
 // with versaro-import running beside it; and the state behind the dialog.
+#include "reading_helpers.h"
 #include "window_fixture.h"
 
 #include "tests/tools/import/fixture_modules.h"
@@ -79,7 +80,7 @@ protected:
     // The window in English, its importer reading the test's SWORD library.
     void Open(const std::string& library) {
         Window = &Fixture.Open();
-        Window->ApplyLanguage("English.lng");
+        ChooseLanguage(*Window, "English.lng");
         Window->UseImporter(QStringLiteral(VERSARO_IMPORT),
                             {QStringLiteral("--sword-path"), QString::fromStdString(library)});
     }

@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         // One cross-reference, John 3:16 to James 1:1, for F8.
         Fixture.WriteProgramFile("xref.dat", std::string("\x2b\x03\x10\x2d\x01\x01", 6));
+        // One bookmark, for Ctrl+B.
+        Fixture.WriteConfigFile(BookmarksFile, "Someone's place $$$ go canon66 19 23\r\n");
         Window = &Fixture.Open();
         AnswerDialog(*Window, &TDialogAnswers::Print, [this](QWidget*, QPrinter&) {
             ++PrintAsked;
@@ -69,7 +71,13 @@ protected:
     bool Copied() const { return !Clipboard().isEmpty() && Clipboard() != QStringLiteral("before"); }
     bool DescribingBookmark() const {
         return !Child<QFrame>(*Window, "MemoPanel")->isHidden() &&
-               Window->MemoPanelMode == TPanelMode::BookmarkEditor;
+               PanelCaption("MemoPanelLabel") == Fixture.Find<QAction>("miAddBookmark")->text();
+    }
+    // The caption a panel shows: which list or editor it is.
+    QString PanelCaption(const char* label) const { return Child<QLabel>(*Window, label)->text(); }
+    bool ListShown(const char* menuItem) const {
+        return Visible(Child<QFrame>(*Window, "HistoryPanel")) &&
+               PanelCaption("HistoryPanelLabel") == Fixture.Find<QAction>(menuItem)->text();
     }
     int Chapter() const { return Window->OpenModule().CurrentChapter; }
     bool Visible(const QWidget* panel) const { return !panel->isHidden(); }
@@ -90,27 +98,18 @@ struct TKeyRow {
 };
 
 TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
-    Window->BookmarkList.Add("Someone's place $$$ go canon66 19 23");
     const std::string place = "go canon66 43 2";
     std::string shown;
     const TKeyRow rows[] = {
         // The window's Ctrl+letters.
-        {"Ctrl+B bookmark list", Qt::Key_B, Qt::ControlModifier,
-         [&] {
-             return Visible(Child<QFrame>(*Window, "HistoryPanel")) &&
-                    Window->HistoryPanelMode == TPanelMode::BookmarkList;
-         }},
+        {"Ctrl+B bookmark list", Qt::Key_B, Qt::ControlModifier, [&] { return ListShown("miBookmark"); }},
         {"Ctrl+C copy", Qt::Key_C, Qt::ControlModifier, [&] { return Copied(); }},
         {"Ctrl+D bookmark the passage", Qt::Key_D, Qt::ControlModifier, [&] { return DescribingBookmark(); }},
         {"Ctrl+F search panel", Qt::Key_F, Qt::ControlModifier,
          [&] { return Visible(Child<QFrame>(*Window, "SearchPanel")); }},
         {"Ctrl+G address panel", Qt::Key_G, Qt::ControlModifier,
          [&] { return Visible(Child<QFrame>(*Window, "AddressPanel")); }},
-        {"Ctrl+H history", Qt::Key_H, Qt::ControlModifier,
-         [&] {
-             return Visible(Child<QFrame>(*Window, "HistoryPanel")) &&
-                    Window->HistoryPanelMode == TPanelMode::HistoryList;
-         }},
+        {"Ctrl+H history", Qt::Key_H, Qt::ControlModifier, [&] { return ListShown("miHistory"); }},
         {"Ctrl+L recording", Qt::Key_L, Qt::ControlModifier,
          [&] { return Fixture.MessagesSeen.size() == 1; }},
         {"Ctrl+N new tab", Qt::Key_N, Qt::ControlModifier,
@@ -159,12 +158,11 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
             Fixture.Trigger("miPrintPreview");
         Child<QMenu>(*Window, "miOptions")->hide();
         while (Child<QTabBar>(*Window, "MainTabs")->count() > 1)
-            Window->CloseButtonClick();
+            ClickButton(*Window, "CloseButton");
         if (Window->ReaderSettings().ShowMemos)
-            Window->miMemoClick();
+            Fixture.Trigger("miMemo");
         if (Window->ReaderSettings().ShowXrefs)
-            Window->miXrefClick();
-        Window->BookmarkList.Assign({"Someone's place $$$ go canon66 19 23"});
+            Fixture.Trigger("miXref");
         // A message box took the window's activation with it.
         Window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
@@ -172,7 +170,7 @@ TEST_F(KeyboardTest, EachKeyOfTheKeyMapDoesItsCommand) {
         PrintAsked = SaveAsked = OpenAsked = 0;
         QApplication::clipboard()->setText(QStringLiteral("before"));
         Show(place);
-        Window->HidePanels();
+        PressEscape(*Window);
         shown = Window->ReaderSettings().LastAddress;
         ASSERT_FALSE(row.Happened()) << row.Name;
 
@@ -196,7 +194,7 @@ TEST_F(KeyboardTest, CtrlLettersActWithCtrlAloneAndOtherModifiersLeaveTheCommand
         {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier},
     };
     for (const auto& row : rows) {
-        Window->HidePanels();
+        PressEscape(*Window);
         Press(row.Key, row.Modifiers);
         const QString name = QKeySequence(row.Key | row.Modifiers.toInt()).toString();
         EXPECT_EQ(Clipboard(), QStringLiteral("before")) << name.toStdString();
@@ -382,7 +380,12 @@ TEST_F(KeyboardTest, BackspaceGoesBackAndRebuildsASinglePage) {
     EXPECT_EQ(Chapter(), 3);
 
     // With one entry the page shown is built again.
-    Window->History.Assign({Window->HistoryEntries().FromNewest(0)});
+    const std::string only = Window->HistoryEntries().FromNewest(0);
+    Fixture.Close();
+    Fixture.WriteConfigFile("versaro_history_tester.ini", only + "\r\n");
+    Fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = " + only + "\r\n");
+    Window = &Fixture.Open();
+    ASSERT_EQ(Window->HistoryEntries().Count(), 1);
     ViewerOf(*Window)->LoadText("<html><body>stale</body></html>");
     Press(Qt::Key_Backspace);
     EXPECT_EQ(Chapter(), 3);
@@ -444,11 +447,9 @@ TEST_F(KeyboardTest, ShiftHeldWhileClickingALinkOpensItInANewTab) {
     Show(links);
 
     QTest::keyPress(ViewerOf(*Window), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(Window->LastShiftState, Qt::ShiftModifier);
     // The click reports the Shift held, as the system's mouse events do.
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three"), Qt::ShiftModifier));
     QTest::keyRelease(ViewerOf(*Window), Qt::Key_Shift, Qt::ShiftModifier); // X reports Shift still held
-    EXPECT_EQ(Window->LastShiftState, Qt::NoModifier);
     ASSERT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 2);
     EXPECT_EQ(Chapter(), 3);
 
@@ -472,7 +473,6 @@ TEST_F(KeyboardTest, AShiftLetGoInsideAMenuLeavesTheNextPlainClickInItsTab) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QTest::keyRelease(menu, Qt::Key_Shift, Qt::ShiftModifier);
     menu->hide();
-    ASSERT_EQ(Window->LastShiftState, Qt::ShiftModifier);
 
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("John three")));
     EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), 1);

@@ -47,7 +47,7 @@ TEST_F(KjvReadingTest, NextChapterPagesThroughEveryChapterAndEndsAtRevelation22)
         ASSERT_EQ(kjv.CurrentBook, book) << "step " << steps;
         ASSERT_EQ(kjv.CurrentChapter, chapter) << "step " << steps;
         ASSERT_GT(kjv.VerseCount, 0) << "step " << steps;
-        ASSERT_EQ(window.PageLastVerse, kjv.VerseCount) << "step " << steps;
+        ASSERT_EQ(window.VersesShown().Last, kjv.VerseCount) << "step " << steps;
         const std::string heading =
             kjv.ChapterQty[book] == 1 ? kjv.FullName[book] : kjv.FullReference(book, chapter, 1, 0);
         ASSERT_EQ(ViewerOf(window)->DocumentTitle(), window.ModuleText(heading)) << "step " << steps;
@@ -78,7 +78,7 @@ TEST_F(KjvReadingTest, TypedNamesWithABlankOpenTheirBook) {
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
         EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
-        EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
+        EXPECT_EQ(window.VersesShown().Start, row.Verse) << row.Typed;
     }
     EXPECT_TRUE(Fixture.MessagesSeen.isEmpty());
 }
@@ -104,7 +104,7 @@ TEST_F(KjvReadingTest, ReferencesTypedOverThePageKeepTheirLeadingDigit) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(window.OpenModule().CurrentBook, row.Book) << row.Typed;
         EXPECT_EQ(window.OpenModule().CurrentChapter, row.Chapter) << row.Typed;
-        EXPECT_EQ(window.PageStartVerse, row.Verse) << row.Typed;
+        EXPECT_EQ(window.VersesShown().Start, row.Verse) << row.Typed;
     }
 }
 

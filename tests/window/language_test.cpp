@@ -168,9 +168,11 @@ TEST_F(LanguageTest, FileTextsReachCaptionsItemListsAndSearchOptionTexts) {
     ASSERT_EQ(maxCB->count(), 3);
     EXPECT_EQ(maxCB->itemText(2), QStringLiteral("no limit"));
     EXPECT_EQ(maxCB->currentIndex(), 0);
-    EXPECT_EQ(window.SearchOptionTexts[0][1], "any word");
-    EXPECT_EQ(window.SearchOptionTexts[0][0], "all words");
-    EXPECT_EQ(window.SearchOptionTexts[1][0], "CBPhraseNotCaption");
+    // The option boxes' captions, and what a results page says of an unchecked box (a
+    // missing text says its key).
+    EXPECT_EQ(Fixture.Find<QCheckBox>("CBAll")->text(), QStringLiteral("any word"));
+    EXPECT_EQ(window.Language().GetValue("CBAllNotCaption"), "all words");
+    EXPECT_EQ(window.Language().GetValue("CBPhraseNotCaption"), "CBPhraseNotCaption");
     EXPECT_EQ(Fixture.Find<QWidget>("GoEdit")->toolTip(), QStringLiteral("a reference"));
     EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Reader — ")))
         << window.windowTitle().toStdString();
@@ -186,7 +188,7 @@ TEST_F(LanguageTest, MissingLanguageFileLeavesTheBuiltInTexts) {
     EXPECT_EQ(Fixture.Find<QMenu>("miFile")->title(), QStringLiteral("Файл"));
     EXPECT_EQ(Hint("PrevChapterButton"), QStringLiteral("Предыдущая глава (Ctrl+F1)"));
     EXPECT_EQ(Hint("HelpButton"), QStringLiteral(" (F1)"));
-    EXPECT_EQ(window.SearchOptionTexts[0][0], "CBAllNotCaption");
+    EXPECT_EQ(window.Language().GetValue("CBAllNotCaption"), "CBAllNotCaption");
     EXPECT_TRUE(CheckedItems().isEmpty());
 }
 

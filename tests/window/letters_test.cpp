@@ -104,7 +104,7 @@ protected:
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
-        Window->HidePanels();
+        PressEscape(*Window);
         return items;
     }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
@@ -209,7 +209,7 @@ TEST_F(LettersTest, AQueryInLettersTheModuleCannotHoldIsToldAndKeptInTheQueryBox
             EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile) << row.Name;
         }
         EXPECT_EQ(Fixture.Find<QComboBox>("SearchCB")->currentText(), row.Query) << row.Name;
-        EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << row.Name;
+        EXPECT_FALSE(Window->SearchRunning()) << row.Name;
     }
 }
 

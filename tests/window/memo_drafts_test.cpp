@@ -69,8 +69,8 @@ protected:
         QApplication::clipboard()->setText(QStringLiteral("pasted"));
     }
 
+    // The editor opened as a reader does; an editor open before closes unstored.
     void OpenOn(const TEditor& editor, const char* verseText) {
-        Window->HidePanels();
         RightClickOn(*Window, QString::fromUtf8(verseText));
         ChooseFromContextMenu(*Window, editor.Item);
         ASSERT_FALSE(Child<QFrame>(*Window, "MemoPanel")->isHidden()) << editor.Name;

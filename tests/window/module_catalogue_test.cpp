@@ -321,13 +321,15 @@ TEST_F(ModuleCatalogueTest, ShiftWithAModuleItemOpensItInANewTabButNotWithAFavou
     EXPECT_TRUE(StartsWith(window.ReadingTabs()[1].Command, "go canon66 52 8 28 0 $$$"))
         << window.ReadingTabs()[1].Command;
 
-    // The shift state the window's key events reported last.
-    window.LastShiftState = Qt::ShiftModifier;
+    // Shift held again: a new tab; Shift and Ctrl held: none.
+    QTest::keyPress(&window, Qt::Key_Shift, Qt::ShiftModifier);
     Choose(NtName);
     EXPECT_EQ(tabs->count(), 3);
-    window.LastShiftState = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::keyPress(&window, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
     Choose(CanonName);
     EXPECT_EQ(tabs->count(), 3);
+    QTest::keyRelease(&window, Qt::Key_Control, Qt::ShiftModifier);
+    QTest::keyRelease(&window, Qt::Key_Shift);
 }
 
 TEST_F(ModuleCatalogueTest, TheSecondFolderChosenIsScannedAndKept) {

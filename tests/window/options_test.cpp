@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -134,16 +135,23 @@ TEST_F(OptionsTest, BackgroundAndLinkColoursRepaintWithoutComposingThePageAgain)
         QColor Chosen;
         const char* Key;
         std::string Stored;
+        bool SameDocument; // only repainted; link colours are laid out again from the same page
     } const rows[] = {
-        {"miBGConfig", QColor(0x10, 0x20, 0x30), ".DefBackground", "#102030"},
-        {"miHrefConfig", QColor(0x80, 0x00, 0x80), ".DefHotSpotColor", "#800080"},
+        {"miBGConfig", QColor(0x10, 0x20, 0x30), ".DefBackground", "#102030", true},
+        {"miHrefConfig", QColor(0x80, 0x00, 0x80), ".DefHotSpotColor", "#800080", false},
     };
     for (const auto& row : rows) {
         const std::size_t historySize = Window->HistoryEntries().Lines().size();
-        Window->PageLines.push_back("<!-- marks the page as it was composed -->");
+        const std::string page = PageHtml(*Window);
+        // A mark at the end of the document shown: loading the page again drops it.
+        QTextCursor end(ViewerOf(*Window)->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("shown as it was"));
         ColourAnswer = row.Chosen;
         Fixture.Trigger(row.Item);
-        EXPECT_EQ(Window->PageText().back(), "<!-- marks the page as it was composed -->") << row.Item;
+        EXPECT_EQ(Fixture.ViewerText().endsWith(QStringLiteral("shown as it was")), row.SameDocument)
+            << row.Item;
+        EXPECT_EQ(PageHtml(*Window), page) << row.Item;
         EXPECT_EQ(Window->HistoryEntries().Lines().size(), historySize) << row.Item;
         EXPECT_EQ(ViewerOf(*Window)->Position(), readOn) << row.Item;
     }
@@ -256,7 +264,7 @@ void ExpectPanelsFit(TWindowFixture& fixture, TMainForm& window, const char* whe
             EXPECT_TRUE(panel->rect().contains(control->geometry()))
                 << when << " " << name << "." << control->objectName().toStdString() << " lies outside";
         }
-        window.HidePanels();
+        PressEscape(window);
     }
 }
 

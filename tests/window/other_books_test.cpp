@@ -1,6 +1,7 @@
 // The other books that scripts/make-modules makes from the Debian packages (commentaries,
 // Strong's dictionaries, Nave's index), read in the window. Skipped when they are not made.
 #include "kjv_folder.h"
+#include "reading_helpers.h"
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -113,8 +114,7 @@ TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     for (const std::string& line : Window->PageText())
         linked |= line.find("<a href=\"go kjv 1 1 1\">Genesis 1:1</a>") != std::string::npos;
     EXPECT_TRUE(linked);
-    bool handled = false;
-    Window->BrowserHotSpotClick("go kjv 1 1 1", handled);
+    ASSERT_TRUE(ClickLinkTo(*Window, QStringLiteral("go kjv 1 1 1")));
     EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
     EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go kjv 1 1 1 0 $$$"))
         << Window->ReaderSettings().LastAddress;

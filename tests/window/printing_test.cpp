@@ -251,9 +251,9 @@ protected:
         PrintingTest::SetUp();
         Open();
     }
-    int PageCount() const { return Window->Preview.PageCount(); }
-    int PageShown() const { return Window->Preview.PageShown(); }
-    double Zoom() const { return Window->Preview.Zoom(); }
+    int PageCount() const { return Window->PrintPreview().PageCount(); }
+    int PageShown() const { return Window->PrintPreview().PageShown(); }
+    double Zoom() const { return Window->PrintPreview().Zoom(); }
     // The preview's widgets, found by name.
     QScrollArea* Box() const { return Fixture.Find<QScrollArea>("PreviewBox"); }
     QWidget* Sheet() const { return Fixture.Find<QWidget>("PagePanel"); }
@@ -288,7 +288,7 @@ TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     EXPECT_EQ(Window->PageText(), lines);
 
     // A4 paper: 210 by 297 millimetres.
-    const TPreviewPages& store = *Window->Preview.Pages();
+    const TPreviewPages& store = *Window->PrintPreview().Pages();
     EXPECT_NEAR(store.PageWidth * 25.4 / store.PpiX, 210, 1);
     EXPECT_NEAR(store.PageHeight * 25.4 / store.PpiY, 297, 1);
 }
@@ -298,11 +298,11 @@ TEST_F(PreviewTest, SheetIsFittedToTheHeightAtEachOpening) {
     for (int opening = 0; opening < 2; ++opening) {
         Child<QToolButton>(*Window, "PreviewButton")->click();
         ASSERT_TRUE(Fixture.PreviewVisible());
-        const TPreviewPages& store = *Window->Preview.Pages();
+        const TPreviewPages& store = *Window->PrintPreview().Pages();
         EXPECT_NEAR(Sheet()->height(), Box()->height() - 20, 1);
         EXPECT_NEAR(static_cast<double>(Sheet()->width()) / Sheet()->height(),
                     static_cast<double>(store.PageWidth) / store.PageHeight, 0.01);
-        EXPECT_EQ(Window->Preview.ZoomMode(), TPreviewZoomMode::FitHeight);
+        EXPECT_EQ(Window->PrintPreview().ZoomMode(), TPreviewZoomMode::FitHeight);
         Character('+'); // zoomed in before closing: the next opening fits again
         EXPECT_GT(Sheet()->height(), Box()->height());
         Child<QToolButton>(*Window, "PreviewButton")->click();
@@ -317,7 +317,7 @@ TEST_F(PreviewTest, ZoomGrowsAndShrinksByHalfWithinItsLimits) {
 
     QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_NEAR(Zoom(), fitted * 1.5, 1e-9);
-    EXPECT_EQ(Window->Preview.ZoomMode(), TPreviewZoomMode::Zoomed);
+    EXPECT_EQ(Window->PrintPreview().ZoomMode(), TPreviewZoomMode::Zoomed);
     for (int click = 0; click < 30; ++click)
         QTest::mouseClick(PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_GE(Zoom(), 20);
@@ -352,8 +352,9 @@ TEST_F(PreviewTest, PageThatCannotBeLaidOutLeavesTheWindowAsItWas) {
     Show("go psalter 19 2");
     const std::vector<std::string> lines = Window->PageText();
     const QString previousHint = Child<QToolButton>(*Window, "PrevChapterButton")->toolTip();
-    Window->Printer = std::make_unique<QPrinter>();
-    Window->Printer->setResolution(0); // a printer that reports no geometry
+    auto printer = std::make_unique<QPrinter>();
+    printer->setResolution(0); // a printer that reports no geometry
+    Window->UsePrinter(std::move(printer));
     Fixture.Trigger("miPrintPreview");
 
     EXPECT_FALSE(Fixture.PreviewVisible());
@@ -441,7 +442,7 @@ TEST_F(PreviewTest, ToolbarKeepsFourButtonsAndGetsItsStateBack) {
     EXPECT_FALSE(Child<QFrame>(*Window, "MainPanel")->isHidden());
     EXPECT_FALSE(Child<QTabBar>(*Window, "MainTabs")->isHidden());
     EXPECT_NE(Box()->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(Window->Preview.Pages(), nullptr); // dropped
+    EXPECT_EQ(Window->PrintPreview().Pages(), nullptr); // dropped
 }
 
 TEST_F(PreviewTest, CloseButtonComesBackWithTwoTabs) {

@@ -5,12 +5,19 @@
 
 #include "platform/html_viewer.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include <string>
 
@@ -21,8 +28,60 @@ inline std::string PageHtml(const TMainForm& window) {
     return ViewerOf(window)->PageText();
 }
 
+// Esc, as a reader closes whatever pop-up panel is open (a memo typed there is dropped).
+inline void PressEscape(TMainForm& window) {
+    QTest::keyClick(&window, Qt::Key_Escape);
+}
+
+// The language chosen in the settings menu, by its file name ("English.lng").
+inline void ChooseLanguage(TMainForm& window, const std::string& file) {
+    const QString name = QString::fromStdString(file.substr(0, file.rfind('.')));
+    for (QAction* item : Child<QMenu>(window, "miLanguage")->actions())
+        if (item->text().compare(name, Qt::CaseInsensitive) == 0) {
+            item->trigger();
+            return;
+        }
+    throw std::runtime_error("no language item for " + file);
+}
+
+// A click on a reading tab.
+inline void ClickTab(TMainForm& window, int index) {
+    auto* tabs = Child<QTabBar>(window, "MainTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+// A click on a toolbar button or a panel's button, by its name.
+inline void ClickButton(TMainForm& window, const char* name) {
+    Child<QAbstractButton>(window, name)->click();
+}
+
 inline QString CurrentTabText(const TMainForm& window) {
     return Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
+}
+
+// Clicks the first link of a laid-out page that link takes, holding the given modifiers, as
+// a reader does: scrolled into view first, the caret staying where it was. False when none.
+inline bool ClickFirstLink(TMainForm& window, const std::function<bool(const QTextFragment&, int&)>& take,
+                           Qt::KeyboardModifiers modifiers) {
+    THtmlViewer* viewer = ViewerOf(window);
+    for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            int at = 0;
+            if (!part.charFormat().isAnchor() || part.charFormat().anchorHref().isEmpty() || !take(part, at))
+                continue;
+            QTextCursor link(viewer->document());
+            link.setPosition(part.position() + at + 1);
+            QPoint point = viewer->cursorRect(link).center();
+            if (!viewer->viewport()->rect().contains(point)) {
+                QScrollBar* bar = viewer->verticalScrollBar();
+                bar->setValue(bar->value() + point.y() - viewer->viewport()->height() / 2);
+                point = viewer->cursorRect(link).center();
+            }
+            QTest::mouseClick(viewer->viewport(), Qt::LeftButton, modifiers, point);
+            return true;
+        }
+    return false;
 }
 
 // Clicks the first link whose visible text contains text, holding the given modifiers,
@@ -39,25 +98,21 @@ inline bool ClickLink(TMainForm& window, const QString& text,
         QTest::mouseClick(viewer->ShownViewport(), Qt::LeftButton, modifiers, point);
         return true;
     }
-    for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment part = fragment.fragment();
-            const int at = part.text().indexOf(text);
-            if (!part.charFormat().isAnchor() || part.charFormat().anchorHref().isEmpty() || at < 0)
-                continue;
-            QTextCursor link(viewer->document());
-            link.setPosition(part.position() + at + 1);
-            QPoint point = viewer->cursorRect(link).center();
-            if (!viewer->viewport()->rect().contains(point)) {
-                // Scroll the link into view, as a reader would before clicking.
-                QScrollBar* bar = viewer->verticalScrollBar();
-                bar->setValue(bar->value() + point.y() - viewer->viewport()->height() / 2);
-                point = viewer->cursorRect(link).center();
-            }
-            QTest::mouseClick(viewer->viewport(), Qt::LeftButton, modifiers, point);
-            return true;
-        }
-    return false;
+    return ClickFirstLink(
+        window,
+        [&text](const QTextFragment& part, int& at) {
+            at = static_cast<int>(part.text().indexOf(text));
+            return at >= 0;
+        },
+        modifiers);
+}
+
+// Clicks the first link to target ("go kjv 1 1 1") of a laid-out page.
+inline bool ClickLinkTo(TMainForm& window, const QString& target) {
+    return ClickFirstLink(
+        window,
+        [&target](const QTextFragment& part, int&) { return part.charFormat().anchorHref() == target; },
+        Qt::NoModifier);
 }
 
 } // namespace versaro

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace versaro {
@@ -210,19 +211,20 @@ TEST_F(SearchPanelTest, EachOptionBoxChangesWhatIsFoundAndIsNamedInTheHeader) {
         {"any letter case", nullptr, QStringLiteral("Mercy"), 3},
         {"match case", "CBCase", QStringLiteral("Mercy"), 1},
     };
-    const std::pair<const char*, int> options[] = {
-        {"CBAll", 0}, {"CBPhrase", 1}, {"CBParts", 2}, {"CBCase", 3}};
+    const char* const options[] = {"CBAll", "CBPhrase", "CBParts", "CBCase"};
     for (const auto& row : rows) {
-        for (const auto& [box, index] : options)
+        for (const char* box : options)
             Check(box, row.Box != nullptr && std::string(row.Box) == box);
         Search(row.Query, 2);
         EXPECT_EQ(Links(), row.Hits) << row.Name;
         const std::string bytes = PageFileText();
-        for (const auto& [box, index] : options) {
+        for (const char* box : options) {
             const bool checked = row.Box != nullptr && std::string(row.Box) == box;
-            EXPECT_NE(bytes.find("<br>- " +
-                                 QToPageText(AnsiToQ(Window->SearchOptionTexts[index][checked ? 1 : 0]), 0)),
-                      std::string::npos)
+            // A checked box is named by its caption, an unchecked one by the language's text.
+            const QString said = checked
+                                     ? Fixture.Find<QCheckBox>(box)->text()
+                                     : AnsiToQ(Window->Language().GetValue(std::string(box) + "NotCaption"));
+            EXPECT_NE(bytes.find("<br>- " + QToPageText(said, 0)), std::string::npos)
                 << row.Name << " " << box;
         }
         EXPECT_EQ(bytes.find(PageText("SearchInterrupted")), std::string::npos) << row.Name;
@@ -263,7 +265,7 @@ TEST_F(SearchPanelTest, HitLimitStopsAtExactlyAHundredAndTheLastItemHasNone) {
 TEST_F(SearchPanelTest, TheLimitIsToldInEitherLanguageAndAStopByTheReaderStaysAnInterruption) {
     Window->ProcessCommand("go many 1 1");
     for (const char* language : {"English.lng", "Russian.lng"}) {
-        Window->ApplyLanguage(language);
+        ChooseLanguage(*Window, language);
         const std::string limit = FormatLanguageText(PageText("SearchLimitReached"), {100});
         EXPECT_EQ(limit.find("SearchLimitReached"), std::string::npos) << language;
         EXPECT_NE(limit.find("100"), std::string::npos) << language;
@@ -376,7 +378,7 @@ TEST_F(SearchPanelTest, EmptyQueryDoesNothingAndTheNextFindSearchesAtOnce) {
     Query->clearEditText();
     Fixture.Find<QPushButton>("FindButton")->click();
     EXPECT_EQ(Window->HistoryEntries().FromNewest(0), before);
-    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
+    EXPECT_FALSE(Window->SearchRunning());
     EXPECT_TRUE(Panel->isVisible());
     Search(QStringLiteral("mercy"), 2);
     EXPECT_EQ(Links(), 3);
@@ -405,7 +407,7 @@ TEST_F(SearchPanelTest, EscStopsTheSearchAndShowsTheHitsSoFarAsInterrupted) {
     Window->ProcessCommand("go many 1 1");
     NoLimit();
     Search(QStringLiteral("grace"), 0, [this] { QTest::keyClick(ViewerOf(*Window), Qt::Key_Escape); });
-    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
+    EXPECT_FALSE(Window->SearchRunning());
     EXPECT_LT(Links(), 300);
     EXPECT_NE(PageFileText().find(PageText("SearchInterrupted")), std::string::npos);
     EXPECT_TRUE(Panel->isHidden());
@@ -423,8 +425,8 @@ TEST_F(SearchPanelTest, WhileTheEngineReadsOtherPlacesAndModulesWaitAndFindStops
         label = Label->text();
         EXPECT_FALSE(Child<QTabBar>(*Window, "MainTabs")->isEnabled());
         EXPECT_FALSE(Fixture.Find<QAction>("miNewWindow")->isEnabled());
-        Window->FindButtonClick(); // stops
-        Window->FindButtonClick(); // the stopped search still reads: no second search
+        ClickButton(*Window, "FindButton"); // stops
+        ClickButton(*Window, "FindButton"); // the stopped search still reads: no second search
     });
     EXPECT_TRUE(refused);
     EXPECT_TRUE(label.contains(Text("SearchBusy"))) << label.toStdString();
@@ -442,7 +444,7 @@ TEST_F(SearchPanelTest, ClosingDuringASearchWritesTheSettingsAndListsAndShowsNot
     NoLimit();
     const std::string folder = Window->PagesFolder();
     Search(QStringLiteral("grace"), 0, [this] { Window->close(); });
-    EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle);
+    EXPECT_FALSE(Window->SearchRunning());
     EXPECT_FALSE(fs::exists(folder)) << "the folder of pages is removed and no page is written after";
     EXPECT_EQ(Fixture.SettingsValue(".LastAddress").rfind("go many 1 2 ", 0), 0u);
     const std::string history = Fixture.ReadConfigFile("versaro_history_tester.ini");
@@ -468,13 +470,12 @@ TEST_F(SearchPanelTest, ResultsPageSurvivesATabSwitchAndComesBackFromTheHistory)
 
     QTest::keyClick(Window, Qt::Key_F4); // a new tab
     Window->ProcessCommand("go many 1 2");
-    Child<QTabBar>(*Window, "MainTabs")->setCurrentIndex(0);
-    Window->MainTabsChange();
+    ClickTab(*Window, 0);
     EXPECT_EQ(Fixture.ViewerText(), page);
     EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
 
     Window->ProcessCommand("go many 1 3");
-    Window->miGoBackClick();
+    Fixture.Trigger("miGoBack");
     EXPECT_EQ(Window->HistoryEntries().FromNewest(0), results);
     EXPECT_EQ(Fixture.ViewerText(), page);
 }
@@ -491,13 +492,25 @@ TEST_F(SearchPanelTest, ShutDownDropsTheResultsPageFromTheHistoryAndRemovesItsFi
     EXPECT_EQ(history.find("***"), std::string::npos) << history;
 }
 
-TEST_F(SearchPanelTest, FailuresAreReportedOnceShowNothingAndTheNextFindWorks) {
+// A language whose results text has a placeholder that does not fit, to be chosen.
+class SearchFailuresTest : public SearchPanelTest {
+protected:
+    void SetUp() override {
+        std::string english = ReadTextFile(Fixture.ProgramFolder() + "English.lng");
+        ASSERT_TRUE(ReplaceText(english, "SearchResults = Verses found: %d",
+                                "SearchResults = Verses found: %s", false));
+        Fixture.WriteProgramFile("Broken.lng", english);
+        SearchPanelTest::SetUp();
+    }
+};
+
+TEST_F(SearchFailuresTest, AreReportedOnceShowNothingAndTheNextFindWorks) {
     Window->ProcessCommand("go many 1 1");
     std::string shown;
     const auto expectOneFailure = [&](const char* name) {
         EXPECT_EQ(Fixture.MessagesSeen.size(), 1) << name;
         EXPECT_EQ(PageHtml(*Window), shown) << name;
-        EXPECT_EQ(Window->SearchRun.State, TSearchState::Idle) << name;
+        EXPECT_FALSE(Window->SearchRunning()) << name;
         Fixture.MessagesSeen.clear();
         Search(QStringLiteral("mercy"), 2);
         EXPECT_EQ(Links(), 3) << name << ": the next Find works";
@@ -513,25 +526,26 @@ TEST_F(SearchPanelTest, FailuresAreReportedOnceShowNothingAndTheNextFindWorks) {
     expectOneFailure("unreadable book");
 
     // A language text whose placeholder does not fit.
-    std::string english = ReadTextFile(Fixture.ProgramFolder() + "English.lng");
-    ASSERT_TRUE(
-        ReplaceText(english, "SearchResults = Verses found: %d", "SearchResults = Verses found: %s", false));
-    Fixture.WriteProgramFile("Broken.lng", english);
-    Window->ApplyLanguage("Broken.lng");
+    ChooseLanguage(*Window, "Broken.lng");
     shown = PageHtml(*Window);
     Search(QStringLiteral("mercy"), 2);
-    Window->ApplyLanguage("English.lng");
+    ChooseLanguage(*Window, "English.lng");
     ASSERT_FALSE(Fixture.MessagesSeen.isEmpty());
     EXPECT_TRUE(Fixture.MessagesSeen[0].contains(QStringLiteral("Verses found: %s")))
         << "the text that does not fit";
     expectOneFailure("language text");
 
     // A folder of pages that cannot be written.
-    const std::string folder = Window->PagesFolder();
-    Window->UserDataPath = "/proc/versaro-no-such-folder/";
+    // A file in the folder's place.
+    const std::filesystem::path folder = std::filesystem::path(Window->PagesFolder()).parent_path();
+    std::filesystem::path away = folder;
+    away += ".away";
+    std::filesystem::rename(folder, away);
+    std::ofstream(folder) << "not a folder";
     shown = PageHtml(*Window);
     Search(QStringLiteral("mercy"), 2);
-    Window->UserDataPath = folder;
+    std::filesystem::remove(folder);
+    std::filesystem::rename(away, folder);
     expectOneFailure("results file");
 }
 

@@ -26,26 +26,29 @@ TEST_F(ShutDownTest, ListsAreReadAtStartAndWrittenBackAtShutDown) {
                                                        "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)\r\n"
                                                        "file /tmp/page.htm $$$/tmp/page.htm\r\n");
     Fixture.WriteConfigFile("versaro_bookmarks_a b.ini", "b second\r\nA first\r\na FIRST\r\n");
+    Fixture.WriteConfigFile("versaro_memos_a b.ini", "T Gen1:1 $$$light");
     TMainForm& window = Fixture.Open();
     EXPECT_EQ(window.Bookmarks().Lines(), (std::vector<std::string>{"A first", "b second"}));
-    EXPECT_TRUE(window.Memos().Empty());
-    window.History.Assign({"go canon66 1 1 1 0 $$$T, Genesis 1",
-                           "file /tmp/x/10_00_00.htm ***canon66 $$$Found (3)",
-                           "file /tmp/page.htm $$$/tmp/page.htm"});
-    window.MemoList.Add("T Gen1:1 $$$light");
+    EXPECT_EQ(window.Memos().Lines(), std::vector<std::string>{"T Gen1:1 $$$light"});
     Fixture.Close();
 
-    // Search-result pages are dropped from the history; every file is written, CR LF.
-    EXPECT_EQ(Fixture.ReadConfigFile("versaro_history_a b.ini"),
-              "go canon66 1 1 1 0 $$$T, Genesis 1\r\nfile /tmp/page.htm $$$/tmp/page.htm\r\n");
+    // Search-result pages are dropped from the history (the pages shown at start follow);
+    // every file is written, CR LF.
+    const std::string history = Fixture.ReadConfigFile("versaro_history_a b.ini");
+    EXPECT_TRUE(
+        history.starts_with("go canon66 1 1 1 0 $$$T, Genesis 1\r\nfile /tmp/page.htm $$$/tmp/page.htm\r\n"))
+        << history;
+    EXPECT_EQ(history.find("Found (3)"), std::string::npos);
     EXPECT_EQ(Fixture.ReadConfigFile("versaro_bookmarks_a b.ini"), "A first\r\nb second\r\n");
     EXPECT_EQ(Fixture.ReadConfigFile("versaro_memos_a b.ini"), "T Gen1:1 $$$light\r\n");
     EXPECT_NE(Fixture.ReadConfigFile("versaro.ini").find("a:b.DefFontSize = "), std::string::npos);
 }
 
 TEST_F(ShutDownTest, EmptyListsAreWrittenAsEmptyFiles) {
+    // A start at a page that is gone shows nothing and records nothing.
+    Fixture.WriteConfigFile("versaro.ini", "tester.LastAddress = file /gone/page.htm $$$Gone\r\n");
     Fixture.Open();
-    Fixture.Window().History.Clear();
+    ASSERT_TRUE(Fixture.Window().HistoryEntries().Empty());
     Fixture.Close();
 
     for (const char* name :
@@ -69,10 +72,11 @@ TEST_F(ShutDownTest, TemporaryFolderIsPrivateAndRemovedAtShutDown) {
 }
 
 TEST_F(ShutDownTest, UnwritableListIsReportedAndWrittenOnRetry) {
+    Fixture.WriteConfigFile("versaro_memos_tester.ini", "T Gen1:1 $$$light\r\n");
     Fixture.Open();
-    Fixture.Window().MemoList.Add("T Gen1:1 $$$light");
     // A folder in the file's place makes the write fail.
     const fs::path memos = fs::path(Fixture.ConfigFolder()) / "versaro_memos_tester.ini";
+    fs::remove(memos);
     fs::create_directories(memos);
     Fixture.Answer = [&](const QString&) {
         fs::remove_all(memos);

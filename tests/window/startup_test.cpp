@@ -1,4 +1,5 @@
 // Start-up: first run and later runs, the page template, errors of a start-up step.
+#include "reading_helpers.h"
 #include "window_fixture.h"
 
 #include "platform/html_viewer.h"
@@ -11,8 +12,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace versaro {
 namespace {
+
+// A chapter page composed on the template shows its text, in order, around the heading
+// and the verses put in place of %HEAD% and %TEXT%.
+::testing::AssertionResult ShowsTemplate(const std::string& page, const std::string& pageTemplate) {
+    std::size_t at = 0;
+    std::size_t from = 0;
+    while (from <= pageTemplate.size()) {
+        const std::size_t mark =
+            std::min(pageTemplate.find("%HEAD%", from), pageTemplate.find("%TEXT%", from));
+        const std::string piece = pageTemplate.substr(from, mark == std::string::npos ? mark : mark - from);
+        at = page.find(piece, at);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "no \"" << piece << "\" in order in " << page;
+        at += piece.size();
+        if (mark == std::string::npos)
+            break;
+        from = mark + 6;
+    }
+    return ::testing::AssertionSuccess();
+}
 
 class StartupTest : public ::testing::Test {
 protected:
@@ -145,7 +168,8 @@ TEST_F(StartupTest, TemplateGetsItsFolderInTheFirstBackgroundAndSource) {
         std::string expected = test.Expected + "\r\n";
         for (std::size_t at = expected.find('@'); at != std::string::npos; at = expected.find('@', at))
             expected.replace(at, 1, Fixture.ProgramFolder() + "templates/default/");
-        EXPECT_EQ(window.PageTemplate, expected) << test.Name;
+        window.ProcessCommand("go canon66 1 1");
+        EXPECT_TRUE(ShowsTemplate(PageHtml(window), expected)) << test.Name;
         Fixture.Close();
     }
 }
@@ -157,7 +181,8 @@ TEST_F(StartupTest, MissingTemplateGivesTheBuiltInOne) {
     std::string expected = "<h1>%HEAD%</h1>\r\n\r\n<font size=+1>\r\n%TEXT%\r\n</font>\r\n\r\n";
     for (int i = 0; i < 30; ++i)
         expected += "<BR>";
-    EXPECT_EQ(window.PageTemplate, expected);
+    window.ProcessCommand("go canon66 1 1");
+    EXPECT_TRUE(ShowsTemplate(PageHtml(window), expected));
 }
 
 } // namespace

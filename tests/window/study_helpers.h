@@ -13,7 +13,10 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <array>
 #include <csignal>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -90,6 +93,16 @@ inline void TypeInMemoPanel(TMainForm& window, const QString& text) {
 
 inline void ClickMemoOK(TMainForm& window) {
     Child<QPushButton>(window, "MemoOKButton")->click();
+}
+
+// The bytes of xref.dat: six bytes a record, canonical book, chapter and verse of the
+// verse, then of the place it refers to.
+using TXrefRecord = std::array<std::uint8_t, 6>;
+inline std::string XrefRecords(std::initializer_list<TXrefRecord> records) {
+    std::string bytes;
+    for (const TXrefRecord& r : records)
+        bytes.append(reinterpret_cast<const char*>(r.data()), r.size());
+    return bytes;
 }
 
 // A file's text, lines ended by CR LF.

@@ -26,6 +26,10 @@ protected:
 
     void NewTab() const { QTest::keyClick(Window, Qt::Key_F4); }
     void CloseTab() const { QTest::keyClick(Window, Qt::Key_F4, Qt::ControlModifier); }
+    void NextTab() const { QTest::keyClick(ViewerOf(*Window), Qt::Key_Tab, Qt::ControlModifier); }
+    void PreviousTab() const {
+        QTest::keyClick(ViewerOf(*Window), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    }
     void ClickTab(int index) const {
         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(index).center());
     }
@@ -86,15 +90,15 @@ TEST_F(TabsTest, SwitchingShowsTheTabsPageAgainAtThePlaceWhereItWasLeft) {
     EXPECT_EQ(ViewerOf(*Window)->Position(), first);
     EXPECT_EQ(Window->ReadingTabs()[1].Position, second);
 
-    Window->miNextWindowClick();
+    NextTab();
     EXPECT_EQ(Tabs->currentIndex(), 1);
     EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go other66 45 8 5 0 $$$"))
         << Window->ReaderSettings().LastAddress;
     EXPECT_EQ(ViewerOf(*Window)->Position(), second);
 
-    Window->miPrevWindowClick();
+    PreviousTab();
     EXPECT_EQ(ViewerOf(*Window)->Position(), first);
-    Window->miPrevWindowClick(); // wraps round to the last tab
+    PreviousTab(); // wraps round to the last tab
     EXPECT_EQ(Tabs->currentIndex(), 1);
     EXPECT_EQ(ViewerOf(*Window)->Position(), second);
 }
@@ -137,8 +141,7 @@ TEST_F(TabsTest, ASingleTabCannotBeClosedAndNextOrPreviousReloadItInPlace) {
     EXPECT_FALSE(Close->isEnabled());
     EXPECT_EQ(ViewerOf(*Window)->Position(), position);
 
-    const std::function<void()> steps[] = {[this] { Window->miNextWindowClick(); },
-                                           [this] { Window->miPrevWindowClick(); }};
+    const std::function<void()> steps[] = {[this] { NextTab(); }, [this] { PreviousTab(); }};
     for (const auto& step : steps) {
         step();
         EXPECT_EQ(Tabs->count(), 1);

@@ -13,18 +13,9 @@
 namespace versaro {
 namespace {
 
-using TRecord = std::array<std::uint8_t, 6>;
-
-std::string Records(std::initializer_list<TRecord> records) {
-    std::string bytes;
-    for (const TRecord& r : records)
-        bytes.append(reinterpret_cast<const char*>(r.data()), r.size());
-    return bytes;
-}
-
 // Canonical numbering: books 43 John, 45 James, 52 Romans, 66 Revelation.
 const std::string Table =
-    Records({{1, 1, 1, 43, 1, 1}, {1, 1, 1, 45, 1, 2}, {1, 1, 3, 1, 1, 5}, {45, 1, 1, 1, 1, 1}});
+    XrefRecords({{1, 1, 1, 43, 1, 1}, {1, 1, 1, 45, 1, 2}, {1, 1, 3, 1, 1, 5}, {45, 1, 1, 1, 1, 1}});
 
 class XrefsTest : public ::testing::Test {
 protected:
@@ -80,8 +71,12 @@ TEST_F(XrefsTest, LeftoverBytesAreIgnoredAndAnEmptyTableListsNothing) {
     Open(Table + "abc"); // 6 x 4 + 3 bytes
     Window->ProcessCommand("go other66 1 1");
     Fixture.Trigger("miXref");
-    EXPECT_EQ(Window->Xrefs.Count(), 4);
     EXPECT_TRUE(Window->ReaderSettings().ShowXrefs);
+    // The fourth record, James 1:1 (book 59 here) to Genesis 1:1, is read; nothing more.
+    Window->ProcessCommand("go other66 59 1");
+    const std::string james = PageHtml(*Window);
+    EXPECT_NE(james.find("<font size=-1><a href=\"go other66 1 1 1\">Gen1:1</a></font>"), std::string::npos);
+    EXPECT_EQ(james.find("<font size=-1>", james.find("<font size=-1>") + 1), std::string::npos);
 
     Fixture.Close();
     Open(""); // the display was on when the window closed: it is on again
@@ -115,14 +110,13 @@ TEST_F(XrefsTest, TheToggleDoesNothingOnAFilePage) {
 TEST_F(XrefsTest, ATableLargerThanThirtyThousandRecordsIsReadWhole) {
     std::string table;
     for (int n = 0; n < 50000; ++n)
-        table +=
-            Records({{2, static_cast<std::uint8_t>(n / 256), static_cast<std::uint8_t>(n % 256), 1, 1, 1}});
-    table += Records({{66, 1, 1, 1, 1, 2}}); // Revelation 1:1, record 50,001
+        table += XrefRecords(
+            {{2, static_cast<std::uint8_t>(n / 256), static_cast<std::uint8_t>(n % 256), 1, 1, 1}});
+    table += XrefRecords({{66, 1, 1, 1, 1, 2}}); // Revelation 1:1, record 50,001
     Fixture.Close();
     Open(table);
     Window->ProcessCommand("go other66 66 1");
     Fixture.Trigger("miXref");
-    EXPECT_EQ(Window->Xrefs.Count(), 50001);
     EXPECT_NE(PageHtml(*Window).find("<a href=\"go other66 1 1 2\">Gen1:2</a>"), std::string::npos);
 }
 
@@ -133,7 +127,7 @@ TEST_F(XrefsTest, AKjvPageListsItsParallelPassages) {
     Fixture.Close();
     Fixture.WriteConfigFile("versaro.ini", "tester.SecondPath = " + modules + "\r\n");
     // Genesis 1:1 to canonical James 1:1 and Romans 1:20; John 1:3 back to Genesis 1:1.
-    Open(Records({{1, 1, 1, 45, 1, 1}, {1, 1, 1, 52, 1, 20}, {43, 1, 3, 1, 1, 1}}));
+    Open(XrefRecords({{1, 1, 1, 45, 1, 1}, {1, 1, 1, 52, 1, 20}, {43, 1, 3, 1, 1, 1}}));
     Window->ProcessCommand("go kjv 1 1");
     Fixture.Trigger("miXref");
     const TBible& kjv = Window->OpenModule();
