@@ -205,7 +205,7 @@ private:
     // Shows the settings: the window's font, the viewer's look, the check marks, favourites
     // and the search panel's choices.
     void ShowSettings();
-    // The viewer's font, colours and link underlining from the settings.
+    // The viewer's font, colours and link underlining from the settings (options.cpp).
     void ShowPageLook();
 
     // --- Language (language.cpp)
@@ -344,7 +344,7 @@ private:
     // MaxCB shows the limit when it has an item for it, else its first item; the settings keep it.
     void ShowHitLimit(int verses);
     int HitLimitShown() const; // in verses, 0 for none
-    // The language texts of the results page, in the charset's code page.
+    // The language texts of the results page, in the charset's code page (search_panel.cpp).
     TResultsTexts ResultsTexts(int charset) const;
 
     // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
@@ -664,7 +664,7 @@ private:
     // memos and cross-references.
     std::string ParallelPageText(const TPassage& passage, const std::string& heading) const;
     // Opens the modules a parallel command names after its first; the reader is told of
-    // those that cannot be found or are no Bibles, and they are left out.
+    // those that cannot be found or are no Bibles, and they are left out (parallel_books.cpp).
     void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
