@@ -106,10 +106,11 @@ TEST_F(ContextMenuTest, ASelectionEndingAtAVersesEndCountsOnlyTheVersesSelected)
         Select(*Window, row.From, row.To);
         RightClickOn(*Window, QStringLiteral("small bird"));
         EXPECT_EQ(Enabled("miCopyPassage"), row.Passage != nullptr) << row.Name;
-        if (row.Passage != nullptr)
+        if (row.Passage != nullptr) {
             EXPECT_EQ(Caption("miCopyPassage"),
                       QStringLiteral("Копировать  \"%1\"").arg(QLatin1String(row.Passage)))
                 << row.Name;
+        }
         CloseContextMenu(*Window);
     }
     // The verse item copies the verse under the mouse, whatever is selected.
