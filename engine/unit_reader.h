@@ -2,6 +2,7 @@
 
 #include "engine/file_names.h"
 #include "engine/search_matcher.h"
+#include "engine/sign_finder.h"
 #include "engine/word_finder.h"
 
 #include <cstddef>
@@ -45,13 +46,6 @@ public:
     bool LeadingLines() const { return Leading; }
 
 private:
-    struct TSign {
-        std::string Text;
-        TUnitKind Kind;
-        std::optional<TWordFinder> Finder;
-        std::vector<std::size_t> Starts; // found in the bytes last scanned
-    };
-
     void Fill();
     void FindSigns();
     // A sign at place: its line starts a unit, or is the open unit's line.
@@ -62,7 +56,11 @@ private:
     void CloseUnit(std::size_t end, std::size_t next);
     const char* At(std::size_t place) const { return Buffer.get() + (place - BufferStart); }
 
-    std::vector<TSign> Signs;
+    // The signs, the chapter sign first, with the kind of unit each starts.
+    std::vector<std::string> Signs;
+    std::vector<TUnitKind> SignKinds;
+    std::optional<TSignFinder> Finder; // made once the first piece has been counted
+    std::vector<TSignPlace> Places;    // found in the bytes last scanned
     std::size_t PieceSize;
     TWordFinder::TByteCounts Counts_{};
     bool Counted = false;
