@@ -5,6 +5,7 @@
 #include "engine/strongs_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <string_view>
@@ -25,6 +26,13 @@ class TTagFilter {
 public:
     TTagFilter(const std::string& filter, std::string& result, bool keepStrongs)
         : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), KeepStrongs(keepStrongs), Result(result) {
+        std::array<bool, 256> inText{};
+        for (unsigned char c : filter)
+            inText[c] = true;
+        // A tag's byte counts as it reads lower-cased.
+        const unsigned char* lower = AnsiLowerTable();
+        for (int c = 0; c < 256; ++c)
+            InFilter[c] = inText[lower[c]];
     }
 
     void AddPlain(std::string_view piece) { Result += piece; }
@@ -77,6 +85,13 @@ private:
             tag = tag.substr(first, last - first);
             tag = tag.substr(0, tag.find(' '));
         }
+        // Most tags that are not allowed hold a byte the filter has nowhere (the blank of "<w s=...>"):
+        // they are known without looking for them in it.
+        if (tag.size() > Filter.size())
+            return false;
+        for (char c : tag)
+            if (!InFilter[static_cast<unsigned char>(c)])
+                return false;
         const unsigned char* lower = AnsiLowerTable();
         Form.resize(tag.size());
         for (std::size_t i = 0; i < tag.size(); ++i)
@@ -87,8 +102,9 @@ private:
     const std::string& Filter;
     bool DefaultMode;
     bool KeepStrongs;
-    int OpenStrongs = 0; // elements kept and not yet ended
-    std::string Form;    // reused for every tag
+    int OpenStrongs = 0;              // elements kept and not yet ended
+    std::string Form;                 // reused for every tag
+    std::array<bool, 256> InFilter{}; // the bytes that read, lower-cased, as a byte of the filter
     std::string& Result;
 };
 

@@ -53,6 +53,10 @@ TEST(TagFilter, Table) {
          "one\r\ntwo\r\n"},
         {"line break counts as a tag character", Ansi("<\r\nслово>"), Default, ""},
         {"digit counts as a tag character", "<1>", Default, ""},
+        {"the elements of words with Strong's numbers removed, their words kept",
+         "<w s=\"H7225\">beginning</w> <w s=\"H430 H1254\">God</w>", Default, "beginning God"},
+        {"a tag of the filter's bytes that it does not hold removed", "<hi>x</ih>", Default, "x"},
+        {"an upper-case tag of a filter written in capitals removed", "<P>x", "<P>", "x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FilterTags(c.Text, c.Filter), c.Expected) << c.Name;
