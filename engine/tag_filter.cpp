@@ -37,6 +37,19 @@ public:
 
     void AddPlain(std::string_view piece) { Result += piece; }
 
+    // The length of the word's Strong's element tag at text[at] when the filter drops it as
+    // it drops any tag it does not hold: one "<" and one ">" and nothing between them ends it
+    // early. 0 when there is none, or the filter might keep it.
+    std::size_t DroppedStrongsTag(std::string_view text, std::size_t at) const {
+        if (!DefaultMode || KeepStrongs)
+            return 0;
+        const std::size_t length = StrongsTagLength(text, at);
+        if (length == 0)
+            return 0;
+        const std::string_view inside = text.substr(at + 1, length - 2);
+        return inside.find_first_of("<>") == std::string_view::npos ? length : 0;
+    }
+
     // acc ends with ">"; content is the part whose smallest non-blank code decides.
     void AddBracket(std::string_view acc, std::string_view content) {
         unsigned char smallest = 255;
@@ -134,6 +147,14 @@ void FilterTags(std::string_view all, const std::string& filter, std::string& ou
             nextClose = all.find('>', i + 1);
         if (all[i] == '<') {
             result.AddPlain(all.substr(accStart, i - accStart));
+            // The elements of words with Strong's numbers, a pair to a word, go at once.
+            if (const std::size_t length = result.DroppedStrongsTag(all, i); length != 0) {
+                accStart = i + length;
+                afterOpen = false;
+                nextOpen = all.find('<', accStart);
+                nextClose = all.find('>', accStart);
+                continue;
+            }
             accStart = i;
             afterOpen = true;
         } else {

@@ -146,5 +146,34 @@ TEST(TagFilter, AgreesWithLiteralStepsOnRandomTexts) {
     }
 }
 
+// Words with Strong's numbers, whole and broken, among other tags: what the filter drops at
+// once agrees with the steps written out.
+TEST(TagFilter, StrongsElementsAgreeWithLiteralStepsOnRandomTexts) {
+    std::mt19937 random(41);
+    const std::vector<std::string> parts = {"<w s=\"G25\">",
+                                            "<w s=\"H430 H1254\">",
+                                            "</w>",
+                                            "<w s=\"",
+                                            "\">",
+                                            "loved",
+                                            "<",
+                                            ">",
+                                            " ",
+                                            "<b>",
+                                            "</b>",
+                                            "<w s=\"a>b\">",
+                                            "<w s=\"x<y\">",
+                                            "<W S=\"G1\">",
+                                            "\xC0"};
+    const std::vector<std::string> filters = {Default, WithFont, "<w>", ""};
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 20); n > 0; --n)
+            text += parts[random() % parts.size()];
+        const std::string& filter = filters[random() % filters.size()];
+        ASSERT_EQ(FilterTags(text, filter), ReferenceFilterTags(text, filter)) << "text '" << text << "'";
+    }
+}
+
 } // namespace
 } // namespace versaro
