@@ -38,6 +38,7 @@ std::string JoinWords(const std::vector<std::string>& words) {
 int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& err) {
     TBible bible;
     OpenModule(bible, args.ModuleDir);
+    bible.KeepSearchUnits = false; // the units of the last book are never read here
     TTerminalText terminal(bible.DesiredFontCharset);
     std::string query = FromUtf8(JoinWords(args.Words), bible.DesiredFontCharset);
     // As in the search panel: one-letter words would find nearly every verse.
