@@ -23,7 +23,7 @@ enum TUnitKind : unsigned char { ukText, ukChapter, ukVerse };
 // sign form the book's first unit, of kind ukText. Signs must hold no blank and no line break.
 class TUnitReader {
 public:
-    static constexpr std::size_t DefaultPieceSize = std::size_t{1} << 17;
+    static constexpr std::size_t DefaultPieceSize = std::size_t{1} << 16;
 
     TUnitReader(const std::string& chapterSign, const std::string& verseSign,
                 std::size_t pieceSize = DefaultPieceSize);
