@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace versaro {
 
 const char* const DefaultHtmlFilter =
@@ -116,8 +118,17 @@ namespace {
 // Whether the book file, all links followed, stays inside the module folder: a module
 // shared as an archive may carry links that lead anywhere.
 bool BookFileStaysInside(const TBible& bible, int book) {
-    return BookFileInsideModule(bible.PathName[book]) &&
-           ResolvesInside(ResolvePathNoCase(bible.ModulePath + bible.PathName[book]), bible.ModulePath);
+    const std::string& name = bible.PathName[book];
+    if (!BookFileInsideModule(name))
+        return false;
+    const std::string path = ResolvePathNoCase(bible.ModulePath + name);
+    // A file named as it stands right in the folder, and no link, is inside it: the links of
+    // the other kind are followed to their end, a step at a time.
+    struct stat status {};
+    if (name.find_first_of("/\\") == std::string::npos && path == bible.ModulePath + name &&
+        ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return true;
+    return ResolvesInside(path, bible.ModulePath);
 }
 
 } // namespace

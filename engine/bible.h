@@ -106,6 +106,9 @@ public:
     bool KeepStrongsNumbers = false;
     std::vector<std::string> Verses;
     std::vector<std::string> BookLines;
+    // Whether a search leaves the units of the last book it read in BookLines. A caller that
+    // never reads them (a count on the command line) turns it off: BookLines is then emptied.
+    bool KeepSearchUnits = true;
     int CurrentBook = 1;
     int CurrentChapter = 1;
     int VerseCount = 0;

@@ -134,10 +134,12 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
                 break;
             if (OnVerseFound)
                 OnVerseFound(*this, FoundCount, book, 0, 0, std::string());
-            SearchBook(book, book == chosen.back(), state);
+            SearchBook(book, KeepSearchUnits && book == chosen.back(), state);
         }
         // The units of the last book searched stay in BookLines, as after a chapter read.
-        if (state.LastBook != 0 && !state.UnitsCollected)
+        if (!KeepSearchUnits)
+            BookLines.clear();
+        else if (state.LastBook != 0 && !state.UnitsCollected)
             CollectUnits(state.LastBook, state);
     }
     if (OnSearchComplete)

@@ -203,8 +203,10 @@ void TSearchMatcher::FirstOccurrences(std::string_view text, const std::vector<T
     const TWordFinder& finder = Finders[k];
     const std::size_t length = finder.Size();
     First.assign(units.size(), std::string::npos);
-    // Few units left: each is searched alone, the text between them skipped.
-    if (neededCount * 8 < units.size()) {
+    // Few units left, or fewer than half of them and a word found in nearly every unit (whose
+    // search through the text would stop in each): each is searched alone, the text between
+    // them skipped.
+    if (neededCount * 8 < units.size() || (neededCount * 2 < units.size() && Common[k])) {
         for (std::size_t i = 0; i < units.size(); ++i)
             if (needed[i] && units[i].End >= units[i].Start + length)
                 First[i] = FindCounted(text, units[i].Start, units[i].End - length, k);
@@ -241,6 +243,12 @@ void TSearchMatcher::MatchBook(std::string_view text, const std::vector<TUnitSpa
         for (const std::string& word : Words)
             Finders.emplace_back(WholeWords ? word.substr(1, word.size() - 2) : word, Map, WholeWords,
                                  counts);
+        // A word whose rarest byte stands once in every 64 bytes or more often.
+        std::size_t counted = 0;
+        for (const std::size_t count : counts)
+            counted += count;
+        for (const TWordFinder& finder : Finders)
+            Common.push_back(finder.Rarity() * 64 >= counted ? 1 : 0);
         FinderOrder.resize(Words.size());
         for (std::size_t k = 0; k < Words.size(); ++k)
             FinderOrder[k] = k;

@@ -89,6 +89,7 @@ private:
     // are looked for only in the units it was found in).
     std::vector<TWordFinder> Finders;
     std::vector<std::size_t> FinderOrder;
+    std::vector<char> Common; // per word: its rarest byte is common in the text (see MatchBook)
     std::vector<char> Mapped; // grows only, so refilling it costs no zeroing
     std::vector<std::size_t> First;
     std::vector<std::vector<std::size_t>> Places; // per word: First, when the order counts

@@ -5,6 +5,7 @@
 #include "engine/strongs_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <iterator>
 #include <string_view>
@@ -25,9 +26,29 @@ class TTagFilter {
 public:
     TTagFilter(const std::string& filter, std::string& result, bool keepStrongs)
         : Filter(filter), DefaultMode(filter == DefaultHtmlFilter), KeepStrongs(keepStrongs), Result(result) {
+        std::array<bool, 256> inText{};
+        for (unsigned char c : filter)
+            inText[c] = true;
+        // A tag's byte counts as it reads lower-cased.
+        const unsigned char* lower = AnsiLowerTable();
+        for (int c = 0; c < 256; ++c)
+            InFilter[c] = inText[lower[c]];
     }
 
     void AddPlain(std::string_view piece) { Result += piece; }
+
+    // The length of the word's Strong's element tag at text[at] when the filter drops it as
+    // it drops any tag it does not hold: one "<" and one ">" and nothing between them ends it
+    // early. 0 when there is none, or the filter might keep it.
+    std::size_t DroppedStrongsTag(std::string_view text, std::size_t at) const {
+        if (!DefaultMode || KeepStrongs)
+            return 0;
+        const std::size_t length = StrongsTagLength(text, at);
+        if (length == 0)
+            return 0;
+        const std::string_view inside = text.substr(at + 1, length - 2);
+        return inside.find_first_of("<>") == std::string_view::npos ? length : 0;
+    }
 
     // acc ends with ">"; content is the part whose smallest non-blank code decides.
     void AddBracket(std::string_view acc, std::string_view content) {
@@ -77,6 +98,13 @@ private:
             tag = tag.substr(first, last - first);
             tag = tag.substr(0, tag.find(' '));
         }
+        // Most tags that are not allowed hold a byte the filter has nowhere (the blank of "<w s=...>"):
+        // they are known without looking for them in it.
+        if (tag.size() > Filter.size())
+            return false;
+        for (char c : tag)
+            if (!InFilter[static_cast<unsigned char>(c)])
+                return false;
         const unsigned char* lower = AnsiLowerTable();
         Form.resize(tag.size());
         for (std::size_t i = 0; i < tag.size(); ++i)
@@ -87,8 +115,9 @@ private:
     const std::string& Filter;
     bool DefaultMode;
     bool KeepStrongs;
-    int OpenStrongs = 0; // elements kept and not yet ended
-    std::string Form;    // reused for every tag
+    int OpenStrongs = 0;              // elements kept and not yet ended
+    std::string Form;                 // reused for every tag
+    std::array<bool, 256> InFilter{}; // the bytes that read, lower-cased, as a byte of the filter
     std::string& Result;
 };
 
@@ -118,6 +147,14 @@ void FilterTags(std::string_view all, const std::string& filter, std::string& ou
             nextClose = all.find('>', i + 1);
         if (all[i] == '<') {
             result.AddPlain(all.substr(accStart, i - accStart));
+            // The elements of words with Strong's numbers, a pair to a word, go at once.
+            if (const std::size_t length = result.DroppedStrongsTag(all, i); length != 0) {
+                accStart = i + length;
+                afterOpen = false;
+                nextOpen = all.find('<', accStart);
+                nextClose = all.find('>', accStart);
+                continue;
+            }
             accStart = i;
             afterOpen = true;
         } else {

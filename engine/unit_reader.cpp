@@ -21,8 +21,10 @@ TUnitReader::TUnitReader(const std::string& chapterSign, const std::string& vers
 
     // The chapter sign comes first: a line holding both signs starts a chapter.
     for (const auto& [text, kind] : {std::pair{chapterSign, ukChapter}, std::pair{verseSign, ukVerse}})
-        if (!text.empty())
-            Signs.push_back(TSign{text, kind, std::nullopt, {}});
+        if (!text.empty()) {
+            Signs.push_back(text);
+            SignKinds.push_back(kind);
+        }
 }
 
 void TUnitReader::Open(const std::string& fileName) {
@@ -94,38 +96,21 @@ void TUnitReader::Fill() {
 
 void TUnitReader::FindSigns() {
     std::size_t longest = 0;
-    for (const TSign& sign : Signs)
-        longest = std::max(longest, sign.Text.size());
+    for (const std::string& sign : Signs)
+        longest = std::max(longest, sign.size());
     // A sign starting after the horizon may run past the bytes read: it is looked for next time.
     const std::size_t horizon =
         AtEnd ? End : End - std::min(End, longest - std::min<std::size_t>(longest, 1));
     if (horizon <= ScanFrom)
         return;
+    if (!Finder)
+        Finder.emplace(Signs, Counts_);
+    Places.clear();
     const std::string_view text(At(BufferStart), End - BufferStart);
-    for (TSign& sign : Signs) {
-        if (!sign.Finder) {
-            std::array<unsigned char, 256> same{};
-            for (int c = 0; c < 256; ++c)
-                same[c] = static_cast<unsigned char>(c);
-            sign.Finder.emplace(sign.Text, same, false, Counts_);
-        }
-        sign.Starts.clear();
-        sign.Finder->FindAll(text, ScanFrom - BufferStart, horizon - 1 - BufferStart, sign.Starts);
-    }
-    // The places of both signs in order; at one place the chapter sign, listed first, comes first.
-    static const std::vector<std::size_t> none;
-    const std::vector<std::size_t>& a = Signs.empty() ? none : Signs[0].Starts;
-    const std::vector<std::size_t>& b = Signs.size() < 2 ? none : Signs[1].Starts;
-    const TUnitKind kindA = Signs.empty() ? ukText : Signs[0].Kind;
-    const TUnitKind kindB = Signs.size() < 2 ? ukText : Signs[1].Kind;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() || j < b.size()) {
-        if (j == b.size() || (i < a.size() && a[i] <= b[j]))
-            TakeOccurrence(BufferStart + a[i++], kindA);
-        else
-            TakeOccurrence(BufferStart + b[j++], kindB);
-    }
+    Finder->FindAll(text, ScanFrom - BufferStart, horizon - 1 - BufferStart, Places);
+    // In order of place; at one place the chapter sign, listed first, comes first.
+    for (const TSignPlace& place : Places)
+        TakeOccurrence(BufferStart + place.Start, SignKinds[place.Sign]);
     ScanFrom = horizon;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/file_names.h"
 #include "engine/search_matcher.h"
+#include "engine/sign_finder.h"
 #include "engine/word_finder.h"
 
 #include <cstddef>
@@ -22,7 +23,7 @@ enum TUnitKind : unsigned char { ukText, ukChapter, ukVerse };
 // sign form the book's first unit, of kind ukText. Signs must hold no blank and no line break.
 class TUnitReader {
 public:
-    static constexpr std::size_t DefaultPieceSize = std::size_t{1} << 17;
+    static constexpr std::size_t DefaultPieceSize = std::size_t{1} << 16;
 
     TUnitReader(const std::string& chapterSign, const std::string& verseSign,
                 std::size_t pieceSize = DefaultPieceSize);
@@ -45,13 +46,6 @@ public:
     bool LeadingLines() const { return Leading; }
 
 private:
-    struct TSign {
-        std::string Text;
-        TUnitKind Kind;
-        std::optional<TWordFinder> Finder;
-        std::vector<std::size_t> Starts; // found in the bytes last scanned
-    };
-
     void Fill();
     void FindSigns();
     // A sign at place: its line starts a unit, or is the open unit's line.
@@ -62,7 +56,11 @@ private:
     void CloseUnit(std::size_t end, std::size_t next);
     const char* At(std::size_t place) const { return Buffer.get() + (place - BufferStart); }
 
-    std::vector<TSign> Signs;
+    // The signs, the chapter sign first, with the kind of unit each starts.
+    std::vector<std::string> Signs;
+    std::vector<TUnitKind> SignKinds;
+    std::optional<TSignFinder> Finder; // made once the first piece has been counted
+    std::vector<TSignPlace> Places;    // found in the bytes last scanned
     std::size_t PieceSize;
     TWordFinder::TByteCounts Counts_{};
     bool Counted = false;

@@ -25,6 +25,8 @@ template <int N> struct TWide {
     }
     // A lane is set where the byte is one of them.
     __m128i AnyOf(__m128i bytes) const {
+        if constexpr (N == 1)
+            return _mm_cmpeq_epi8(bytes, Byte[0]);
         __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, Byte[0]), _mm_cmpeq_epi8(bytes, Byte[1]));
         if constexpr (N == 4)
             found = _mm_or_si128(
@@ -43,6 +45,8 @@ bool WideScanAvailable() {
 
 template <int N>
 __attribute__((target("avx2"))) inline __m256i AnyOf32(__m256i bytes, const __m256i (&wanted)[N]) {
+    if constexpr (N == 1)
+        return _mm256_cmpeq_epi8(bytes, wanted[0]);
     __m256i found = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, wanted[0]), _mm256_cmpeq_epi8(bytes, wanted[1]));
     if constexpr (N == 4)
         found = _mm256_or_si256(
@@ -130,7 +134,7 @@ TWordFinder::TWordFinder(const std::string& word, const std::array<unsigned char
     RareCount = frequency[order[0]];
 #if defined(__SSE2__)
     const int most = std::max(First.ByteCount, Second.ByteCount);
-    BytesCompared = most <= 2 ? 2 : most <= 4 ? 4 : 0;
+    BytesCompared = most == 1 ? 1 : most <= 2 ? 2 : most <= 4 ? 4 : 0;
 #endif
 }
 
@@ -156,6 +160,8 @@ std::size_t TWordFinder::Scan(std::string_view text, std::size_t from, std::size
     if (from > last)
         return std::string::npos;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (BytesCompared == 1)
+        return ScanBlockwise<1>(bytes, size, from, last, found);
     if (BytesCompared == 2)
         return ScanBlockwise<2>(bytes, size, from, last, found);
     if (BytesCompared == 4)

@@ -53,7 +53,7 @@ private:
     template <class F>
     std::size_t ScanBytewise(const unsigned char* text, std::size_t size, std::size_t from, std::size_t last,
                              F& found) const;
-    // Compares sixteen places at once, against two bytes a place or four (Bytes holds the rest).
+    // Compares sixteen places at once, against one byte a place, two or four (Bytes holds the rest).
     template <int N, class F>
     std::size_t ScanBlockwise(const unsigned char* text, std::size_t size, std::size_t from, std::size_t last,
                               F& found) const;
@@ -63,7 +63,7 @@ private:
     std::array<unsigned char, 256> Map{};
     bool WholeWord = false;
     bool Never = false;    // no byte maps to one of its characters
-    int BytesCompared = 0; // per place, sixteen places at once; 0: place by place
+    int BytesCompared = 0; // per place (1, 2 or 4), sixteen places at once; 0: place by place
     TPlace First, Second;
     std::size_t RareCount = 0;
 };

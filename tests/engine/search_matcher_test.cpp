@@ -290,5 +290,56 @@ TEST(SearchEquivalence, BooksReadInPiecesAgreeWithLiteralAlgorithm) {
     }
 }
 
+// A Bible marked up as the imported ones are: signs that start their lines, words in elements
+// that carry Strong's numbers, "the" in nearly every verse and "LORD" in one of six. Each
+// shape of query (case-sensitive words, an ordered phrase whose second word is everywhere,
+// parts of words) agrees with the literal rules on every flag.
+TEST(SearchEquivalence, BooksMarkedUpWithStrongsNumbersAgreeWithLiteralAlgorithm) {
+    std::mt19937 random(8);
+    const std::vector<std::string> words = {"<w s=\"H430\">God</w>",
+                                            "<w s=\"H3068\">LORD</w>",
+                                            "the",
+                                            "The",
+                                            "<w s=\"H776\">earth</w>",
+                                            "faith",
+                                            "hope",
+                                            "<w s=\"G25 G26\">loved</w>",
+                                            "<i>was</i>",
+                                            "and",
+                                            "thee,"};
+    TTempFolder temp;
+    std::string text = "<html><head><title>B</title></head><body>\r\n";
+    for (int chapter = 1; text.size() < 200000; ++chapter) {
+        text += "<h4>B " + std::to_string(chapter) + "\r\n";
+        for (int verse = 1; verse <= 30; ++verse) {
+            text += "<p>" + std::to_string(verse);
+            for (int w = 4 + static_cast<int>(random() % 20); w > 0; --w)
+                text += ' ' + (random() % 6 == 0   ? words[1]
+                               : random() % 3 == 0 ? words[2]
+                                                   : words[random() % words.size()]);
+            text += "\r\n";
+        }
+    }
+    TBible bible;
+    bible.LoadIniFile(
+        WriteModule(temp, "M", test::BibleHeader(1, "<h4>", "<p>"), {{"1.htm", "B", "b", 1, text}}));
+    std::vector<TReferenceHit> hits;
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        if (chapter != 0)
+            hits.push_back({book, chapter, verse, s});
+    };
+    for (const std::string query : {"LORD", "the LORD", "the", "God the", "faith hope", "LORD the thee"}) {
+        for (int flags = 0; flags < 16; ++flags) {
+            hits.clear();
+            std::vector<std::string> lastUnits;
+            const std::vector<TReferenceHit> expected =
+                ReferenceSearch(bible, query, static_cast<std::uint8_t>(flags), lastUnits);
+            bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
+            ASSERT_EQ(hits.size(), expected.size()) << "query '" << query << "' flags " << flags;
+            ASSERT_TRUE(hits == expected) << "query '" << query << "' flags " << flags;
+        }
+    }
+}
+
 } // namespace
 } // namespace versaro

@@ -179,6 +179,18 @@ TEST_F(SearchTest, BookLinesHoldUnitsOfLastBookSearched) {
     EXPECT_TRUE(Bible.BookLines.empty());
 }
 
+TEST_F(SearchTest, ASearchKeepingNoUnitsFindsTheSameVersesAndLeavesBookLinesEmpty) {
+    for (const std::uint8_t flags : {0, 1, 14, 15}) {
+        const TPlaces kept = Find("love light", flags);
+        const std::size_t keptCount = Reports.size();
+        Bible.KeepSearchUnits = false;
+        EXPECT_EQ(Find("love light", flags), kept) << int(flags);
+        EXPECT_EQ(Reports.size(), keptCount) << int(flags);
+        EXPECT_TRUE(Bible.BookLines.empty()) << int(flags);
+        Bible.KeepSearchUnits = true;
+    }
+}
+
 TEST_F(SearchTest, ProgressReportBeforeEachChosenBook) {
     Find("love", 0);
     ASSERT_GE(Reports.size(), 2u);

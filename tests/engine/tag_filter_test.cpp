@@ -53,6 +53,10 @@ TEST(TagFilter, Table) {
          "one\r\ntwo\r\n"},
         {"line break counts as a tag character", Ansi("<\r\nслово>"), Default, ""},
         {"digit counts as a tag character", "<1>", Default, ""},
+        {"the elements of words with Strong's numbers removed, their words kept",
+         "<w s=\"H7225\">beginning</w> <w s=\"H430 H1254\">God</w>", Default, "beginning God"},
+        {"a tag of the filter's bytes that it does not hold removed", "<hi>x</ih>", Default, "x"},
+        {"an upper-case tag of a filter written in capitals removed", "<P>x", "<P>", "x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FilterTags(c.Text, c.Filter), c.Expected) << c.Name;
@@ -136,6 +140,35 @@ TEST(TagFilter, AgreesWithLiteralStepsOnRandomTexts) {
     for (int round = 0; round < 5000; ++round) {
         std::string text;
         for (int n = static_cast<int>(random() % 30); n > 0; --n)
+            text += parts[random() % parts.size()];
+        const std::string& filter = filters[random() % filters.size()];
+        ASSERT_EQ(FilterTags(text, filter), ReferenceFilterTags(text, filter)) << "text '" << text << "'";
+    }
+}
+
+// Words with Strong's numbers, whole and broken, among other tags: what the filter drops at
+// once agrees with the steps written out.
+TEST(TagFilter, StrongsElementsAgreeWithLiteralStepsOnRandomTexts) {
+    std::mt19937 random(41);
+    const std::vector<std::string> parts = {"<w s=\"G25\">",
+                                            "<w s=\"H430 H1254\">",
+                                            "</w>",
+                                            "<w s=\"",
+                                            "\">",
+                                            "loved",
+                                            "<",
+                                            ">",
+                                            " ",
+                                            "<b>",
+                                            "</b>",
+                                            "<w s=\"a>b\">",
+                                            "<w s=\"x<y\">",
+                                            "<W S=\"G1\">",
+                                            "\xC0"};
+    const std::vector<std::string> filters = {Default, WithFont, "<w>", ""};
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 20); n > 0; --n)
             text += parts[random() % parts.size()];
         const std::string& filter = filters[random() % filters.size()];
         ASSERT_EQ(FilterTags(text, filter), ReferenceFilterTags(text, filter)) << "text '" << text << "'";

@@ -38,6 +38,7 @@ std::string JoinWords(const std::vector<std::string>& words) {
 int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& err) {
     TBible bible;
     OpenModule(bible, args.ModuleDir);
+    bible.KeepSearchUnits = false; // the units of the last book are never read here
     TTerminalText terminal(bible.DesiredFontCharset);
     std::string query = FromUtf8(JoinWords(args.Words), bible.DesiredFontCharset);
     // As in the search panel: one-letter words would find nearly every verse.
@@ -47,21 +48,23 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     // Hits are gathered in a buffer and written in large pieces: a common word finds
     // tens of thousands of verses.
     std::string lines;
-    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
-        if (chapter == 0 || args.CountOnly)
-            return; // a progress report, or hits not wanted
-        for (int number : {book, chapter, verse}) {
-            char digits[16];
-            lines.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-            lines += '\t';
-        }
-        terminal.AppendPlainVerse(s, bible.VerseSign, lines);
-        lines += '\n';
-        if (lines.size() > 1 << 16) {
-            out << lines;
-            lines.clear();
-        }
-    };
+    // A count is the engine's own: without a receiver it hands over no verse text.
+    if (!args.CountOnly)
+        bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+            if (chapter == 0)
+                return; // a progress report
+            for (int number : {book, chapter, verse}) {
+                char digits[16];
+                lines.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+                lines += '\t';
+            }
+            terminal.AppendPlainVerse(s, bible.VerseSign, lines);
+            lines += '\n';
+            if (lines.size() > 1 << 16) {
+                out << lines;
+                lines.clear();
+            }
+        };
     try {
         bible.Search(query, SearchFlags(args), ChosenBooks(args, bible));
     } catch (const TEngineError& e) {
