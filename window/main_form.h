@@ -13,6 +13,7 @@
 #include "window/reader_settings.h"
 #include "window/search_run.h"
 #include "window/sorted_text_list.h"
+#include "window/strongs_tips.h"
 #include "window/tab_list.h"
 
 #include <QColor>
@@ -378,6 +379,9 @@ public:
 
     // --- Strong's numbers after their words (strongs_toggle.cpp)
     void miStrongsClick();
+    // The mouse rests on the page: a word carrying numbers, shown or not, or a number's
+    // link tells its entries in brief.
+    void BrowserHelpWanted(const QPoint& point, QString& help);
 
     // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
     void miParallelClick();
@@ -485,6 +489,7 @@ private:
     std::array<QComboBox*, 3> ParallelCB{};
     QPushButton* ParallelOKButton = nullptr;
     QPushButton* ParallelCancelButton = nullptr;
+    std::unique_ptr<TStrongsTips> StrongsTips; // the entries of the words pointed at
 
     // Viewer
     QFrame* MainPanel = nullptr;

@@ -33,13 +33,20 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
 } // namespace
 
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries) {
+    return !EntryLinkNumber(command, dictionaries).empty();
+}
+
+std::string EntryLinkNumber(const std::string& command, const TStrongsDictionaries& dictionaries) {
     if (CommandVerb(command) != TCommandVerb::Go)
-        return false;
+        return {};
     try {
-        const std::string module = TGoCommand::Parse(command).Module;
-        return module == dictionaries.Greek || module == dictionaries.Hebrew;
+        const TGoCommand go = TGoCommand::Parse(command);
+        if (go.Module != dictionaries.Greek && go.Module != dictionaries.Hebrew)
+            return {};
+        return NormalStrongsNumber((go.Module == dictionaries.Greek ? "G" : "H") +
+                                   std::to_string(go.Chapter()));
     } catch (const std::exception&) {
-        return false; // a number word that is none: no entry
+        return {}; // a number word that is none: no entry
     }
 }
 

@@ -21,4 +21,8 @@ std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dict
 // Whether a link's command opens an entry of one of the dictionaries.
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries);
 
+// The number whose entry a link's command opens ("go strongsgreek 1 25" -> "G25"); empty
+// when it opens none.
+std::string EntryLinkNumber(const std::string& command, const TStrongsDictionaries& dictionaries);
+
 } // namespace versaro

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <string>
 
@@ -24,6 +27,46 @@ protected:
             "<h4>Chapter 3\r\n<p>1 a man\r\n<p>2 came by night\r\n"
             "<p>3 For God so <w s=\"G25\">loved</w> the <w s=\"G2889 G3588\">world</w>\r\n");
         Window = &Fixture.Open();
+    }
+
+    // A Greek dictionary whose chapter N is entry N, entry 25 with a head and lines as
+    // Strong's entries have them.
+    void WriteGreekDictionary() {
+        std::string entries;
+        for (int entry = 1; entry <= 30; ++entry)
+            entries +=
+                "<h4>" + std::to_string(entry) + "\r\n<p>" +
+                (entry == 25 ? std::string("<b>agapao</b> A)GAPA/W <b>agap&#225;&#333;</b> <i>ag-ap-ah'-o</i>"
+                                           "<br>perhaps from agan (much);<br>to love")
+                             : "entry " + std::to_string(entry)) +
+                "\r\n";
+        Fixture.WriteProgramFile("strongsgreek/greek.htm", entries);
+        Fixture.WriteProgramFile("strongsgreek/versaro.ini",
+                                 "BibleName=Strong's Greek\r\nBibleShortName=SG\r\n"
+                                 "Bible=n\r\nChapterSign=<h4>\r\nVerseSign=<p>\r\n"
+                                 "HTMLFilter=<a></a><br>\r\nBookQty=1\r\n\r\nPathName=greek.htm\r\n"
+                                 "FullName=Greek\r\nShortName=G Gr\r\nChapterQty=30\r\n");
+    }
+
+    // The tool tip shown when the mouse rests on the page inside the first appearance of
+    // text, at its offset-th character.
+    std::string TipOver(const QString& text, int offset = 2) const {
+        const int at = ViewerOf(*Window)->FindShown(text);
+        return at < 0 ? "(not shown)" : TipAt(at + offset);
+    }
+
+    // The tool tip shown when the mouse rests on the page over the character at a display position.
+    std::string TipAt(int position) const {
+        THtmlViewer* viewer = ViewerOf(*Window);
+        const QPoint point = viewer->ShowCharacter(position).center();
+        QHelpEvent rest(QEvent::ToolTip, point, viewer->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(viewer->viewport(), &rest);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        // The next rest starts from no tip shown.
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            ADD_FAILURE() << "the tip stays";
+        return tip.toStdString();
     }
 
     std::string Page() const { return JoinedPage(); }
@@ -74,6 +117,42 @@ TEST_F(StrongsTest, ANumberOpensItsEntryInATabOfItsOwn) {
     EXPECT_EQ(std::string(Window->HistoryEntries().FromNewest(0)).rfind("go strongsgreek 1 25", 0), 0u)
         << Window->HistoryEntries().FromNewest(0);
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("entry 25")));
+}
+
+TEST_F(StrongsTest, AWordWithANumberTellsItsEntryWhetherTheNumbersAreShownOrNot) {
+    WriteGreekDictionary();
+    Window->ProcessCommand("go ntonly 4 3");
+    const std::string entry = "G25  agapao  agap\u00E1\u014D\nperhaps from agan (much);";
+    EXPECT_EQ(TipOver(QStringLiteral("loved")), entry);
+    // A word without numbers, and a number that has no entry, tell what there is.
+    EXPECT_EQ(TipOver(QStringLiteral("God")), "");
+    EXPECT_EQ(TipOver(QStringLiteral("world")), "G2889\n\nG3588");
+
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_EQ(TipOver(QStringLiteral("loved")), entry);
+    EXPECT_EQ(TipOver(QStringLiteral("G25"), 1), entry); // the number's own link
+}
+
+TEST_F(StrongsTest, TheTipIsThatOfTheWordPointedAtNotOfTheSameWordBeforeIt) {
+    WriteGreekDictionary();
+    Fixture.WriteProgramFile("ntonly/john.htm", "<h4>Chapter 1\r\n<p>1 <w s=\"G26\">love</w> and love "
+                                                "and <w s=\"G25\">love</w>\r\n<p>2 love\r\n");
+    Window->ProcessCommand("go ntonly 4 1");
+    const auto tipOfLove = [&](int appearance) {
+        const QString shown = ViewerOf(*Window)->ShownText();
+        int at = -1;
+        for (int i = 0; i <= appearance; ++i)
+            at = shown.indexOf(QStringLiteral("love"), at + 1);
+        const std::string tip = TipAt(at + 2);
+        return tip.substr(0, tip.find(' '));
+    };
+    for (const char* numbers : {"hidden", "shown"}) {
+        EXPECT_EQ(tipOfLove(0), "G26") << numbers;
+        EXPECT_EQ(tipOfLove(1), "") << numbers;
+        EXPECT_EQ(tipOfLove(2), "G25") << numbers;
+        EXPECT_EQ(tipOfLove(3), "") << numbers; // verse 2
+        QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    }
 }
 
 TEST_F(StrongsTest, TheChoiceIsKeptAcrossARestart) {
