@@ -104,9 +104,15 @@ using TWordChars = std::array<unsigned char, 256>;
 // one letter. Without wholeWordChars a form is marked inside longer words too; with them
 // only where a whole-word search matched it: made of word characters, with none of them
 // right before or after it (the edge of a text between tags counts as none).
+//
+// A marker of Strong's numbers marks instead the words whose elements list one of them
+// (<w s="G25">loved</w>); it wants the texts with those elements kept.
 class TFoundMarker {
 public:
     explicit TFoundMarker(std::vector<std::string> forms, const TWordChars* wholeWordChars = nullptr);
+    // numbers: in normal form ("G25").
+    static TFoundMarker OfStrongsNumbers(std::vector<std::string> numbers);
+    bool MarksStrongsNumbers() const { return !StrongsNumbers.empty(); }
     // Appends html to out with the forms marked.
     void Mark(std::string_view html, std::string& out) const;
 
@@ -116,6 +122,7 @@ private:
 
     std::vector<std::string> Forms;
     const TWordChars* WholeWordChars; // null: parts of words are marked too
+    std::vector<std::string> StrongsNumbers;
     std::array<bool, 256> Starts{};   // the first bytes of the forms
     mutable std::vector<char> Inside; // room reused from text to text
 };

@@ -3,6 +3,7 @@
 #include "engine/nav_command.h"
 #include "engine/strongs_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -31,6 +32,35 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
 }
 
 } // namespace
+
+void MarkStrongsWords(std::string_view html, const std::vector<std::string>& numbers, std::string& out) {
+    bool marked = false; // the element open now lists one of the numbers
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        out.append(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd)) {
+            if (marked)
+                out += "</*>";
+            marked = false;
+        } else {
+            std::istringstream listed(
+                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+            for (std::string number; !marked && listed >> number;)
+                marked =
+                    std::find(numbers.begin(), numbers.end(), NormalStrongsNumber(number)) != numbers.end();
+            if (marked)
+                out += "<*>";
+        }
+        copied = at + length;
+        at = copied - 1;
+    }
+    out.append(html.substr(copied));
+    if (marked)
+        out += "</*>";
+}
 
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries) {
     return !EntryLinkNumber(command, dictionaries).empty();

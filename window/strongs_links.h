@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Strong's numbers shown on a chapter page: after each word that carries them, small links
 // to the numbers' entries in the dictionaries.
@@ -17,6 +18,10 @@ struct TStrongsDictionaries {
 // link per number ("loved<sup><a href="go strongsgreek 1 25">G25</a></sup>"); the rest of
 // the text is kept as it is. An element whose tag is cut short is left as text.
 std::string StrongsLinks(std::string_view html, const TStrongsDictionaries& dictionaries);
+
+// Appends html to out with each word's element turned into its words, between "<*>" and
+// "</*>" when the element lists one of numbers (normal form), as they are otherwise.
+void MarkStrongsWords(std::string_view html, const std::vector<std::string>& numbers, std::string& out);
 
 // Whether a link's command opens an entry of one of the dictionaries.
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries);

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QToolTip>
@@ -151,6 +153,32 @@ TEST_F(StrongsTest, TheTipIsThatOfTheWordPointedAtNotOfTheSameWordBeforeIt) {
         EXPECT_EQ(tipOfLove(1), "") << numbers;
         EXPECT_EQ(tipOfLove(2), "G25") << numbers;
         EXPECT_EQ(tipOfLove(3), "") << numbers; // verse 2
+        QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    }
+}
+
+TEST_F(StrongsTest, ANumberSearchListsItsVersesWithTheWordsCarryingItMarked) {
+    Fixture.WriteProgramFile("ntonly/john.htm", "<h4>Chapter 1\r\n<p>1 <w s=\"G26\">love</w> and "
+                                                "<w s=\"G25\">loved</w>\r\n<p>2 G25 and love\r\n"
+                                                "<h4>Chapter 2\r\n<p>1 <w s=\"G25 G26\">beloved</w>\r\n");
+    Window->ProcessCommand("go ntonly 4 1");
+    for (const bool numbersShown : {false, true}) {
+        QTest::keyClick(Window, Qt::Key_F3);
+        auto* query = Child<QComboBox>(*Window, "SearchCB");
+        query->lineEdit()->selectAll();
+        QTest::keyClicks(query->lineEdit(), QStringLiteral("G25"));
+        QTest::keyClick(query->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(Window->PageKindShown(), TPageKind::ModuleFile) << numbersShown;
+        const std::string page = PageHtml(*Window);
+        const QString shown = Fixture.ViewerText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("love and loved"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("1 beloved"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("G25 and love"))); // verse 2 only reads like one
+        const std::string colour = "<font color=\"" + Window->ReaderSettings().SelTextColor + "\">";
+        EXPECT_NE(page.find(" and " + colour + "loved</font>"), std::string::npos) << page;
+        EXPECT_NE(page.find(colour + "beloved</font>"), std::string::npos) << page;
+        EXPECT_EQ(page.find(colour + "love</font>"), std::string::npos) << page;
+        Window->ProcessCommand("go ntonly 4 1");
         QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
     }
 }
