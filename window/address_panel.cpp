@@ -1,6 +1,8 @@
 // The address panel: book group, book and chapter pickers and a typed reference.
 #include "window/main_form.h"
 
+#include "engine/entry_names.h"
+
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
@@ -219,6 +221,11 @@ void TMainForm::GoEditDblClick() {
     const std::string command = QToAnsi(typed);
     if (CommandVerb(command) != TCommandVerb::Other) {
         ProcessCommand(command);
+        return;
+    }
+    // In other books a topic may be typed by its name ("Faith").
+    if (!MainBook.Bible && FindChapterNamed(MainBook, QToPageText(typed, charset), book, chapter)) {
+        ProcessCommand(GoChapter(ModuleToken(), book, chapter));
         return;
     }
     // Neither a reference nor a command: only a file beside the page shown is left.

@@ -284,6 +284,9 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
         if (held == Qt::ShiftModifier || entry)
             NewButtonClick(); // the link opens in a new tab
         ProcessCommand(src);
+    } else if (src.starts_with(SearchLinkVerb)) {
+        handled = true;
+        StrongsSearchLinkClick(src);
     } else if (StartsWith(src, "http://") || StartsWith(src, "https://")) {
         handled = true;
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, LanguageMessage(Lang, "GoingOnline", src),

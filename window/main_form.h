@@ -382,6 +382,10 @@ public:
     // The mouse rests on the page: a word carrying numbers, shown or not, or a number's
     // link tells its entries in brief.
     void BrowserHelpWanted(const QPoint& point, QString& help);
+    // Copied verses keep their words' numbers, or not.
+    void miCopyStrongsClick();
+    // A link of an entry's page ("search kjv G25"): the number's search in that Bible.
+    void StrongsSearchLinkClick(const std::string& link);
 
     // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
     void miParallelClick();
@@ -484,6 +488,7 @@ private:
     // Parallel Bibles and Strong's numbers (parallel_panel.cpp, strongs_toggle.cpp)
     QAction* miParallel = nullptr;
     QAction* miStrongs = nullptr;
+    QAction* miCopyStrongs = nullptr;
     QFrame* ParallelPanel = nullptr;
     QLabel* ParallelLabel = nullptr;
     std::array<QComboBox*, 3> ParallelCB{};
@@ -648,6 +653,9 @@ private:
     // those that cannot be found or are no Bibles, and they are left out.
     void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
+    // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
+    // and when that Bible is missing (strongs_toggle.cpp).
+    std::string StrongsSearchLink(const TPassage& passage) const;
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 
     // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,

@@ -1,6 +1,7 @@
 #include "window/strongs_links.h"
 
 #include "engine/nav_command.h"
+#include "engine/string_procs.h"
 #include "engine/strongs_numbers.h"
 
 #include <algorithm>
@@ -32,6 +33,30 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
 }
 
 } // namespace
+
+std::string StrongsAsText(std::string_view html) {
+    std::string out;
+    std::string pending; // the numbers of the element open now
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        out.append(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd)) {
+            if (!pending.empty())
+                out += " [" + pending + "]";
+            pending.clear();
+        } else {
+            pending = Trim(
+                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+        }
+        copied = at + length;
+        at = copied - 1;
+    }
+    out.append(html.substr(copied));
+    return pending.empty() ? out : out + " [" + pending + "]";
+}
 
 void MarkStrongsWords(std::string_view html, const std::vector<std::string>& numbers, std::string& out) {
     bool marked = false; // the element open now lists one of the numbers

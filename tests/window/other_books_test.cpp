@@ -107,6 +107,56 @@ TEST_F(OtherBooksTest, TypedEntryNumberOpensTheStrongsEntryWithItsGreek) {
     EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8("אלהים")));
 }
 
+TEST_F(OtherBooksTest, AStrongsEntryTypedTheShortWayOpens) {
+    const struct {
+        const char* Start;
+        const char* Typed;
+        const char* Address;
+        const char* Shown;
+    } rows[] = {
+        {"go strongsgreek 1 1", "G26", "go strongsgreek 1 26 ", "ἀγάπη"},
+        {"go strongsgreek 1 1", "26", "go strongsgreek 1 26 ", "ἀγάπη"},
+        {"go strongshebrew 1 1", "H430", "go strongshebrew 1 430 ", "אלהים"},
+    };
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Start);
+        TypeReference(row.Typed);
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, row.Address))
+            << row.Typed << ": " << Window->ReaderSettings().LastAddress;
+        EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8(row.Shown))) << row.Typed;
+    }
+}
+
+TEST_F(OtherBooksTest, AnEntryEndsWithALinkThatFindsItsNumberInTheKjv) {
+    Window->ProcessCommand("go strongsgreek 1 26");
+    const QString shown = Fixture.ViewerText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Every verse of the KJV with G26")) ||
+                shown.contains(QString::fromUtf8("Все стихи KJV с номером G26")))
+        << shown.toStdString();
+    bool handled = false;
+    Window->BrowserHotSpotClick("search kjv G26", handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
+    EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
+    // The first hits of the whole Bible, all in the New Testament: John 13:35 among them.
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("John13:35")))
+        << Fixture.ViewerText().toStdString();
+}
+
+TEST_F(OtherBooksTest, ANaveTopicTypedByItsNameOpens) {
+    for (const char* typed : {"Faith", "faith", "  FAITH "}) {
+        Window->ProcessCommand("go nave 1 1");
+        TypeReference(typed);
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go nave 6 5 "))
+            << typed << ": " << Window->ReaderSettings().LastAddress;
+        EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("General scriptures concerning"))) << typed;
+    }
+    // A topic of another letter, of two words.
+    TypeReference("fair havens");
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go nave 6 4 "))
+        << Window->ReaderSettings().LastAddress;
+}
+
 TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     Window->ProcessCommand("go scofield 1 1");
     bool linked = false;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -181,6 +182,36 @@ TEST_F(StrongsTest, ANumberSearchListsItsVersesWithTheWordsCarryingItMarked) {
         Window->ProcessCommand("go ntonly 4 1");
         QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
     }
+}
+
+TEST_F(StrongsTest, ACopyIsTextWithoutNumbersUnlessTheReaderAsksForThem) {
+    const struct {
+        const char* Name;
+        bool Shown;
+        bool Copied;
+        const char* Text;
+    } rows[] = {
+        {"numbers hidden", false, false, "For God so loved the world ("},
+        {"numbers shown, copied without", true, false, "For God so loved the world ("},
+        {"numbers shown and copied", true, true, "For God so loved [G25] the world [G2889 G3588] ("},
+        {"copied, but not shown", false, true, "For God so loved the world ("},
+    };
+    for (const auto& row : rows) {
+        if (Fixture.Find<QAction>("miStrongs")->isChecked() != row.Shown)
+            QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+        if (Fixture.Find<QAction>("miCopyStrongs")->isChecked() != row.Copied)
+            Fixture.Trigger("miCopyStrongs");
+        Window->ProcessCommand("go ntonly 4 3 3 3");
+        Fixture.Trigger("miCopy");
+        const QString copied = QApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains(QString::fromLatin1(row.Text)))
+            << row.Name << ": " << copied.toStdString();
+    }
+    // The choice is the reader's, kept with the settings.
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".CopyStrongs"), "1");
+    Window = &Fixture.Open();
+    EXPECT_TRUE(Fixture.Find<QAction>("miCopyStrongs")->isChecked());
 }
 
 TEST_F(StrongsTest, TheChoiceIsKeptAcrossARestart) {
