@@ -382,6 +382,8 @@ public:
     // The mouse rests on the page: a word carrying numbers, shown or not, or a number's
     // link tells its entries in brief.
     void BrowserHelpWanted(const QPoint& point, QString& help);
+    // Opens the entry of a number clicked on a chapter page beside the chapter: in a tab of its own.
+    void OpenStrongsEntry(const std::string& command);
     // Copied verses keep their words' numbers, or not.
     void miCopyStrongsClick();
     // A link of an entry's page ("search kjv G25"): the number's search in that Bible.

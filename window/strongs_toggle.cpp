@@ -26,6 +26,11 @@ void TMainForm::miStrongsClick() {
         ShowPageAgain();
 }
 
+void TMainForm::OpenStrongsEntry(const std::string& command) {
+    NewButtonClick();
+    ProcessCommand(command);
+}
+
 void TMainForm::miCopyStrongsClick() {
     Settings.CopyStrongs = !Settings.CopyStrongs;
     miCopyStrongs->setChecked(Settings.CopyStrongs);
