@@ -150,6 +150,10 @@ bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books) {
     return false;
 }
 
+bool IsListedHit(const std::string& folder, std::string_view text) {
+    return folder != TopicalIndexFolder || text.find("<a href=\"go ") != std::string_view::npos;
+}
+
 std::string HitEntry(int book, int chapter, int verse, const std::string& text) {
     return std::to_string(book) + ' ' + std::to_string(chapter) + ' ' + std::to_string(verse) + ' ' + text;
 }

@@ -56,6 +56,13 @@ std::vector<std::string> MarkedForms(const std::string& query, bool matchCase, i
 // one of the books: only such a module can hold a letter its code page cannot.
 bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books);
 
+// The topical index, whose topics list verses: a paragraph of it that names no verse (a
+// topic's name, a "See ..." line) is no place of its own, and a search of it does not list it.
+inline constexpr std::string_view TopicalIndexFolder = "nave";
+
+// Whether a hit in the module of that folder is listed on the results page.
+bool IsListedHit(const std::string& folder, std::string_view text);
+
 // A hit as the hit list keeps it: "BOOK CHAPTER VERSE TEXT".
 std::string HitEntry(int book, int chapter, int verse, const std::string& text);
 

@@ -157,6 +157,31 @@ TEST_F(OtherBooksTest, ANaveTopicTypedByItsNameOpens) {
         << Window->ReaderSettings().LastAddress;
 }
 
+TEST_F(OtherBooksTest, ASearchOfNaveListsOnlyParagraphsWithAPlaceToGo) {
+    Window->ProcessCommand("go nave 6 5");
+    QTest::keyClick(Window, Qt::Key_F3);
+    auto* limits = Fixture.Find<QComboBox>("MaxCB");
+    limits->setCurrentIndex(limits->count() - 1); // no limit
+    auto* query = Fixture.Find<QComboBox>("SearchCB");
+    query->lineEdit()->selectAll();
+    QTest::keyClicks(query->lineEdit(), QStringLiteral("faith"));
+    QTest::keyClick(query->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
+    const std::string page = ViewerOf(*Window)->PageText();
+    // Each hit's line: the link to the paragraph, then its text, which links to a verse or topic.
+    int lines = 0;
+    for (std::size_t at = 0, end = 0; (end = page.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = page.substr(at, end - at);
+        if (!line.starts_with("<a href=\"go nave "))
+            continue;
+        ++lines;
+        EXPECT_NE(line.find("<a href=\"go ", 1), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 10);
+    // The count is that of the lines listed.
+    EXPECT_NE(page.find(" " + std::to_string(lines) + "<br><br>\r\n"), std::string::npos) << lines;
+}
+
 TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     Window->ProcessCommand("go scofield 1 1");
     bool linked = false;

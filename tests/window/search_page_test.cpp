@@ -497,6 +497,14 @@ TEST(ResultsPage, ASearchOfNumbersMarksTheWordsThatCarryThem) {
               std::string::npos);
 }
 
+TEST(ResultsPage, TheTopicalIndexListsOnlyParagraphsNamingAVerse) {
+    EXPECT_TRUE(IsListedHit("nave", "<p>&#8594; Of Abraham <a href=\"go kjv 1 15 6\">Ge 15:6</a>"));
+    EXPECT_FALSE(IsListedHit("nave", "<p><b>FAITH</b>"));
+    EXPECT_FALSE(IsListedHit("nave", "<p>&#8594; See FAITH IN CHRIST"));
+    EXPECT_TRUE(IsListedHit("strongsgreek", "<p><b>word</b> without links"));
+    EXPECT_TRUE(IsListedHit("kjv", "<p>1 In the beginning"));
+}
+
 TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
     EXPECT_EQ(FormatLanguageText("Found: %d<br>", {24123}), "Found: 24123<br>");
     EXPECT_EQ(FormatLanguageText("Module %s, in %s (100%%)", {std::string("KJV"), std::string("NT")}),
