@@ -99,6 +99,13 @@ TEST_F(StrongsTest, OffThePageIsTodaysOnEachNumberFollowsItsWord) {
 
     QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
     EXPECT_EQ(Page(), off);
+
+    // Off, the page is byte for byte that of the same book without any numbers.
+    Fixture.WriteProgramFile("ntonly/john.htm", "<h4>Chapter 1\r\n<p>1 In the beginning\r\n<h4>Chapter 2\r\n"
+                                                "<p>1 a wedding\r\n<h4>Chapter 3\r\n<p>1 a man\r\n"
+                                                "<p>2 came by night\r\n<p>3 For God so loved the world\r\n");
+    Window->ProcessCommand("go ntonly 4 3");
+    EXPECT_EQ(Page(), off);
 }
 
 TEST_F(StrongsTest, ANumberOpensItsEntryInATabOfItsOwn) {
