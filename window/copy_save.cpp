@@ -81,6 +81,12 @@ void TMainForm::CopyButtonClick() {
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
             QString text = QGuiApplication::clipboard()->text();
             text.replace(lineBreak, QStringLiteral(" "));
+            if (Settings.ShowStrongs) {
+                // The numbers shown right after their words: in brackets when asked for, else left out.
+                static const QRegularExpression numbers(
+                    QStringLiteral("(?<=[^\\s\\d])([GH]\\d{1,5}(?: [GH]\\d{1,5})*)(?![\\w])"));
+                text.replace(numbers, Settings.CopyStrongs ? QStringLiteral(" [\\1]") : QString());
+            }
             text.replace(QStringLiteral("  "), QStringLiteral(" "));
             SetClipboardText(text);
         }

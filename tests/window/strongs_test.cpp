@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolTip>
 
 #include <string>
@@ -213,6 +214,25 @@ TEST_F(StrongsTest, ACopyIsTextWithoutNumbersUnlessTheReaderAsksForThem) {
         const QString copied = QApplication::clipboard()->text();
         EXPECT_TRUE(copied.contains(QString::fromLatin1(row.Text)))
             << row.Name << ": " << copied.toStdString();
+    }
+    // A selection copies what it covers, the numbers shown as the choice says.
+    if (!Fixture.Find<QAction>("miStrongs")->isChecked())
+        QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    Window->ProcessCommand("go ntonly 4 3");
+    for (const bool copied : {false, true}) {
+        if (Fixture.Find<QAction>("miCopyStrongs")->isChecked() != copied)
+            Fixture.Trigger("miCopyStrongs");
+        const QString shown = Fixture.ViewerText();
+        const int start = static_cast<int>(shown.indexOf(QStringLiteral("so loved")));
+        QTextCursor selection(ViewerOf(*Window)->document());
+        selection.setPosition(start);
+        selection.setPosition(static_cast<int>(shown.indexOf(QStringLiteral("G3588"))) + 5,
+                              QTextCursor::KeepAnchor);
+        ViewerOf(*Window)->setTextCursor(selection);
+        Fixture.Trigger("miCopy");
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  copied ? QStringLiteral("so loved [G25] the world [G2889 G3588]")
+                         : QStringLiteral("so loved the world"));
     }
     // The choice is the reader's, kept with the settings.
     Fixture.Close();
