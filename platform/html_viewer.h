@@ -81,6 +81,11 @@ public:
     QRect ShowCharacter(int position);
     // The link under a point of ShownViewport(), as the page writes it; empty for none.
     QString LinkAt(const QPoint& point) const;
+    // The display position of the character under a point of the viewport, or -1 when the
+    // point is over no text (or the page is shown as lines).
+    int CharacterAt(const QPoint& point) const;
+    // The display position where the anchor named name starts, or -1 when there is none.
+    int AnchorDisplayPosition(const std::string& name) const;
     // The widget that draws the page and takes the mouse.
     QWidget* ShownViewport() const;
     // True while the page is shown through the light view of lines.
@@ -111,6 +116,9 @@ signals:
     // A link was clicked; src is the link text exactly as written in the page
     // ("go kjv 1 2 3"). Set handled to keep the viewer from following it.
     void HotSpotClick(const QString& src, bool& handled);
+    // The mouse rests over a point of the viewport: help, when set, is shown beside it as a
+    // tool tip.
+    void HelpWanted(const QPoint& point, QString& help);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -118,6 +126,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:

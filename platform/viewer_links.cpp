@@ -2,10 +2,14 @@
 // the viewer follows itself.
 #include "platform/html_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -32,6 +36,27 @@ void THtmlViewer::mouseReleaseEvent(QMouseEvent* event) {
     InMouseRelease = true;
     QTextBrowser::mouseReleaseEvent(event);
     InMouseRelease = false;
+}
+
+bool THtmlViewer::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTextBrowser::viewportEvent(event);
+    const auto* rest = static_cast<QHelpEvent*>(event);
+    QString help;
+    emit HelpWanted(rest->pos(), help);
+    if (help.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(rest->globalPos(), help, viewport());
+    return true;
+}
+
+int THtmlViewer::CharacterAt(const QPoint& point) const {
+    if (LinesShown())
+        return -1;
+    const QPointF inDocument(point.x() + horizontalScrollBar()->value(),
+                             point.y() + verticalScrollBar()->value());
+    return document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
 }
 
 void THtmlViewer::AnchorActivated() {

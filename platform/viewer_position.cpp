@@ -115,6 +115,10 @@ int THtmlViewer::AnchorPosition(const QString& name) const {
     return it == DocumentAnchors.end() ? -1 : it->Position;
 }
 
+int THtmlViewer::AnchorDisplayPosition(const std::string& name) const {
+    return LinesShown() ? -1 : AnchorPosition(DecodeName(name));
+}
+
 int THtmlViewer::SelStart() const {
     if (LinesShown())
         return Lines->SelStart();

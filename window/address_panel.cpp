@@ -2,6 +2,8 @@
 #include "window/main_form.h"
 #include "window/scope_exit.h"
 
+#include "engine/entry_names.h"
+
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/html_viewer.h"
@@ -208,6 +210,11 @@ void TMainForm::GoEditDblClick() {
     const std::string command = QToAnsi(typed);
     if (CommandVerb(command) != TCommandVerb::Other) {
         ProcessCommand(command);
+        return;
+    }
+    // In other books a topic may be typed by its name ("Faith").
+    if (!MainBook.Bible && FindChapterNamed(MainBook, QToPageText(typed, charset), book, chapter)) {
+        ProcessCommand(GoChapter(ModuleToken(), book, chapter));
         return;
     }
     // Neither a reference nor a command: only a file beside the page shown is left.

@@ -65,7 +65,7 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
 std::string TMainForm::SinglePageText(const TPassage& p, const std::string& heading) const {
     std::string text = PageTemplate;
     ReplaceText(text, "%HEAD%", heading, false);
-    ReplaceText(text, "%TEXT%", VersesHtml(p), false);
+    ReplaceText(text, "%TEXT%", VersesHtml(p) + StrongsSearchLink(p), false);
     if (!MainBook.DesiredFontName.empty()) {
         ReplaceText(text, "<F>", "<font name=\"" + MainBook.DesiredFontName + "\">", true);
         ReplaceText(text, "</F>", "</font>", true);

@@ -278,12 +278,18 @@ void TMainForm::BrowserHotSpotClick(const std::string& src, bool& handled) {
         // event behind, so the last one the window saw may be stale.
         const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers() &
                                            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        // A number after a word opens its entry beside the chapter, in a tab of its own.
-        const bool entry =
-            PageKind == TPageKind::Chapter && Settings.ShowStrongs && IsStrongsEntryLink(src, {});
-        if (held == Qt::ShiftModifier || entry)
+        // A number after a word opens its entry beside the chapter.
+        if (held != Qt::ShiftModifier && PageKind == TPageKind::Chapter && Settings.ShowStrongs &&
+            IsStrongsEntryLink(src, {})) {
+            OpenStrongsEntry(src);
+            return;
+        }
+        if (held == Qt::ShiftModifier)
             NewButtonClick(); // the link opens in a new tab
         ProcessCommand(src);
+    } else if (src.starts_with(SearchLinkVerb)) {
+        handled = true;
+        StrongsSearchLinkClick(src);
     } else if (StartsWith(src, "http://") || StartsWith(src, "https://")) {
         handled = true;
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, LanguageMessage(Lang, "GoingOnline", src),

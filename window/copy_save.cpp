@@ -11,6 +11,7 @@
 #include "platform/system_services.h"
 #include "platform/text_convert.h"
 #include "window/stored_text.h"
+#include "window/strongs_links.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -32,11 +33,14 @@ QString FolderOf(const QString& fileName) {
 
 // Verses first to last of the chapter the module has open, as one line of text with their
 // reference, in the module's code page.
-std::string ModuleVersesAsText(const TBible& module, int first, int last) {
+// numbers: the words' Strong's numbers the verses hold are kept, after their words.
+std::string ModuleVersesAsText(const TBible& module, int first, int last, bool numbers) {
     std::string text;
     for (int v = first; v <= last; ++v)
         if (v >= 1 && v <= static_cast<int>(module.Verses.size()))
             text += " " + module.Verses[static_cast<std::size_t>(v - 1)];
+    if (numbers)
+        text = StrongsAsText(text);
     text += " (" + module.FullReference(module.CurrentBook, module.CurrentChapter, first, last) + ")";
     text = FilterTags(BreaksAsBlanks(text), "");
     ReplaceText(text, "\r\n", " ", true);
@@ -50,7 +54,8 @@ std::string ModuleVersesAsText(const TBible& module, int first, int last) {
 } // namespace
 
 std::string TMainForm::VersesAsText(int first, int last) const {
-    return ModuleVersesAsText(MainBook, first, last);
+    // The verses hold the numbers only while the page shows them.
+    return ModuleVersesAsText(MainBook, first, last, Settings.CopyStrongs);
 }
 
 QString TMainForm::CopiedVerses(int first, int last) const {
@@ -62,7 +67,7 @@ QString TMainForm::CopiedVerses(int first, int last) const {
     for (const std::unique_ptr<TBible>& other : ParallelBooks) {
         const int charset = CharsetOf(*other);
         text += QLatin1Char('\n') +
-                PageTextToQ(other->BibleShortName + ModuleVersesAsText(*other, first, last), charset);
+                PageTextToQ(other->BibleShortName + ModuleVersesAsText(*other, first, last, false), charset);
     }
     return text;
 }
@@ -76,6 +81,12 @@ void TMainForm::CopyButtonClick() {
             static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
             QString text = QGuiApplication::clipboard()->text();
             text.replace(lineBreak, QStringLiteral(" "));
+            if (Settings.ShowStrongs) {
+                // The numbers shown right after their words: in brackets when asked for, else left out.
+                static const QRegularExpression numbers(
+                    QStringLiteral("(?<=[^\\s\\d])([GH]\\d{1,5}(?: [GH]\\d{1,5})*)(?![\\w])"));
+                text.replace(numbers, Settings.CopyStrongs ? QStringLiteral(" [\\1]") : QString());
+            }
             text.replace(QStringLiteral("  "), QStringLiteral(" "));
             SetClipboardText(text);
         }

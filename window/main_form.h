@@ -13,6 +13,7 @@
 #include "window/reader_settings.h"
 #include "window/search_run.h"
 #include "window/sorted_text_list.h"
+#include "window/strongs_tips.h"
 #include "window/tab_list.h"
 
 #include <QColor>
@@ -380,6 +381,15 @@ private:
 
     // --- Strong's numbers after their words (strongs_toggle.cpp)
     void miStrongsClick();
+    // The mouse rests on the page: a word carrying numbers, shown or not, or a number's
+    // link tells its entries in brief.
+    void BrowserHelpWanted(const QPoint& point, QString& help);
+    // Opens the entry of a number clicked on a chapter page beside the chapter: in a tab of its own.
+    void OpenStrongsEntry(const std::string& command);
+    // Copied verses keep their words' numbers, or not.
+    void miCopyStrongsClick();
+    // A link of an entry's page ("search kjv G25"): the number's search in that Bible.
+    void StrongsSearchLinkClick(const std::string& link);
 
     // --- Parallel Bibles (parallel_panel.cpp): the modules chosen beside the open Bible
     void miParallelClick();
@@ -483,11 +493,13 @@ private:
     // Parallel Bibles and Strong's numbers (parallel_panel.cpp, strongs_toggle.cpp)
     QAction* miParallel = nullptr;
     QAction* miStrongs = nullptr;
+    QAction* miCopyStrongs = nullptr;
     QFrame* ParallelPanel = nullptr;
     QLabel* ParallelLabel = nullptr;
     std::array<QComboBox*, 3> ParallelCB{};
     QPushButton* ParallelOKButton = nullptr;
     QPushButton* ParallelCancelButton = nullptr;
+    std::unique_ptr<TStrongsTips> StrongsTips; // the entries of the words pointed at
 
     // Chapter page
     std::vector<std::string> PageLines; // the page's text
@@ -667,6 +679,9 @@ private:
     // those that cannot be found or are no Bibles, and they are left out (parallel_books.cpp).
     void OpenParallelBooks(const std::vector<std::string>& names);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
+    // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
+    // and when that Bible is missing (strongs_toggle.cpp).
+    std::string StrongsSearchLink(const TPassage& passage) const;
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 
     // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,

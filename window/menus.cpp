@@ -97,6 +97,10 @@ void TMainForm::BuildModuleAndOptionMenus() {
     miStrongs = MakeAction(miBibleModules, "miStrongs", QStringLiteral("Номера Стронга"),
                            Qt::CTRL | Qt::Key_F8, &TMainForm::miStrongsClick);
     miStrongs->setCheckable(true);
+    miCopyStrongs =
+        MakeAction(miBibleModules, "miCopyStrongs", QStringLiteral("Копировать с номерами Стронга"), {},
+                   &TMainForm::miCopyStrongsClick);
+    miCopyStrongs->setCheckable(true);
 
     miFavorites = MakeMenu(menuBar(), "miFavorites", QStringLiteral("Любимые модули"));
     RegisterComponent(miFavorites);

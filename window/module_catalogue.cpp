@@ -127,6 +127,7 @@ void TMainForm::FillModuleMenus(const std::vector<TModuleName>& bibles,
         miBibleModules->addSeparator();
         miBibleModules->addAction(miParallel);
         miBibleModules->addAction(miStrongs);
+        miBibleModules->addAction(miCopyStrongs);
     }
 }
 

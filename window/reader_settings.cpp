@@ -29,6 +29,7 @@ const TFlagKey FlagKeys[] = {
     {".ShowMemos", &TReaderSettings::ShowMemos},
     {".ShowXrefs", &TReaderSettings::ShowXrefs},
     {".ShowStrongs", &TReaderSettings::ShowStrongs},
+    {".CopyStrongs", &TReaderSettings::CopyStrongs},
 };
 
 struct TSearchFlagKey {
@@ -202,6 +203,7 @@ void WriteReaderSettings(const TReaderSettings& settings, const std::string& log
     setNumber(".SearchHitLimit", settings.Search.HitLimit);
     set(".ParallelModules", settings.ParallelModules);
     set(".ShowStrongs", Flag(settings.ShowStrongs));
+    set(".CopyStrongs", Flag(settings.CopyStrongs));
 }
 
 } // namespace versaro

@@ -58,6 +58,7 @@ struct TReaderSettings {
     bool ShowMemos = false;
     bool ShowXrefs = false;
     bool ShowStrongs = false;               // Strong's numbers after their words on chapter pages
+    bool CopyStrongs = false;               // copied verses keep their words' Strong's numbers
     std::array<std::string, 10> Favourites; // module names of Ctrl+1 … Ctrl+9, Ctrl+0
     std::string LastAddress;                // the stored command of the chapter page shown last
     std::string LastLanguageFile;

@@ -5,10 +5,12 @@
 #include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
+#include "engine/strongs_numbers.h"
 #include "engine/tag_filter.h"
 #include "platform/char_references.h"
 #include "platform/code_page.h"
 #include "platform/text_convert.h"
+#include "window/strongs_links.h"
 
 #include <algorithm>
 #include <array>
@@ -148,6 +150,10 @@ bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books) {
     return false;
 }
 
+bool IsListedHit(const std::string& folder, std::string_view text) {
+    return folder != TopicalIndexFolder || text.find("<a href=\"go ") != std::string_view::npos;
+}
+
 std::string HitEntry(int book, int chapter, int verse, const std::string& text) {
     return std::to_string(book) + ' ' + std::to_string(chapter) + ' ' + std::to_string(verse) + ' ' + text;
 }
@@ -187,7 +193,17 @@ TFoundMarker::TFoundMarker(std::vector<std::string> forms, const TWordChars* who
             Starts[static_cast<unsigned char>(form[0])] = true;
 }
 
+TFoundMarker TFoundMarker::OfStrongsNumbers(std::vector<std::string> numbers) {
+    TFoundMarker marker({});
+    marker.StrongsNumbers = std::move(numbers);
+    return marker;
+}
+
 void TFoundMarker::Mark(std::string_view html, std::string& out) const {
+    if (MarksStrongsNumbers()) {
+        MarkStrongsWords(html, StrongsNumbers, out);
+        return;
+    }
     std::size_t at = 0;
     while (at < html.size()) {
         std::size_t tag = html.find('<', at);
@@ -272,7 +288,7 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
                    const TBible& bible, const TFoundMarker& marker, std::string& work) {
     if (bible.Filtered) {
         work.clear();
-        FilterTags(text, bible.HTMLFilter(), work);
+        FilterTags(text, bible.HTMLFilter(), work, marker.MarksStrongsNumbers());
         text = work;
     }
     // The verse number leads the text; the link names the verse already.
@@ -383,8 +399,12 @@ TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& 
     if (request.Options.Headers)
         bytes.append(ResultsHeaders(request, interrupted, bible, texts)).append("\r\n");
     bytes.append(FormatLanguageText(texts.Results, {found})).append("\r\n");
-    const TFoundMarker marker(MarkedForms(request.Query, request.Options.MatchCase, charset),
-                              request.Options.WholeWords ? &bible.WordCharTable : nullptr);
+    // A query of Strong's numbers in a Bible found the words that carry them.
+    std::vector<std::string> numbers = bible.Bible ? StrongsQuery(request.Query) : std::vector<std::string>();
+    const TFoundMarker marker =
+        !numbers.empty() ? TFoundMarker::OfStrongsNumbers(std::move(numbers))
+                         : TFoundMarker(MarkedForms(request.Query, request.Options.MatchCase, charset),
+                                        request.Options.WholeWords ? &bible.WordCharTable : nullptr);
     std::string work;
     for (std::size_t i = 0; i < hits.Size(); ++i) {
         const TSearchHits::THit& hit = hits[i];

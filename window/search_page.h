@@ -56,6 +56,13 @@ std::vector<std::string> MarkedForms(const std::string& query, bool matchCase, i
 // one of the books: only such a module can hold a letter its code page cannot.
 bool WritesLettersAsReferences(const TBible& bible, const TBookSet& books);
 
+// The topical index, whose topics list verses: a paragraph of it that names no verse (a
+// topic's name, a "See ..." line) is no place of its own, and a search of it does not list it.
+inline constexpr std::string_view TopicalIndexFolder = "nave";
+
+// Whether a hit in the module of that folder is listed on the results page.
+bool IsListedHit(const std::string& folder, std::string_view text);
+
 // A hit as the hit list keeps it: "BOOK CHAPTER VERSE TEXT".
 std::string HitEntry(int book, int chapter, int verse, const std::string& text);
 
@@ -104,9 +111,15 @@ using TWordChars = std::array<unsigned char, 256>;
 // one letter. Without wholeWordChars a form is marked inside longer words too; with them
 // only where a whole-word search matched it: made of word characters, with none of them
 // right before or after it (the edge of a text between tags counts as none).
+//
+// A marker of Strong's numbers marks instead the words whose elements list one of them
+// (<w s="G25">loved</w>); it wants the texts with those elements kept.
 class TFoundMarker {
 public:
     explicit TFoundMarker(std::vector<std::string> forms, const TWordChars* wholeWordChars = nullptr);
+    // numbers: in normal form ("G25").
+    static TFoundMarker OfStrongsNumbers(std::vector<std::string> numbers);
+    bool MarksStrongsNumbers() const { return !StrongsNumbers.empty(); }
     // Appends html to out with the forms marked.
     void Mark(std::string_view html, std::string& out) const;
 
@@ -116,6 +129,7 @@ private:
 
     std::vector<std::string> Forms;
     const TWordChars* WholeWordChars; // null: parts of words are marked too
+    std::vector<std::string> StrongsNumbers;
     std::array<bool, 256> Starts{};   // the first bytes of the forms
     mutable std::vector<char> Inside; // room reused from text to text
 };

@@ -182,6 +182,7 @@ void TMainForm::FindButtonClick() {
     SearchCB->setCurrentIndex(0);
     SearchCB->setEditText(typed);
     SearchRun.Hits.Clear();
+    SearchRun.Unlisted = 0;
 
     // Letters the code page cannot hold are looked for as the module writes them, as
     // references; a module that writes none holds none of them, and is not searched.
@@ -224,17 +225,22 @@ void TMainForm::FindButtonClick() {
 
 void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int chapter, int verse,
                                    const std::string& s) {
-    if (!s.empty())
-        SearchRun.Hits.Add(book, chapter, verse, s);
+    if (!s.empty()) {
+        if (IsListedHit(MainBook.ShortPath, s))
+            SearchRun.Hits.Add(book, chapter, verse, s);
+        else
+            ++SearchRun.Unlisted;
+    }
+    const int listed = numVersesFound - SearchRun.Unlisted;
     TSearchRequest& request = SearchRun.Request;
     request.LastBook = book;
     const bool limitReached =
-        request.Limit > 0 && numVersesFound == request.Limit && SearchRun.State == TSearchState::Reading;
+        request.Limit > 0 && listed == request.Limit && SearchRun.State == TSearchState::Reading;
     const auto now = std::chrono::steady_clock::now();
     if (chapter != 0 && !limitReached && now - SearchRun.EventsProcessed < EventInterval)
         return;
     const std::string name = book >= 1 && book <= MaxBooks ? MainBook.FullName[book] : std::string();
-    SearchLabel->setText(ProgressText(numVersesFound, ModuleText(name), SearchLabel->text()));
+    SearchLabel->setText(ProgressText(listed, ModuleText(name), SearchLabel->text()));
     if (limitReached) {
         request.LimitReached = true;
         FindButtonClick();
@@ -252,7 +258,7 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         return;
     }
     const TBusyCursor busy; // while the results page is built
-    const int found = sender.VersesFound();
+    const int found = sender.VersesFound() - SearchRun.Unlisted;
     const int lastBook = std::clamp(SearchRun.Request.LastBook, 0, MaxBooks);
     SearchLabel->setText(ProgressText(found, ModuleText(sender.FullName[lastBook]), SearchLabel->text()));
 

@@ -21,6 +21,7 @@ struct TSearchRun {
     TSearchState State = TSearchState::Idle;
     TSearchRequest Request;
     TSearchHits Hits;
+    int Unlisted = 0; // hits the engine reported that name no place to go to (IsListedHit)
     // The results page just written, in memory: the file command that shows it takes it
     // instead of reading the file back.
     struct TWrittenPage {

@@ -1,8 +1,10 @@
 #include "window/strongs_links.h"
 
 #include "engine/nav_command.h"
+#include "engine/string_procs.h"
 #include "engine/strongs_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -32,14 +34,74 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
 
 } // namespace
 
+std::string StrongsAsText(std::string_view html) {
+    std::string out;
+    std::string pending; // the numbers of the element open now
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        out.append(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd)) {
+            if (!pending.empty())
+                out += " [" + pending + "]";
+            pending.clear();
+        } else {
+            pending = Trim(
+                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+        }
+        copied = at + length;
+        at = copied - 1;
+    }
+    out.append(html.substr(copied));
+    return pending.empty() ? out : out + " [" + pending + "]";
+}
+
+void MarkStrongsWords(std::string_view html, const std::vector<std::string>& numbers, std::string& out) {
+    bool marked = false; // the element open now lists one of the numbers
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        out.append(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd)) {
+            if (marked)
+                out += "</*>";
+            marked = false;
+        } else {
+            std::istringstream listed(
+                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+            for (std::string number; !marked && listed >> number;)
+                marked =
+                    std::find(numbers.begin(), numbers.end(), NormalStrongsNumber(number)) != numbers.end();
+            if (marked)
+                out += "<*>";
+        }
+        copied = at + length;
+        at = copied - 1;
+    }
+    out.append(html.substr(copied));
+    if (marked)
+        out += "</*>";
+}
+
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries) {
+    return !EntryLinkNumber(command, dictionaries).empty();
+}
+
+std::string EntryLinkNumber(const std::string& command, const TStrongsDictionaries& dictionaries) {
     if (CommandVerb(command) != TCommandVerb::Go)
-        return false;
+        return {};
     try {
-        const std::string module = TGoCommand::Parse(command).Module;
-        return module == dictionaries.Greek || module == dictionaries.Hebrew;
+        const TGoCommand go = TGoCommand::Parse(command);
+        if (go.Module != dictionaries.Greek && go.Module != dictionaries.Hebrew)
+            return {};
+        return NormalStrongsNumber((go.Module == dictionaries.Greek ? "G" : "H") +
+                                   std::to_string(go.Chapter()));
     } catch (const std::exception&) {
-        return false; // a number word that is none: no entry
+        return {}; // a number word that is none: no entry
     }
 }
 

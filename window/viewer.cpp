@@ -38,6 +38,12 @@ void TMainForm::BuildViewer() {
     connect(Browser, &THtmlViewer::HotSpotClick, this, [this](const QString& src, bool& handled) {
         RunHandler([&] { BrowserHotSpotClick(QToAnsi(src), handled); });
     });
+    StrongsTips = std::make_unique<TStrongsTips>(
+        [this](const std::string& folder) { return ResolveModulePath(folder + "/versaro.ini"); },
+        [this](const TBible& module) { return CharsetOf(module); });
+    connect(Browser, &THtmlViewer::HelpWanted, this, [this](const QPoint& point, QString& help) {
+        RunHandler([&] { BrowserHelpWanted(point, help); });
+    });
     column->addWidget(MainPanel, 1);
 }
 

@@ -108,6 +108,81 @@ TEST_F(OtherBooksTest, TypedEntryNumberOpensTheStrongsEntryWithItsGreek) {
     EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8("אלהים")));
 }
 
+TEST_F(OtherBooksTest, AStrongsEntryTypedTheShortWayOpens) {
+    const struct {
+        const char* Start;
+        const char* Typed;
+        const char* Address;
+        const char* Shown;
+    } rows[] = {
+        {"go strongsgreek 1 1", "G26", "go strongsgreek 1 26 ", "ἀγάπη"},
+        {"go strongsgreek 1 1", "26", "go strongsgreek 1 26 ", "ἀγάπη"},
+        {"go strongshebrew 1 1", "H430", "go strongshebrew 1 430 ", "אלהים"},
+    };
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Start);
+        TypeReference(row.Typed);
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, row.Address))
+            << row.Typed << ": " << Window->ReaderSettings().LastAddress;
+        EXPECT_TRUE(Fixture.ViewerText().contains(QString::fromUtf8(row.Shown))) << row.Typed;
+    }
+}
+
+TEST_F(OtherBooksTest, AnEntryEndsWithALinkThatFindsItsNumberInTheKjv) {
+    Window->ProcessCommand("go strongsgreek 1 26");
+    const QString shown = Fixture.ViewerText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Every verse of the KJV with G26")) ||
+                shown.contains(QString::fromUtf8("Все стихи KJV с номером G26")))
+        << shown.toStdString();
+    bool handled = false;
+    Window->BrowserHotSpotClick("search kjv G26", handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
+    EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
+    // The first hits of the whole Bible, all in the New Testament: John 13:35 among them.
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("John13:35")))
+        << Fixture.ViewerText().toStdString();
+}
+
+TEST_F(OtherBooksTest, ANaveTopicTypedByItsNameOpens) {
+    for (const char* typed : {"Faith", "faith", "  FAITH "}) {
+        Window->ProcessCommand("go nave 1 1");
+        TypeReference(typed);
+        EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go nave 6 5 "))
+            << typed << ": " << Window->ReaderSettings().LastAddress;
+        EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("General scriptures concerning"))) << typed;
+    }
+    // A topic of another letter, of two words.
+    TypeReference("fair havens");
+    EXPECT_TRUE(StartsWith(Window->ReaderSettings().LastAddress, "go nave 6 4 "))
+        << Window->ReaderSettings().LastAddress;
+}
+
+TEST_F(OtherBooksTest, ASearchOfNaveListsOnlyParagraphsWithAPlaceToGo) {
+    Window->ProcessCommand("go nave 6 5");
+    QTest::keyClick(Window, Qt::Key_F3);
+    auto* limits = Fixture.Find<QComboBox>("MaxCB");
+    limits->setCurrentIndex(limits->count() - 1); // no limit
+    auto* query = Fixture.Find<QComboBox>("SearchCB");
+    query->lineEdit()->selectAll();
+    QTest::keyClicks(query->lineEdit(), QStringLiteral("faith"));
+    QTest::keyClick(query->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
+    const std::string page = ViewerOf(*Window)->PageText();
+    // Each hit's line: the link to the paragraph, then its text, which links to a verse or topic.
+    int lines = 0;
+    for (std::size_t at = 0, end = 0; (end = page.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = page.substr(at, end - at);
+        if (!line.starts_with("<a href=\"go nave "))
+            continue;
+        ++lines;
+        EXPECT_NE(line.find("<a href=\"go ", 1), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 10);
+    // The count is that of the lines listed.
+    EXPECT_NE(page.find(" " + std::to_string(lines) + "<br><br>\r\n"), std::string::npos) << lines;
+}
+
 TEST_F(OtherBooksTest, ScofieldNoteOnGenesis1v1LinksToTheKjvVerse) {
     Window->ProcessCommand("go scofield 1 1");
     bool linked = false;

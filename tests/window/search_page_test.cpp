@@ -458,6 +458,53 @@ TEST(ResultsPage, WholeWordsMarkOnlyTheModulesWholeWordsAndNoHitsStillMakeAPage)
     EXPECT_EQ(empty.Bytes, "<title>Search: love<h1>Search: love</h1>\r\nVerses found: 0\r\n<BR><BR>\r\n");
 }
 
+TEST(ResultsPage, ASearchOfNumbersMarksTheWordsThatCarryThem) {
+    TBible bible = MakeBible(true, true, false, 66);
+    bible.SetHTMLFilter("<a></a>");
+    const struct {
+        const char* Name;
+        std::string Query;
+        std::string Text;
+        std::string Line;
+    } rows[] = {
+        {"one number", "G25", "<p>16 God so <w s=\"G25\">loved</w> the <w s=\"G2889\">world</w>",
+         "God so <*>loved</*> the world"},
+        {"one of a word's two numbers, typed the long way", "g0026",
+         "<p>1 the <w s=\"G3588 G26\">love <i>of</i> God</w>", "the <*>love <i>of</i> God</*>"},
+        {"each of two numbers", "G25 G26", "<p>1 <w s=\"G26\">love</w> and <w s=\"G25\">loved</w>",
+         "<*>love</*> and <*>loved</*>"},
+        {"a word that merely reads like a number is left", "G25", "<p>1 G25 <w s=\"G25\">x</w>",
+         "G25 <*>x</*>"},
+    };
+    for (const auto& row : rows) {
+        TSearchHits hits;
+        hits.Add(43, 3, 16, row.Text);
+        TSearchRequest request;
+        request.Query = row.Query;
+        request.Options.Headers = false;
+        const std::string page = BuildResultsPage(request, hits, 1, false, bible, PageTexts(), 204).Bytes;
+        EXPECT_NE(page.find("</a> " + row.Line + "<BR>"), std::string::npos) << row.Name << ": " << page;
+        EXPECT_EQ(page.find("<w "), std::string::npos) << row.Name;
+    }
+    // In a book that is no Bible, "G25" is a word like any other.
+    bible.Bible = false;
+    TSearchHits hits;
+    hits.Add(1, 25, 1, "<p>G25 <w s=\"G25\">x</w>");
+    TSearchRequest request;
+    request.Query = "G25";
+    EXPECT_NE(BuildResultsPage(request, hits, 1, false, bible, PageTexts(), 204)
+                  .Bytes.find("</a> <*>G25</*> x<BR>"),
+              std::string::npos);
+}
+
+TEST(ResultsPage, TheTopicalIndexListsOnlyParagraphsNamingAVerse) {
+    EXPECT_TRUE(IsListedHit("nave", "<p>&#8594; Of Abraham <a href=\"go kjv 1 15 6\">Ge 15:6</a>"));
+    EXPECT_FALSE(IsListedHit("nave", "<p><b>FAITH</b>"));
+    EXPECT_FALSE(IsListedHit("nave", "<p>&#8594; See FAITH IN CHRIST"));
+    EXPECT_TRUE(IsListedHit("strongsgreek", "<p><b>word</b> without links"));
+    EXPECT_TRUE(IsListedHit("kjv", "<p>1 In the beginning"));
+}
+
 TEST(LanguageTexts, PlaceholdersAreFilledInOrderOrTheTextIsRefused) {
     EXPECT_EQ(FormatLanguageText("Found: %d<br>", {24123}), "Found: 24123<br>");
     EXPECT_EQ(FormatLanguageText("Module %s, in %s (100%%)", {std::string("KJV"), std::string("NT")}),
