@@ -134,9 +134,7 @@ TEST_F(OtherBooksTest, AnEntryEndsWithALinkThatFindsItsNumberInTheKjv) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Every verse of the KJV with G26")) ||
                 shown.contains(QString::fromUtf8("Все стихи KJV с номером G26")))
         << shown.toStdString();
-    bool handled = false;
-    Window->BrowserHotSpotClick("search kjv G26", handled);
-    EXPECT_TRUE(handled);
+    ASSERT_TRUE(ClickLinkTo(*Window, QStringLiteral("search kjv G26")));
     EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
     EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
     // The first hits of the whole Bible, all in the New Testament: John 13:35 among them.
