@@ -42,6 +42,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QSplitter;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -49,6 +50,7 @@ class QTranslator;
 
 namespace versaro {
 
+class TCompanionPane;
 class THtmlViewer;
 struct TPassage;
 struct TListVersions;
@@ -383,6 +385,12 @@ public:
     void miParallelClick();
     void ParallelOKButtonClick();
 
+    // --- Companion pane (companion.cpp): a commentary beside the page, following its chapter
+    void miCompanionClick();
+    // Shows the page of a "go" command in the pane, opening the pane when it is closed: a
+    // commentary's chapter, a dictionary's entry. False when the command shows nothing there.
+    bool ShowInCompanion(const std::string& command);
+
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
     void HotKeyOKButtonClick();
@@ -487,8 +495,14 @@ private:
     QPushButton* ParallelCancelButton = nullptr;
 
     // Viewer
+    QSplitter* ViewerSplitter = nullptr; // the page's panel, then the companion pane
     QFrame* MainPanel = nullptr;
     THtmlViewer* Browser = nullptr;
+
+    // Companion pane
+    TCompanionPane* Companion = nullptr;
+    bool MainBookNumbered = false; // the open module's books are the Bible's: a commentary can follow
+    QAction* miCompanion = nullptr;
 
     // Module catalogue
     std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
@@ -645,6 +659,12 @@ private:
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 
+    // Companion pane (companion.cpp): shown or hidden, at its width, as the settings say; the
+    // chapter of the main page shown in it; its texts in the interface language.
+    void ShowCompanionState();
+    void FollowInCompanion();
+    void ShowCompanionLanguage();
+
     // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,
     // the check mark on the open one, and loading one of them (false: the reader was told why)
     void FillModuleMenus(const std::vector<TModuleName>& bibles, const std::vector<TModuleName>& books);
@@ -674,6 +694,7 @@ private:
     void BuildMemoPanel();
     void BuildHotKeyPanel();
     void BuildParallelPanel();
+    void BuildCompanionPane();
     void BuildPreviewBox();
     void ConnectEngine();
     QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

@@ -3,11 +3,13 @@
 // switching modules by name.
 #include "window/main_form.h"
 
+#include "engine/bible_numbering.h"
 #include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
+#include "window/companion_pane.h"
 #include "window/popup_captions.h"
 
 #include <QAction>
@@ -119,8 +121,10 @@ void TMainForm::FillModuleMenus(const std::vector<TModuleName>& bibles,
             BindAction(item, [this, item] { ModuleItemClick(item); });
         }
     if (miImportBooks) {
-        if (!books.empty())
+        if (!books.empty()) {
             miTextModules->addSeparator();
+            miTextModules->addAction(miCompanion);
+        }
         miTextModules->addAction(miImportBooks); // the window owns it: clear() keeps it
     }
     if (!bibles.empty()) {
@@ -177,6 +181,8 @@ bool TMainForm::LoadNamedModule(const std::string& name, const std::string& shor
 void TMainForm::ScanModules() {
     std::vector<TModuleName> bibles;
     std::vector<TModuleName> books;
+    std::vector<TModuleName> commentaries;           // the books in the Bible's numbering
+    std::map<std::string, std::string> folderOfName; // of each commentary
     // A scan engine of its own: the main engine and its module change are not touched.
     TBible scan;
     const TTextCollator collator;
@@ -201,11 +207,20 @@ void TMainForm::ScanModules() {
             TModuleName name{DisplayName(scan, Settings.DefaultCharset), {}};
             name.Name = QToAnsi(name.Caption);
             ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
+            if (!scan.Bible && !folderOfName.contains(name.Name) &&
+                DescriptorFollowsBibleNumbering(descriptor)) {
+                folderOfName[name.Name] = scan.ShortPath;
+                AddName(commentaries, collator, name);
+            }
             AddName(scan.Bible ? bibles : books, collator, std::move(name));
         }
     }
     FillModuleMenus(bibles, books);
     FillFavouritePickers(bibles, books);
+    std::vector<TCompanionPane::TCommentary> chooser;
+    for (const TModuleName& name : commentaries)
+        chooser.push_back({name.Caption, folderOfName[name.Name]});
+    Companion->SetCommentaries(chooser, Settings.CompanionModule);
     // The rebuilt menus show the open module's mark again.
     if (!MainBook.IniFile.empty())
         CheckOpenModule();
@@ -223,6 +238,8 @@ void TMainForm::GoModuleName(const std::string& name) {
 
     // The place now read, in the canonical numbering.
     const bool wasBible = MainBook.Bible;
+    const int canonicalBookRead = MainBookNumbered ? CanonicalBookOf(MainBook, MainBook.CurrentBook) : 0;
+    const int chapterRead = MainBook.CurrentChapter;
     int canonBook = 1, canonChapter = 1, canonVerse = 1, canonEnd = 0;
     MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, PageStartVerse, canonBook,
                          canonChapter, canonVerse);
@@ -248,6 +265,12 @@ void TMainForm::GoModuleName(const std::string& name) {
         } catch (const std::exception&) {
             // The reader stays where he was.
         }
+    } else if (const int book = MainBookNumbered ? BookAtCanonical(MainBook, canonicalBookRead) : 0;
+               book > 0) {
+        // A commentary opens at the chapter being read, and a Bible at the chapter a
+        // commentary was open at.
+        ProcessCommand(
+            GoChapter(MainBook.ShortPath, book, std::clamp(chapterRead, 1, MainBook.ChapterQty[book])));
     } else {
         // Another kind of book opens at its beginning.
         ProcessCommand(GoVerse(MainBook.ShortPath, 1, 1, 0));
@@ -271,6 +294,7 @@ void TMainForm::HotItemClick(QAction* item) {
 
 void TMainForm::MainBookChangeModule(TBible&) {
     miParallel->setEnabled(MainBook.Bible); // the other modules follow a Bible's numbering
+    MainBookNumbered = MainBook.Bible || DescriptorFollowsBibleNumbering(MainBook.IniFile);
     FillAddressPickers();
     FillSearchRanges();
     CheckOpenModule();

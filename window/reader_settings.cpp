@@ -29,6 +29,7 @@ const TFlagKey FlagKeys[] = {
     {".ShowMemos", &TReaderSettings::ShowMemos},
     {".ShowXrefs", &TReaderSettings::ShowXrefs},
     {".ShowStrongs", &TReaderSettings::ShowStrongs},
+    {".CompanionShown", &TReaderSettings::CompanionShown},
 };
 
 struct TSearchFlagKey {
@@ -57,6 +58,7 @@ const TTextKey TextKeys[] = {
     {".SelTextColor", &TReaderSettings::SelTextColor},
     {".WebAddress", &TReaderSettings::WebAddress},
     {".ParallelModules", &TReaderSettings::ParallelModules},
+    {".CompanionModule", &TReaderSettings::CompanionModule},
     {".MainFormFontName", &TReaderSettings::WindowFontName},
     {".DefFontName", &TReaderSettings::PageFontName},
 };
@@ -161,6 +163,7 @@ TReaderSettings ReadReaderSettings(const TMultiLanguage& file, const std::string
         settings.Search.HitLimit = limit;
     else
         replaced.push_back(login + ".SearchHitLimit = " + std::to_string(limit));
+    settings.CompanionWidth = std::max(keys.Number(".CompanionWidth", settings.CompanionWidth), 0);
     return settings;
 }
 
@@ -202,6 +205,9 @@ void WriteReaderSettings(const TReaderSettings& settings, const std::string& log
     setNumber(".SearchHitLimit", settings.Search.HitLimit);
     set(".ParallelModules", settings.ParallelModules);
     set(".ShowStrongs", Flag(settings.ShowStrongs));
+    set(".CompanionShown", Flag(settings.CompanionShown));
+    setNumber(".CompanionWidth", settings.CompanionWidth);
+    set(".CompanionModule", settings.CompanionModule);
 }
 
 } // namespace versaro

@@ -144,6 +144,7 @@ void TMainForm::ShowSettings() {
     for (QAction* item : {miXref, miDupXref})
         item->setChecked(Settings.ShowXrefs);
     miStrongs->setChecked(Settings.ShowStrongs);
+    ShowCompanionState();
     for (int slot = 0; slot < 10; ++slot)
         ShowFavourite(slot);
     ShowSearchChoices();

@@ -25,11 +25,10 @@ inline QString CurrentTabText(const TMainForm& window) {
     return Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
 }
 
-// Clicks the first link whose visible text contains text, holding the given modifiers,
-// as a reader does: the caret stays where it was. False when the page has no such link.
-inline bool ClickLink(TMainForm& window, const QString& text,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    THtmlViewer* viewer = ViewerOf(window);
+// Clicks the first link of a viewer whose visible text contains text, holding the given
+// modifiers, as a reader does: the caret stays where it was. False when the page has no such link.
+inline bool ClickLinkIn(THtmlViewer* viewer, const QString& text,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     if (viewer->LinesShown()) {
         // A page of lines: the first place the text is shown, when a link is there.
         const int at = viewer->FindShown(text);
@@ -58,6 +57,12 @@ inline bool ClickLink(TMainForm& window, const QString& text,
             return true;
         }
     return false;
+}
+
+// The same in the window's page.
+inline bool ClickLink(TMainForm& window, const QString& text,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return ClickLinkIn(ViewerOf(window), text, modifiers);
 }
 
 } // namespace versaro
