@@ -394,6 +394,9 @@ public:
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
     void HotKeyOKButtonClick();
+    // The pickers offer the parallel page shown and the parallel favourites by their module
+    // token ("kjv+web"); such a favourite opens its modules side by side.
+    void OfferParallelFavourites();
     // The module name of a favourite; its menu items show it as typed, "&" included.
     QString FavouriteName(int slot) const;
     void SetFavouriteName(int slot, const QString& name);
@@ -656,6 +659,8 @@ private:
     // Opens the modules a parallel command names after its first; the reader is told of
     // those that cannot be found or are no Bibles, and they are left out.
     void OpenParallelBooks(const std::vector<std::string>& names);
+    // Shows the modules of a parallel token side by side at the chapter being read.
+    void GoParallelFavourite(const std::string& token);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 

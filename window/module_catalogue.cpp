@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
 #include "window/companion_pane.h"
+#include "window/parallel_page.h"
 #include "window/popup_captions.h"
 
 #include <QAction>
@@ -233,8 +234,11 @@ void TMainForm::GoModuleName(const std::string& name) {
     const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(), [&](const std::string& e) {
         return e.compare(0, prefix.size(), prefix) == 0;
     });
-    if (entry == ModuleList.end())
+    if (entry == ModuleList.end()) {
+        if (ParallelModuleNames(name).size() > 1)
+            GoParallelFavourite(name); // a favourite of modules side by side
         return;
+    }
 
     // The place now read, in the canonical numbering.
     const bool wasBible = MainBook.Bible;
