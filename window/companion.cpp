@@ -6,10 +6,14 @@
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 #include "window/companion_pane.h"
+#include "window/event_hook.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSplitter>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace versaro {
 
@@ -25,6 +29,13 @@ void TMainForm::BuildCompanionPane() {
                              Qt::CTRL | Qt::Key_F3, &TMainForm::miCompanionClick);
     miCompanion->setCheckable(true);
     addAction(miCompanion); // its key works whatever the Other books menu holds
+    // The splitter has laid out its new width by the time the pane is fitted to it.
+    auto* resized = new TEventHook(ViewerSplitter, [this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { FitCompanion(); });
+        return false;
+    });
+    resized->Watch(ViewerSplitter);
     connect(ViewerSplitter, &QSplitter::splitterMoved, this, [this] {
         if (Companion->isVisible())
             Settings.CompanionWidth = Companion->width();
@@ -60,9 +71,18 @@ void TMainForm::ShowCompanionState() {
     if (!Settings.CompanionShown)
         return;
     ViewerSplitter->refresh(); // the pane shown takes its place now, not when Qt next lays out
+    FitCompanion();
+}
+
+void TMainForm::FitCompanion() {
+    if (Companion->isHidden())
+        return;
+    // Until the reader drags its edge, a column wide enough to read notes in; a narrow window
+    // keeps at least half its width for the page.
+    constexpr int firstWidth = 300;
     const int total = ViewerSplitter->width();
-    const int width = Settings.CompanionWidth > 0 ? Settings.CompanionWidth : total / 3;
-    ViewerSplitter->setSizes({std::max(total - width, 1), width});
+    const int width = std::min(Settings.CompanionWidth > 0 ? Settings.CompanionWidth : firstWidth, total / 2);
+    ViewerSplitter->setSizes({total - width, width});
 }
 
 void TMainForm::FollowInCompanion() {

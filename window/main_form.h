@@ -667,6 +667,7 @@ private:
     // Companion pane (companion.cpp): shown or hidden, at its width, as the settings say; the
     // chapter of the main page shown in it; its texts in the interface language.
     void ShowCompanionState();
+    void FitCompanion(); // the pane at its width, the page keeping at least half the window
     void FollowInCompanion();
     void ShowCompanionLanguage();
 

@@ -67,7 +67,7 @@ struct TReaderSettings {
     TSearchChoices Search;
     std::string ParallelModules; // short paths of the Bibles last chosen beside the open one, joined by "+"
     bool CompanionShown = false; // the commentary pane beside the page
-    int CompanionWidth = 0;      // its width in pixels; 0: a third of the window's
+    int CompanionWidth = 0;      // its width in pixels; 0: not yet chosen
     std::string CompanionModule; // the folder of the commentary it shows; empty: the first found
 };
 

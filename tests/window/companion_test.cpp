@@ -155,9 +155,9 @@ TEST_F(CompanionTest, WidthShownStateAndCommentaryAreKeptAcrossARestart) {
     ASSERT_EQ(chooser->count(), 1); // the commentaries only: no Bible, no book of other numbering
     EXPECT_EQ(chooser->currentText(), QStringLiteral("Versaro Test Notes"));
     const int before = Child<QWidget>(*Window, "CompanionPane")->width();
-    DragPaneEdge(-70);
+    DragPaneEdge(-40);
     const int width = Child<QWidget>(*Window, "CompanionPane")->width();
-    EXPECT_EQ(width, before + 70);
+    EXPECT_EQ(width, before + 40);
 
     Fixture.Close();
     EXPECT_EQ(Fixture.SettingsValue(".CompanionWidth"), std::to_string(width));
@@ -167,6 +167,16 @@ TEST_F(CompanionTest, WidthShownStateAndCommentaryAreKeptAcrossARestart) {
     ASSERT_TRUE(PaneShown());
     EXPECT_EQ(Child<QWidget>(*Window, "CompanionPane")->width(), width);
     EXPECT_TRUE(PaneText().contains(QStringLiteral("Note on John 3"))) << PaneText().toStdString();
+
+    // A window made narrow keeps half its width for the page; wide again, the pane has its width back.
+    const QSize wide = Window->size();
+    Window->resize(Window->minimumSize());
+    QTest::qWait(50);
+    const auto* splitter = Child<QSplitter>(*Window, "ViewerSplitter");
+    EXPECT_LE(Child<QWidget>(*Window, "CompanionPane")->width(), splitter->width() / 2);
+    Window->resize(wide);
+    QTest::qWait(50);
+    EXPECT_EQ(Child<QWidget>(*Window, "CompanionPane")->width(), width);
 }
 
 TEST_F(CompanionTest, TheChooserListsEveryCommentaryAndRemembersTheChoice) {
