@@ -1,11 +1,14 @@
 // How long the reader waits for the longest chapter of the KJV: "Ps 119" typed into the
-// address panel and Enter, through the command, the page and the viewer's layout.
-// Needs the imported module (build/bin/kjv, or $VERSARO_MODULES/kjv).
+// address panel and Enter, through the command, the page and the viewer's layout; the same in
+// three Bibles side by side; and the next chapter with the companion pane open and without it.
+// Needs the imported modules (build/bin/kjv, web, sparv and scofield, or $VERSARO_MODULES/...).
 #include "kjv_window_bench.h"
 
 #include "platform/html_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -63,6 +66,32 @@ void PageOfPsalm119InThreeBibles(benchmark::State& state) {
         window.ProcessCommand("go kjv+web+sparv 19 119");
 }
 BENCHMARK(PageOfPsalm119InThreeBibles)->Unit(benchmark::kMillisecond);
+
+// The next chapter, from John 3 to John 4 of the KJV, with the companion pane showing Scofield's
+// notes beside the page (argument 1) and without it (0): both pages laid out and drawn.
+void NextChapter(benchmark::State& state) {
+    TMainForm& window = Fixture->Window();
+    const bool paneShown = state.range(0) == 1;
+    if (Child<QWidget>(window, "CompanionPane")->isVisible() != paneShown)
+        Child<QAction>(window, "miCompanion")->trigger();
+    auto* chooser = Child<QComboBox>(window, "CompanionCB");
+    chooser->setCurrentIndex(chooser->findText(QStringLiteral("Scofield Reference Notes, 1917 Edition")));
+    emit chooser->activated(chooser->currentIndex());
+    THtmlViewer* pane = Child<THtmlViewer>(window, "CompanionBrowser");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.ProcessCommand("go kjv 43 3");
+        WaitUntilShown(window);
+        state.ResumeTiming();
+        Child<QAction>(window, "miNextChapter")->trigger();
+        WaitUntilShown(window);
+        pane->document()->documentLayout()->documentSize();
+        pane->viewport()->repaint();
+    }
+    if (paneShown && !pane->ShownText().contains(QStringLiteral("John 4")))
+        state.SkipWithError("the pane does not show Scofield's notes on John 4");
+}
+BENCHMARK(NextChapter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace versaro

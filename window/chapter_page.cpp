@@ -59,6 +59,7 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
     PageStartVerse = fromVerse;
     SetChapterCaptions(book, chapter, fromVerse, toVerse);
     UpdateChapterButtons();
+    FollowInCompanion();
     Browser->setFocus();
 }
 

@@ -52,6 +52,7 @@ void TMainForm::miHotkeyClick() {
     }
     HidePanels();
     HotKeyLabel->setText(miHotKey->text());
+    OfferParallelFavourites();
     // All lists hold the same names; a favourite is found without regard to case, and
     // one that is no longer installed shows the first name.
     for (int slot = 0; slot < 10; ++slot) {
@@ -67,6 +68,21 @@ void TMainForm::HotKeyOKButtonClick() {
         if (HotCB[slot]->currentIndex() >= 0)
             SetFavouriteName(slot, HotCB[slot]->currentText());
     AddressPanelExit();
+}
+
+void TMainForm::OfferParallelFavourites() {
+    // The pickers list the modules found; a parallel page shown, and the parallel
+    // favourites chosen before, are offered after them by their module token.
+    QStringList tokens;
+    if (ModuleToken().find('+') != std::string::npos)
+        tokens << AnsiToQ(ModuleToken());
+    for (const std::string& favourite : Settings.Favourites)
+        if (favourite.find('+') != std::string::npos)
+            tokens << AnsiToQ(favourite);
+    for (const QString& token : tokens)
+        if (HotCB[0]->findText(token, Qt::MatchFixedString) < 0)
+            for (QComboBox* picker : HotCB)
+                picker->addItem(token);
 }
 
 QString TMainForm::FavouriteName(int slot) const {

@@ -202,6 +202,7 @@ void TMainForm::ApplyLanguage(const std::string& fileName) {
     HelpButton->setToolTip(AnsiToQ(Lang.GetValueDef("MainForm.HelpButton.Hint", "")) +
                            QStringLiteral(" (F1)"));
     ApplyQtTranslation();
+    ShowCompanionLanguage();
     UpdateMinimumSize(); // the panels' captions have new lengths
 }
 

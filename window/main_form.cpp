@@ -44,6 +44,7 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
     BuildMemoPanel();
     BuildHotKeyPanel();
     BuildParallelPanel();
+    BuildCompanionPane();
     BuildPreviewBox();
     BuildKeyboard();
     ConnectEngine();

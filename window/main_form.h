@@ -44,6 +44,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QSplitter;
 class QTabBar;
 class QToolBar;
 class QToolButton;
@@ -51,6 +52,7 @@ class QTranslator;
 
 namespace versaro {
 
+class TCompanionPane;
 class THtmlViewer;
 struct TPassage;
 struct TListVersions;
@@ -395,9 +397,18 @@ private:
     void miParallelClick();
     void ParallelOKButtonClick();
 
+    // --- Companion pane (companion.cpp): a commentary beside the page, following its chapter
+    void miCompanionClick();
+    // Shows the page of a "go" command in the pane, opening the pane when it is closed: a
+    // commentary's chapter, a dictionary's entry. False when the command shows nothing there.
+    bool ShowInCompanion(const std::string& command);
+
     // --- Favourite modules (favourites.cpp)
     void miHotkeyClick();
     void HotKeyOKButtonClick();
+    // The pickers offer the parallel page shown and the parallel favourites by their module
+    // token ("kjv+web"); such a favourite opens its modules side by side.
+    void OfferParallelFavourites();
     // The module name of a favourite; its menu items show it as typed, "&" included.
     QString FavouriteName(int slot) const;
     void SetFavouriteName(int slot, const QString& name);
@@ -508,8 +519,14 @@ private:
     int PageStartVerse = 0;
 
     // Viewer
+    QSplitter* ViewerSplitter = nullptr; // the page's panel, then the companion pane
     QFrame* MainPanel = nullptr;
     THtmlViewer* Browser = nullptr;
+
+    // Companion pane
+    TCompanionPane* Companion = nullptr;
+    bool MainBookNumbered = false; // the open module's books are the Bible's: a commentary can follow
+    QAction* miCompanion = nullptr;
 
     // Module catalogue
     std::string UserModulePath;          // the reader's own module folder, ends in "/", or empty for none
@@ -678,11 +695,20 @@ private:
     // Opens the modules a parallel command names after its first; the reader is told of
     // those that cannot be found or are no Bibles, and they are left out (parallel_books.cpp).
     void OpenParallelBooks(const std::vector<std::string>& names);
+    // Shows the modules of a parallel token side by side at the chapter being read.
+    void GoParallelFavourite(const std::string& token);
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
     // and when that Bible is missing (strongs_toggle.cpp).
     std::string StrongsSearchLink(const TPassage& passage) const;
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
+
+    // Companion pane (companion.cpp): shown or hidden, at its width, as the settings say; the
+    // chapter of the main page shown in it; its texts in the interface language.
+    void ShowCompanionState();
+    void FitCompanion(); // the pane at its width, the page keeping at least half the window
+    void FollowInCompanion();
+    void ShowCompanionLanguage();
 
     // Module catalogue (module_catalogue.cpp): the menus and pickers of the modules found,
     // the check mark on the open one, and loading one of them (false: the reader was told why)
@@ -713,6 +739,7 @@ private:
     void BuildMemoPanel();
     void BuildHotKeyPanel();
     void BuildParallelPanel();
+    void BuildCompanionPane();
     void BuildPreviewBox();
     void ConnectEngine();
     QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,

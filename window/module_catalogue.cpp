@@ -3,11 +3,14 @@
 // switching modules by name.
 #include "window/main_form.h"
 
+#include "engine/bible_numbering.h"
 #include "engine/file_names.h"
 #include "engine/nav_command.h"
 #include "engine/string_procs.h"
 #include "platform/dialogs.h"
 #include "platform/text_convert.h"
+#include "window/companion_pane.h"
+#include "window/parallel_page.h"
 #include "window/popup_captions.h"
 
 #include <QAction>
@@ -119,8 +122,10 @@ void TMainForm::FillModuleMenus(const std::vector<TModuleName>& bibles,
             BindAction(item, [this, item] { ModuleItemClick(item); });
         }
     if (miImportBooks) {
-        if (!books.empty())
+        if (!books.empty()) {
             miTextModules->addSeparator();
+            miTextModules->addAction(miCompanion);
+        }
         miTextModules->addAction(miImportBooks); // the window owns it: clear() keeps it
     }
     if (!bibles.empty()) {
@@ -178,6 +183,8 @@ bool TMainForm::LoadNamedModule(const std::string& name, const std::string& shor
 void TMainForm::ScanModules() {
     std::vector<TModuleName> bibles;
     std::vector<TModuleName> books;
+    std::vector<TModuleName> commentaries;           // the books in the Bible's numbering
+    std::map<std::string, std::string> folderOfName; // of each commentary
     // A scan engine of its own: the main engine and its module change are not touched.
     TBible scan;
     const TTextCollator collator;
@@ -202,11 +209,20 @@ void TMainForm::ScanModules() {
             TModuleName name{DisplayName(scan, Settings.DefaultCharset), {}};
             name.Name = QToAnsi(name.Caption);
             ModuleList.push_back(name.Name + " $$$ " + scan.ShortPath);
+            if (!scan.Bible && !folderOfName.contains(name.Name) &&
+                DescriptorFollowsBibleNumbering(descriptor)) {
+                folderOfName[name.Name] = scan.ShortPath;
+                AddName(commentaries, collator, name);
+            }
             AddName(scan.Bible ? bibles : books, collator, std::move(name));
         }
     }
     FillModuleMenus(bibles, books);
     FillFavouritePickers(bibles, books);
+    std::vector<TCompanionPane::TCommentary> chooser;
+    for (const TModuleName& name : commentaries)
+        chooser.push_back({name.Caption, folderOfName[name.Name]});
+    Companion->SetCommentaries(chooser, Settings.CompanionModule);
     // The rebuilt menus show the open module's mark again.
     if (!MainBook.IniFile.empty())
         CheckOpenModule();
@@ -219,11 +235,16 @@ void TMainForm::GoModuleName(const std::string& name) {
     const auto entry = std::find_if(ModuleList.begin(), ModuleList.end(), [&](const std::string& e) {
         return e.compare(0, prefix.size(), prefix) == 0;
     });
-    if (entry == ModuleList.end())
+    if (entry == ModuleList.end()) {
+        if (ParallelModuleNames(name).size() > 1)
+            GoParallelFavourite(name); // a favourite of modules side by side
         return;
+    }
 
     // The place now read, in the canonical numbering.
     const bool wasBible = MainBook.Bible;
+    const int canonicalBookRead = MainBookNumbered ? CanonicalBookOf(MainBook, MainBook.CurrentBook) : 0;
+    const int chapterRead = MainBook.CurrentChapter;
     int canonBook = 1, canonChapter = 1, canonVerse = 1, canonEnd = 0;
     MainBook.ToCanonical(MainBook.CurrentBook, MainBook.CurrentChapter, PageStartVerse, canonBook,
                          canonChapter, canonVerse);
@@ -249,6 +270,12 @@ void TMainForm::GoModuleName(const std::string& name) {
         } catch (const std::exception&) {
             // The reader stays where he was.
         }
+    } else if (const int book = MainBookNumbered ? BookAtCanonical(MainBook, canonicalBookRead) : 0;
+               book > 0) {
+        // A commentary opens at the chapter being read, and a Bible at the chapter a
+        // commentary was open at.
+        ProcessCommand(
+            GoChapter(MainBook.ShortPath, book, std::clamp(chapterRead, 1, MainBook.ChapterQty[book])));
     } else {
         // Another kind of book opens at its beginning.
         ProcessCommand(GoVerse(MainBook.ShortPath, 1, 1, 0));
@@ -272,6 +299,7 @@ void TMainForm::HotItemClick(QAction* item) {
 
 void TMainForm::MainBookChangeModule(TBible&) {
     miParallel->setEnabled(MainBook.Bible); // the other modules follow a Bible's numbering
+    MainBookNumbered = MainBook.Bible || DescriptorFollowsBibleNumbering(MainBook.IniFile);
     FillAddressPickers();
     FillSearchRanges();
     CheckOpenModule();

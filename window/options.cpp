@@ -139,6 +139,7 @@ void TMainForm::ShowPageLook() {
     Browser->DefBackground = ToQColor(Settings.Background);
     Browser->DefHotSpotColor = ToQColor(Settings.LinkColor);
     Browser->NoLinkUnderline = !Settings.LinkUnderline;
+    Companion->CopyLook(*Browser, Settings.DefaultCharset);
 }
 
 void TMainForm::UpdateMinimumSize() {

@@ -1,8 +1,11 @@
 // The modules of a parallel page beside the open one.
 #include "window/main_form.h"
 
+#include "engine/bible_numbering.h"
+#include "engine/nav_command.h"
 #include "platform/error_guard.h"
 #include "platform/text_convert.h"
+#include "window/parallel_page.h"
 
 #include <algorithm>
 
@@ -13,6 +16,24 @@ std::string TMainForm::ModuleToken() const {
     for (const std::unique_ptr<TBible>& other : ParallelBooks)
         token += "+" + other->ShortPath;
     return token;
+}
+
+void TMainForm::GoParallelFavourite(const std::string& token) {
+    // The chapter being read, in the leading module's numbering; else its beginning.
+    int book = 1;
+    int chapter = 1;
+    TBible leading;
+    try {
+        leading.LoadIniFile(ResolveModulePath(ParallelModuleNames(token).front() + "/versaro.ini"));
+        const int canonicalBook = MainBookNumbered ? CanonicalBookOf(MainBook, MainBook.CurrentBook) : 0;
+        if (const int own = leading.Bible ? BookAtCanonical(leading, canonicalBook) : 0; own > 0) {
+            book = own;
+            chapter = std::clamp(MainBook.CurrentChapter, 1, std::max(leading.ChapterQty[own], 1));
+        }
+    } catch (const std::exception&) {
+        // A leading module that cannot be read: the go command below tells what it tells.
+    }
+    ProcessCommand(GoChapter(token, book, chapter));
 }
 
 void TMainForm::OpenParallelBooks(const std::vector<std::string>& names) {

@@ -57,21 +57,28 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
 }
 
 std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last) {
-    std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n<tr>";
+    // A table of one row per verse, its columns of fixed shares of the width: Qt lays out a
+    // long table as a whole again and again, short ones each once, and the shares keep the
+    // columns of all the rows in line.
+    const std::string share =
+        "width=\"" + std::to_string(100 / std::max<std::size_t>(columns.size(), 1)) + "%\"";
+    const std::string open = "\r\n<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>";
+    std::string html = open;
     for (const TParallelColumn& column : columns)
-        html += "<th>" + EscapeHtmlText(column.Heading) + "</th>";
-    html += "</tr>";
+        html += "<th " + share + ">" + EscapeHtmlText(column.Heading) + "</th>";
+    html += "</tr></table>";
     for (int verse = std::max(first, 1); verse <= last; ++verse) {
-        html += "\r\n<tr>";
+        html += open;
         for (std::size_t at = 0; at < columns.size(); ++at) {
             std::string cell = Cell(columns[at], verse);
+            cell.insert(3, " " + share);
             if (at == 0)
                 cell.insert(cell.find('>') + 1, "<a name=\"" + std::to_string(verse) + "\"></a>");
             html += cell;
         }
-        html += "</tr>";
+        html += "</tr></table>";
     }
-    return html + "\r\n</table>";
+    return html;
 }
 
 } // namespace versaro

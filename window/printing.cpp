@@ -180,6 +180,7 @@ void TMainForm::OpenPreview() {
     };
     HidePanels();
     MainPanel->hide();
+    ViewerSplitter->hide(); // the companion pane too
     MainTabs->hide();
     Preview.Open(std::move(pages), pageHint("ViewPrevPage", miPrevChapter),
                  pageHint("ViewNextPage", miNextChapter));
@@ -191,6 +192,7 @@ void TMainForm::ClosePreview() {
     UpdateChapterButtons();
     MainTabs->show();
     MainPanel->show();
+    ViewerSplitter->show();
     Browser->setFocus();
 }
 

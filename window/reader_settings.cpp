@@ -30,6 +30,7 @@ const TFlagKey FlagKeys[] = {
     {".ShowXrefs", &TReaderSettings::ShowXrefs},
     {".ShowStrongs", &TReaderSettings::ShowStrongs},
     {".CopyStrongs", &TReaderSettings::CopyStrongs},
+    {".CompanionShown", &TReaderSettings::CompanionShown},
 };
 
 struct TSearchFlagKey {
@@ -58,6 +59,7 @@ const TTextKey TextKeys[] = {
     {".SelTextColor", &TReaderSettings::SelTextColor},
     {".WebAddress", &TReaderSettings::WebAddress},
     {".ParallelModules", &TReaderSettings::ParallelModules},
+    {".CompanionModule", &TReaderSettings::CompanionModule},
     {".MainFormFontName", &TReaderSettings::WindowFontName},
     {".DefFontName", &TReaderSettings::PageFontName},
 };
@@ -162,6 +164,7 @@ TReaderSettings ReadReaderSettings(const TMultiLanguage& file, const std::string
         settings.Search.HitLimit = limit;
     else
         replaced.push_back(login + ".SearchHitLimit = " + std::to_string(limit));
+    settings.CompanionWidth = std::max(keys.Number(".CompanionWidth", settings.CompanionWidth), 0);
     return settings;
 }
 
@@ -204,6 +207,9 @@ void WriteReaderSettings(const TReaderSettings& settings, const std::string& log
     set(".ParallelModules", settings.ParallelModules);
     set(".ShowStrongs", Flag(settings.ShowStrongs));
     set(".CopyStrongs", Flag(settings.CopyStrongs));
+    set(".CompanionShown", Flag(settings.CompanionShown));
+    setNumber(".CompanionWidth", settings.CompanionWidth);
+    set(".CompanionModule", settings.CompanionModule);
 }
 
 } // namespace versaro

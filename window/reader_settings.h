@@ -67,6 +67,9 @@ struct TReaderSettings {
     std::string WebAddress;    // in the printed footer; empty: none
     TSearchChoices Search;
     std::string ParallelModules; // short paths of the Bibles last chosen beside the open one, joined by "+"
+    bool CompanionShown = false; // the commentary pane beside the page
+    int CompanionWidth = 0;      // its width in pixels; 0: not yet chosen
+    std::string CompanionModule; // the folder of the commentary it shows; empty: the first found
 };
 
 // The settings of login from a settings file; a key it lacks takes the first start's value.

@@ -144,6 +144,7 @@ void TMainForm::ShowSettings() {
         item->setChecked(Settings.ShowXrefs);
     miStrongs->setChecked(Settings.ShowStrongs);
     miCopyStrongs->setChecked(Settings.CopyStrongs);
+    ShowCompanionState();
     for (int slot = 0; slot < 10; ++slot)
         ShowFavourite(slot);
     ShowSearchChoices();

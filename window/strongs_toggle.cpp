@@ -27,6 +27,9 @@ void TMainForm::miStrongsClick() {
 }
 
 void TMainForm::OpenStrongsEntry(const std::string& command) {
+    // Beside the text when the commentary pane is open: the reader stays where they read.
+    if (Settings.CompanionShown && ShowInCompanion(command))
+        return;
     NewButtonClick();
     ProcessCommand(command);
 }

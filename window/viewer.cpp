@@ -1,4 +1,4 @@
-// The viewer in its panel, filling the window above the tab strip.
+// The viewer in its panel, filling the window above the tab strip beside the companion pane.
 #include "window/main_form.h"
 
 #include "platform/error_guard.h"
@@ -6,6 +6,7 @@
 #include "platform/text_convert.h"
 
 #include <QFrame>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace versaro {
@@ -18,7 +19,11 @@ void TMainForm::BuildViewer() {
     column->setSpacing(0);
     setCentralWidget(client);
 
-    MainPanel = new QFrame(client);
+    // The companion pane, when shown, stands right of the page (companion.cpp).
+    ViewerSplitter = new QSplitter(Qt::Horizontal, client);
+    ViewerSplitter->setObjectName(QStringLiteral("ViewerSplitter"));
+    ViewerSplitter->setChildrenCollapsible(false);
+    MainPanel = new QFrame(ViewerSplitter);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     MainPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     MainPanel->setLineWidth(2);
@@ -44,7 +49,9 @@ void TMainForm::BuildViewer() {
     connect(Browser, &THtmlViewer::HelpWanted, this, [this](const QPoint& point, QString& help) {
         RunHandler([&] { BrowserHelpWanted(point, help); });
     });
-    column->addWidget(MainPanel, 1);
+    ViewerSplitter->addWidget(MainPanel);
+    ViewerSplitter->setStretchFactor(0, 1);
+    column->addWidget(ViewerSplitter, 1);
 }
 
 } // namespace versaro

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,29 @@ TEST_F(FavouritesTest, FavouritesAreKeptAfterARestart) {
     Window = &Fixture.Open();
     EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 4))->text(), Other);
     EXPECT_EQ(Child<QAction>(*Window, SlotName("miDupHot", 4))->text(), Other);
+}
+
+TEST_F(FavouritesTest, AFavouriteHoldsModulesSideBySideAndOpensThemAtTheChapterRead) {
+    Window->ProcessCommand("go canon66+other66 43 3");
+    Fixture.Trigger("miHotKey");
+    const QString both = QStringLiteral("canon66+other66");
+    ASSERT_EQ(Entries(1).count(both), 1) << Entries(1).join(QLatin1Char('|')).toStdString();
+    Child<QComboBox>(*Window, SlotName("HotCB", 1))->setCurrentText(both);
+    Child<QPushButton>(*Window, "HotKeyOKButton")->click();
+    EXPECT_EQ(Child<QAction>(*Window, SlotName("miHot", 1))->text(), both);
+
+    Window->ProcessCommand("go other66 45 1"); // Romans, in the order of the other Bible
+    QTest::keyClick(ViewerOf(*Window), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(StartsWith(std::string(Window->HistoryEntries().FromNewest(0)), "go canon66+other66 52 1 "))
+        << Window->HistoryEntries().FromNewest(0);
+
+    Fixture.Close();
+    EXPECT_EQ(Fixture.SettingsValue(".HotAddress2"), "canon66+other66");
+    Window = &Fixture.Open();
+    Window->ProcessCommand("go canon66 1 1"); // a single page: the favourite is still offered
+    Fixture.Trigger("miHotKey");
+    EXPECT_EQ(Child<QComboBox>(*Window, SlotName("HotCB", 1))->currentText(), both);
+    EXPECT_EQ(Entries(1).count(both), 1);
 }
 
 TEST_F(FavouritesTest, AFavouriteWhoseModuleIsGoneDoesNothingAndThePanelOffersTheFirstModule) {

@@ -80,20 +80,25 @@ TEST_F(ParallelColumnTest, AModuleWithoutTheBookOrTheChapterGivesAnEmptyColumn) 
 }
 
 TEST(ParallelTable, ARowPerVerseUpToTheLongestColumnWithEmptyCellsForWhatAModuleLacks) {
+    // Each row a table of its own, its columns of equal shares, so that all stay in line.
     const std::vector<TParallelColumn> columns = {
         {"KJV", "", {"<p>1 In the beginning", "<p>2 And the earth"}},
         {"R&V", "Gentium", {"<p>1 En el principio", "<p>2 Y la tierra", "<p>3 Y dijo Dios"}},
     };
+    const std::string row = "\r\n<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>";
     EXPECT_EQ(ParallelTable(columns, 1, 3),
-              "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\">\r\n"
-              "<tr><th>KJV</th><th>R&amp;V</th></tr>\r\n"
-              "<tr><td valign=\"top\"><a name=\"1\"></a><p>1 In the beginning</td>"
-              "<td valign=\"top\"><font face=\"Gentium\"><p>1 En el principio</font></td></tr>\r\n"
-              "<tr><td valign=\"top\"><a name=\"2\"></a><p>2 And the earth</td>"
-              "<td valign=\"top\"><font face=\"Gentium\"><p>2 Y la tierra</font></td></tr>\r\n"
-              "<tr><td><a name=\"3\"></a></td>"
-              "<td valign=\"top\"><font face=\"Gentium\"><p>3 Y dijo Dios</font></td></tr>\r\n"
-              "</table>");
+              row + "<th width=\"50%\">KJV</th><th width=\"50%\">R&amp;V</th></tr></table>" + row +
+                  "<td width=\"50%\" valign=\"top\"><a name=\"1\"></a><p>1 In the beginning</td>"
+                  "<td width=\"50%\" valign=\"top\"><font face=\"Gentium\"><p>1 En el principio</font></td>"
+                  "</tr></table>" +
+                  row +
+                  "<td width=\"50%\" valign=\"top\"><a name=\"2\"></a><p>2 And the earth</td>"
+                  "<td width=\"50%\" valign=\"top\"><font face=\"Gentium\"><p>2 Y la tierra</font></td>"
+                  "</tr></table>" +
+                  row +
+                  "<td width=\"50%\"><a name=\"3\"></a></td>"
+                  "<td width=\"50%\" valign=\"top\"><font face=\"Gentium\"><p>3 Y dijo Dios</font></td>"
+                  "</tr></table>");
     // A range: only its rows.
     const std::string range = ParallelTable(columns, 2, 2);
     EXPECT_EQ(range.find("name=\"1\""), std::string::npos);

@@ -16,6 +16,7 @@
 #include <QTextTable>
 
 #include <string>
+#include <vector>
 
 namespace versaro {
 namespace {
@@ -24,19 +25,27 @@ class ParallelTest : public ::testing::Test {
 protected:
     void SetUp() override { Window = &Fixture.Open(); }
 
-    // The table the page shows, or null for a single module's page.
-    QTextTable* Table() const {
+    // The rows the page shows, each a table of its own: headings, then a row per verse; none
+    // on a single module's page.
+    std::vector<QTextTable*> Rows() const {
+        std::vector<QTextTable*> rows;
         QTextDocument* page = ViewerOf(*Window)->document();
         for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
-            if (QTextTable* table = QTextCursor(block).currentTable())
-                return table;
-        return nullptr;
+            if (QTextTable* table = QTextCursor(block).currentTable();
+                table && (rows.empty() || rows.back() != table))
+                rows.push_back(table);
+        return rows;
+    }
+    // The headings' row, or null for a single module's page.
+    QTextTable* Table() const {
+        const std::vector<QTextTable*> rows = Rows();
+        return rows.empty() ? nullptr : rows.front();
     }
 
     QString CellText(int row, int column) const {
-        QTextTable* table = Table();
-        QTextCursor from = table->cellAt(row, column).firstCursorPosition();
-        from.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QTextTable* table = Rows().at(static_cast<std::size_t>(row));
+        QTextCursor from = table->cellAt(0, column).firstCursorPosition();
+        from.setPosition(table->cellAt(0, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
         return from.selectedText();
     }
 
@@ -70,7 +79,8 @@ TEST_F(ParallelTest, EachCommandShowsItsModulesVerseByVerse) {
         EXPECT_TRUE(Fixture.MessagesSeen.isEmpty()) << row.Name;
         QTextTable* table = Table();
         ASSERT_NE(table, nullptr) << row.Name;
-        EXPECT_EQ(table->columns(), row.Columns) << row.Name;
+        for (QTextTable* verseRow : Rows()) // every row has a cell for each module
+            EXPECT_EQ(verseRow->columns(), row.Columns) << row.Name;
         int empty = 0;
         for (int column = 0; column < table->columns(); ++column) {
             const QString first = CellText(1, column);

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -291,6 +293,39 @@ TEST_F(PreviewTest, PreviewHasThePrintedPagesAndReplacesTheViewer) {
     const TPreviewPages& store = *Window->PrintPreview().Pages();
     EXPECT_NEAR(store.PageWidth * 25.4 / store.PpiX, 210, 1);
     EXPECT_NEAR(store.PageHeight * 25.4 / store.PpiY, 297, 1);
+}
+
+// The text of the preview's pages, played onto PDF paper as they stand.
+QString PreviewText(const TPreviewPages& store, const QString& pdf) {
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        for (std::size_t page = 0; page < store.Pages.size(); ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.drawPicture(0, 0, store.Pages[page]);
+        }
+    }
+    return Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+}
+
+TEST_F(PreviewTest, AParallelPageIsPrintedAndPreviewedWithEveryColumn) {
+    Show("go canon66+other66 52 1");
+    std::string page;
+    for (const std::string& line : Window->PageText())
+        page += line;
+    const int verses = Count(page, "[Rom 1:"); // every verse of both columns
+    ASSERT_GT(verses, 4);
+    const QString printed = Poppler(QStringLiteral("pdftotext"), {Print(), QStringLiteral("-")});
+    Fixture.Trigger("miPrintPreview");
+    ASSERT_TRUE(Fixture.PreviewVisible());
+    const QString previewed =
+        PreviewText(*Window->PrintPreview().Pages(), Folder.filePath(QStringLiteral("preview.pdf")));
+    for (const QString& paper : {printed, previewed}) {
+        EXPECT_EQ(paper.count(QStringLiteral("[Rom 1:")), verses) << paper.toStdString();
+        EXPECT_TRUE(paper.contains(QStringLiteral("Тестовая Библия")));
+        EXPECT_TRUE(paper.contains(QStringLiteral("Versaro Test Bible")));
+    }
 }
 
 TEST_F(PreviewTest, SheetIsFittedToTheHeightAtEachOpening) {

@@ -59,11 +59,11 @@ inline QString CurrentTabText(const TMainForm& window) {
     return Child<QTabBar>(window, "MainTabs")->tabText(Child<QTabBar>(window, "MainTabs")->currentIndex());
 }
 
-// Clicks the first link of a laid-out page that link takes, holding the given modifiers, as
-// a reader does: scrolled into view first, the caret staying where it was. False when none.
-inline bool ClickFirstLink(TMainForm& window, const std::function<bool(const QTextFragment&, int&)>& take,
+// Clicks the first link of a viewer's laid-out page that link takes, holding the given
+// modifiers, as a reader does: scrolled into view first, the caret staying where it was.
+// False when none.
+inline bool ClickFirstLink(THtmlViewer* viewer, const std::function<bool(const QTextFragment&, int&)>& take,
                            Qt::KeyboardModifiers modifiers) {
-    THtmlViewer* viewer = ViewerOf(window);
     for (QTextBlock block = viewer->document()->begin(); block.isValid(); block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
@@ -84,11 +84,10 @@ inline bool ClickFirstLink(TMainForm& window, const std::function<bool(const QTe
     return false;
 }
 
-// Clicks the first link whose visible text contains text, holding the given modifiers,
-// as a reader does: the caret stays where it was. False when the page has no such link.
-inline bool ClickLink(TMainForm& window, const QString& text,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    THtmlViewer* viewer = ViewerOf(window);
+// Clicks the first link of a viewer whose visible text contains text, holding the given
+// modifiers, as a reader does: the caret stays where it was. False when the page has no such link.
+inline bool ClickLinkIn(THtmlViewer* viewer, const QString& text,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     if (viewer->LinesShown()) {
         // A page of lines: the first place the text is shown, when a link is there.
         const int at = viewer->FindShown(text);
@@ -99,7 +98,7 @@ inline bool ClickLink(TMainForm& window, const QString& text,
         return true;
     }
     return ClickFirstLink(
-        window,
+        viewer,
         [&text](const QTextFragment& part, int& at) {
             at = static_cast<int>(part.text().indexOf(text));
             return at >= 0;
@@ -107,10 +106,16 @@ inline bool ClickLink(TMainForm& window, const QString& text,
         modifiers);
 }
 
-// Clicks the first link to target ("go kjv 1 1 1") of a laid-out page.
+// The same in the window's page.
+inline bool ClickLink(TMainForm& window, const QString& text,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return ClickLinkIn(ViewerOf(window), text, modifiers);
+}
+
+// Clicks the first link to target ("go kjv 1 1 1") of the window's laid-out page.
 inline bool ClickLinkTo(TMainForm& window, const QString& target) {
     return ClickFirstLink(
-        window,
+        ViewerOf(window),
         [&target](const QTextFragment& part, int&) { return part.charFormat().anchorHref() == target; },
         Qt::NoModifier);
 }

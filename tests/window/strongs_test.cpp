@@ -130,6 +130,21 @@ TEST_F(StrongsTest, ANumberOpensItsEntryInATabOfItsOwn) {
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("entry 25")));
 }
 
+TEST_F(StrongsTest, WithTheCommentaryPaneOpenANumberOpensItsEntryThere) {
+    WriteGreekDictionary();
+    Window->ProcessCommand("go ntonly 4 3");
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(Window, Qt::Key_F3, Qt::ControlModifier); // the pane
+    ASSERT_TRUE(Child<QWidget>(*Window, "CompanionPane")->isVisible());
+    const int tabs = Child<QTabBar>(*Window, "MainTabs")->count();
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("G25")));
+
+    EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), tabs);
+    EXPECT_TRUE(
+        Child<THtmlViewer>(*Window, "CompanionBrowser")->toPlainText().contains(QStringLiteral("to love")));
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("For God so"))); // the page read stays
+}
+
 TEST_F(StrongsTest, AWordWithANumberTellsItsEntryWhetherTheNumbersAreShownOrNot) {
     WriteGreekDictionary();
     Window->ProcessCommand("go ntonly 4 3");
