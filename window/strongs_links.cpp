@@ -32,59 +32,62 @@ std::string NumberLinks(const std::string& numbers, const TStrongsDictionaries& 
     return links.empty() ? links : "<sup>" + links + "</sup>";
 }
 
+// Walks the Strong's elements of html: the text between their tags goes to text, the
+// number list of each opening tag to open, and each closing tag to close.
+template <typename Text, typename Open, typename Close>
+void WalkStrongsElements(std::string_view html, Text text, Open open, Close close) {
+    std::size_t copied = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::size_t length = StrongsTagLength(html, at);
+        if (length == 0)
+            continue;
+        text(html.substr(copied, at - copied));
+        if (html.substr(at).starts_with(StrongsTagEnd))
+            close();
+        else
+            open(std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+        copied = at + length;
+        at = copied - 1;
+    }
+    text(html.substr(copied));
+}
+
 } // namespace
 
 std::string StrongsAsText(std::string_view html) {
     std::string out;
     std::string pending; // the numbers of the element open now
-    std::size_t copied = 0;
-    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-        const std::size_t length = StrongsTagLength(html, at);
-        if (length == 0)
-            continue;
-        out.append(html.substr(copied, at - copied));
-        if (html.substr(at).starts_with(StrongsTagEnd)) {
-            if (!pending.empty())
-                out += " [" + pending + "]";
-            pending.clear();
-        } else {
-            pending = Trim(
-                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
-        }
-        copied = at + length;
-        at = copied - 1;
-    }
-    out.append(html.substr(copied));
-    return pending.empty() ? out : out + " [" + pending + "]";
+    const auto flush = [&] {
+        if (!pending.empty())
+            out += " [" + pending + "]";
+        pending.clear();
+    };
+    WalkStrongsElements(
+        html, [&](std::string_view text) { out.append(text); },
+        [&](const std::string& numbers) { pending = Trim(numbers); }, flush);
+    flush();
+    return out;
 }
 
 void MarkStrongsWords(std::string_view html, const std::vector<std::string>& numbers, std::string& out) {
     bool marked = false; // the element open now lists one of the numbers
-    std::size_t copied = 0;
-    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
-        const std::size_t length = StrongsTagLength(html, at);
-        if (length == 0)
-            continue;
-        out.append(html.substr(copied, at - copied));
-        if (html.substr(at).starts_with(StrongsTagEnd)) {
-            if (marked)
-                out += "</*>";
-            marked = false;
-        } else {
-            std::istringstream listed(
-                std::string(html.substr(at + StrongsTagStart.size(), length - StrongsTagStart.size() - 2)));
+    const auto close = [&] {
+        if (marked)
+            out += "</*>";
+        marked = false;
+    };
+    WalkStrongsElements(
+        html, [&](std::string_view text) { out.append(text); },
+        [&](const std::string& listedNumbers) {
+            std::istringstream listed(listedNumbers);
             for (std::string number; !marked && listed >> number;)
                 marked =
                     std::find(numbers.begin(), numbers.end(), NormalStrongsNumber(number)) != numbers.end();
             if (marked)
                 out += "<*>";
-        }
-        copied = at + length;
-        at = copied - 1;
-    }
-    out.append(html.substr(copied));
-    if (marked)
-        out += "</*>";
+        },
+        close);
+    close();
 }
 
 bool IsStrongsEntryLink(const std::string& command, const TStrongsDictionaries& dictionaries) {
