@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <tuple>
@@ -234,6 +235,30 @@ TEST_P(SearchEquivalence, EngineAgreesWithLiteralAlgorithm) {
 
 INSTANTIATE_TEST_SUITE_P(RandomModules, SearchEquivalence, ::testing::Range(1, 25));
 
+// Every query with every set of flags finds in the engine the verses the literal rules find,
+// and leaves the last book's units as they do.
+void ExpectLiteralResults(TBible& bible, std::initializer_list<const char*> queries) {
+    std::vector<TReferenceHit> hits;
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        if (chapter != 0)
+            hits.push_back({book, chapter, verse, s});
+    };
+    for (const std::string query : queries) {
+        for (int flags = 0; flags < 16; ++flags) {
+            SCOPED_TRACE("query '" + query + "' flags " + std::to_string(flags));
+            hits.clear();
+            std::vector<std::string> lastUnits;
+            const std::vector<TReferenceHit> expected =
+                ReferenceSearch(bible, query, static_cast<std::uint8_t>(flags), lastUnits);
+            bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
+            ASSERT_EQ(hits.size(), expected.size());
+            ASSERT_TRUE(hits == expected);
+            ASSERT_TRUE(bible.BookLines == lastUnits);
+        }
+    }
+    bible.OnVerseFound = nullptr;
+}
+
 // Books of several hundred kilobytes are read in pieces: verses and words are cut by the
 // pieces' ends, and the hits must not change for it.
 TEST(SearchEquivalence, BooksReadInPiecesAgreeWithLiteralAlgorithm) {
@@ -257,24 +282,7 @@ TEST(SearchEquivalence, BooksReadInPiecesAgreeWithLiteralAlgorithm) {
     }
     TBible bible;
     bible.LoadIniFile(WriteModule(temp, "M", test::BibleHeader(2, "<c>", "<v>"), books));
-    std::vector<TReferenceHit> hits;
-    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
-        if (chapter != 0)
-            hits.push_back({book, chapter, verse, s});
-    };
-    for (const std::string query :
-         {"love", "rare", "the love", "rare light", "light rare the", "x-ray", "<b>"}) {
-        for (int flags = 0; flags < 16; ++flags) {
-            hits.clear();
-            std::vector<std::string> lastUnits;
-            const std::vector<TReferenceHit> expected =
-                ReferenceSearch(bible, query, static_cast<std::uint8_t>(flags), lastUnits);
-            bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
-            ASSERT_EQ(hits.size(), expected.size()) << "query '" << query << "' flags " << flags;
-            ASSERT_TRUE(hits == expected) << "query '" << query << "' flags " << flags;
-            ASSERT_TRUE(bible.BookLines == lastUnits) << "query '" << query << "' flags " << flags;
-        }
-    }
+    ExpectLiteralResults(bible, {"love", "rare", "the love", "rare light", "light rare the", "x-ray", "<b>"});
     // Stopped at its first hit in either book, the search leaves that book's units in BookLines.
     for (int book : {1, 2}) {
         bible.OnVerseFound = nullptr;
@@ -323,22 +331,7 @@ TEST(SearchEquivalence, BooksMarkedUpWithStrongsNumbersAgreeWithLiteralAlgorithm
     TBible bible;
     bible.LoadIniFile(
         WriteModule(temp, "M", test::BibleHeader(1, "<h4>", "<p>"), {{"1.htm", "B", "b", 1, text}}));
-    std::vector<TReferenceHit> hits;
-    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
-        if (chapter != 0)
-            hits.push_back({book, chapter, verse, s});
-    };
-    for (const std::string query : {"LORD", "the LORD", "the", "God the", "faith hope", "LORD the thee"}) {
-        for (int flags = 0; flags < 16; ++flags) {
-            hits.clear();
-            std::vector<std::string> lastUnits;
-            const std::vector<TReferenceHit> expected =
-                ReferenceSearch(bible, query, static_cast<std::uint8_t>(flags), lastUnits);
-            bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
-            ASSERT_EQ(hits.size(), expected.size()) << "query '" << query << "' flags " << flags;
-            ASSERT_TRUE(hits == expected) << "query '" << query << "' flags " << flags;
-        }
-    }
+    ExpectLiteralResults(bible, {"LORD", "the LORD", "the", "God the", "faith hope", "LORD the thee"});
 }
 
 } // namespace
