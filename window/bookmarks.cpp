@@ -81,11 +81,8 @@ void TMainForm::BookmarkButtonClick() {
     }
     if (BookmarkList.Empty())
         return;
-    if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::BookmarkList) {
-        HidePanels();
+    if (ToggledShut(HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::BookmarkList))
         return;
-    }
-    HidePanels();
     HistoryPanelMode = TPanelMode::BookmarkList;
     HistoryPanelLabel->setText(miBookmark->text());
     ShowPanelBelow(HistoryPanel, BookmarkButton, 8);

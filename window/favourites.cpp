@@ -46,11 +46,8 @@ void TMainForm::BuildHotKeyPanel() {
 }
 
 void TMainForm::miHotkeyClick() {
-    if (HotKeyPanel->isVisible()) {
-        HidePanels();
+    if (ToggledShut(HotKeyPanel->isVisible()))
         return;
-    }
-    HidePanels();
     HotKeyLabel->setText(miHotKey->text());
     OfferParallelFavourites();
     // All lists hold the same names; a favourite is found without regard to case, and

@@ -62,11 +62,8 @@ void TMainForm::AddToHistory(const std::string& command) {
 void TMainForm::HistoryButtonClick() {
     if (History.Empty())
         return;
-    if (HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::HistoryList) {
-        HidePanels();
+    if (ToggledShut(HistoryPanel->isVisible() && HistoryPanelMode == TPanelMode::HistoryList))
         return;
-    }
-    HidePanels();
     HistoryPanelMode = TPanelMode::HistoryList;
     HistoryPanelLabel->setText(miHistory->text());
     ShowPanelBelow(HistoryPanel, HistoryButton, 5);

@@ -257,6 +257,9 @@ private:
 
     // --- Pop-up panels (panels.cpp): one hiding rule for all
     void HidePanels();
+    // A panel's button and key toggle it: every panel closes, and true when the command's own
+    // panel was the one open, so that the command goes no further.
+    bool ToggledShut(bool ownPanelOpen);
     // Opens a panel below a toolbar button, dx pixels right of its left edge (moved left
     // as far as it must to show whole).
     void ShowPanelBelow(QFrame* panel, const QToolButton* button, int dx);

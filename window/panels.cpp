@@ -48,6 +48,11 @@ QFrame* TMainForm::MakePanel(const char* name) {
     return panel;
 }
 
+bool TMainForm::ToggledShut(bool ownPanelOpen) {
+    HidePanels();
+    return ownPanelOpen;
+}
+
 void TMainForm::HidePanels() {
     if (!MemoPanel->isHidden())
         KeepMemoDraft();

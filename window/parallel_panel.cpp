@@ -60,11 +60,8 @@ void TMainForm::BuildParallelPanel() {
 }
 
 void TMainForm::miParallelClick() {
-    if (ParallelPanel->isVisible()) {
-        HidePanels();
+    if (ToggledShut(ParallelPanel->isVisible()))
         return;
-    }
-    HidePanels();
     if (!MainBook.Bible)
         return; // the item is disabled then
     // The modules shown now, else the reader's last choice.

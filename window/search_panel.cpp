@@ -143,11 +143,8 @@ void TMainForm::BuildSearchPanel() {
 }
 
 void TMainForm::SearchButtonClick() {
-    if (!SearchPanel->isHidden()) {
-        HidePanels();
+    if (ToggledShut(!SearchPanel->isHidden()))
         return;
-    }
-    HidePanels();
     if (!SearchRun.SavedLabel.empty())
         SearchLabel->setText(ShownText(SearchRun.SavedLabel));
     ShowPanelBelow(SearchPanel, SearchButton, 5);
