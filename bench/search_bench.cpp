@@ -52,16 +52,24 @@ double CpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Processor time of the calling thread in milliseconds: the window's own, without the
+// thread that writes a big results page beside it.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The longest time the window went without handling its events, watched by a timer that
-// asks to run every millisecond: in real time, and in processor time (what the stall would
-// be on a machine doing nothing else).
+// asks to run every millisecond: in real time, and in the window thread's processor time
+// (what the stall would be on a machine doing nothing else).
 class TStallWatch {
 public:
     TStallWatch() {
         Ticks.setInterval(1);
         QObject::connect(&Ticks, &QTimer::timeout, [this] { Tick(); });
         Since.start();
-        CpuSince = CpuMs();
+        CpuSince = ThreadCpuMs();
         Ticks.start();
     }
     qint64 LongestMs() {
@@ -76,7 +84,7 @@ public:
 private:
     void Tick() {
         Longest = std::max(Longest, Since.restart());
-        const double now = CpuMs();
+        const double now = ThreadCpuMs();
         LongestCpu = std::max(LongestCpu, now - CpuSince);
         CpuSince = now;
     }
@@ -189,6 +197,7 @@ void Search(benchmark::State& state, const QString& query, int limitItem, bool t
         if (toEnd)
             ScrollToEnd(window);
         state.PauseTiming();
+        WaitForSearchEnd(window);
         stall = std::max(stall, watch.LongestMs());
         grown = std::max(grown, ResidentKb() - before);
         state.ResumeTiming();
@@ -254,10 +263,15 @@ void FirstFindOfTheProcess(benchmark::State& state) {
         ShowChapter(window);
         const long before = ResidentKb();
         TStallWatch watch;
-        const double start = CpuMs();
+        QElapsedTimer real;
+        real.start();
+        const double start = ThreadCpuMs();
         FindShape(window, shape);
         ViewerOf(window)->ShownViewport()->repaint();
-        const double windowMs = CpuMs() - start;
+        const double windowMs = ThreadCpuMs() - start;
+        state.counters["windowRealMs"] = static_cast<double>(real.nsecsElapsed()) / 1e6;
+        WaitForSearchEnd(window);
+        state.counters["wholePageRealMs"] = static_cast<double>(real.nsecsElapsed()) / 1e6;
         state.counters["windowCpuMs"] = windowMs;
         state.counters["stallMs"] = static_cast<double>(watch.LongestMs());
         state.counters["stallCpuMs"] = watch.LongestCpuMs();
@@ -274,11 +288,13 @@ BENCHMARK(FirstFindOfTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Find to the results page's first screen against the bare search of the same query, in
 // turn, in processor time: both sides (medians) and the median of their ratios, with the
-// longest stall of input and the memory the page took above the chapter page.
+// longest stall of input and the memory the page took above the chapter page. The window's
+// side is its own thread's time: the whole of a big page is built and written beside it on
+// another thread, and the real times to the first screen and to the whole page are given too.
 void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
     TMainForm& window = Fixture->Window();
     Searched = true;
-    std::vector<double> bare, shown, ratios;
+    std::vector<double> bare, shown, ratios, shownReal, whole;
     double stall = 0;
     double stallCpu = 0;
     long grown = 0;
@@ -290,11 +306,16 @@ void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
         ShowChapter(window);
         const long before = ResidentKb();
         TStallWatch watch;
-        const double start = CpuMs();
+        QElapsedTimer real;
+        real.start();
+        const double start = ThreadCpuMs();
         FindShape(window, shape);
         ViewerOf(window)->ShownViewport()->repaint();
-        shown.push_back(CpuMs() - start);
+        shown.push_back(ThreadCpuMs() - start);
+        shownReal.push_back(static_cast<double>(real.nsecsElapsed()) / 1e6);
         ratios.push_back(bare.back() > 0 ? shown.back() / bare.back() : 0);
+        WaitForSearchEnd(window);
+        whole.push_back(static_cast<double>(real.nsecsElapsed()) / 1e6);
         stall = std::max(stall, static_cast<double>(watch.LongestMs()));
         stallCpu = std::max(stallCpu, watch.LongestCpuMs());
         grown = std::max(grown, ResidentKb() - before);
@@ -302,6 +323,8 @@ void AgainstBareSearch(benchmark::State& state, const TShape& shape) {
     }
     state.counters["bareCpuMs"] = Median(bare);
     state.counters["windowCpuMs"] = Median(shown);
+    state.counters["windowRealMs"] = Median(shownReal);
+    state.counters["wholePageRealMs"] = Median(whole);
     state.counters["ratio"] = Median(ratios);
     state.counters["stallMs"] = stall;
     state.counters["stallCpuMs"] = stallCpu;

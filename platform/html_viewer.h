@@ -45,6 +45,8 @@ public:
     // The HTML text last loaded, as given (LoadLines: each line followed by CR LF). The
     // positions of SourcePosition count in this text.
     const std::string& PageText() const { return *Page; }
+    // That text as held: a page loaded again later is another one even when its bytes are the same.
+    std::weak_ptr<const std::string> PageHeld() const { return Page; }
 
     void SetBaseFolder(const std::string& folder); // ends in "/"
     const std::string& BaseFolder() const { return Base; }

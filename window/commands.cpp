@@ -191,7 +191,11 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     }
     const std::string& fileName = file.Path;
 
-    const std::string diskName = FindFile(fileName);
+    // A results page still being written is opened whole.
+    const bool written = !SearchRun.WrittenPage.FileName.empty() && SearchRun.WrittenPage.FileName == fileName;
+    if (!written)
+        CompleteResultsPage(TResultsWait::Whole);
+    const std::string diskName = written ? fileName : FindFile(fileName);
     if (diskName.empty()) {
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle,
                         LanguageMessage(Lang, "FileNotFound", fileName), QMessageBox::Ok, this);
@@ -202,7 +206,7 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     Browser->SetBaseFolder(FolderOf(diskName));
     // A results page just written is shown from memory, as the file holds it.
     std::string bytes;
-    if (SearchRun.WrittenPage.FileName == diskName && !SearchRun.WrittenPage.FileName.empty())
+    if (written)
         bytes = std::move(SearchRun.WrittenPage.Bytes);
     else
         ReadWholeFile(diskName, bytes);

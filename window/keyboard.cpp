@@ -182,6 +182,7 @@ void TMainForm::BuildKeyboard() {
             return false;
         switch (event->type()) {
         case QEvent::KeyPress: {
+            CompleteResultsPage(TResultsWait::Whole); // a key scrolls, copies or saves the whole page
             const auto* press = static_cast<QKeyEvent*>(event);
             int key = press->key();
             FormKeyDown(key, HeldAfter(press), press->text());

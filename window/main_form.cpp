@@ -52,8 +52,10 @@ TMainForm::TMainForm(const TProgramPaths& paths, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // The key hook reaches the window's members: it goes before they do.
+    // The key hook reaches the window's members: it goes before they do; so does the thread
+    // writing a results page, which posts to the window.
     delete KeyHook;
+    ResultsWriter.Finish();
 }
 
 void TMainForm::Start() {
@@ -93,12 +95,12 @@ void TMainForm::RunCommand(const QObject* source, const std::function<void()>& h
     // While the preview is shown, almost every command waits: it is refused here, once
     // for all menu items and buttons.
     if (!Preview.Shown()) {
-        RunHandler(handler);
+        RunHandler(handler, TResultsWait::Whole);
         return;
     }
     switch (PreviewUse(source)) {
     case TPreviewUse::Runs:
-        RunHandler(handler);
+        RunHandler(handler, TResultsWait::Whole);
         break;
     case TPreviewUse::PreviousPage:
         Preview.ShowPreviousPage();
@@ -111,9 +113,12 @@ void TMainForm::RunCommand(const QObject* source, const std::function<void()>& h
     }
 }
 
-void TMainForm::RunHandler(const std::function<void()>& handler) {
+void TMainForm::RunHandler(const std::function<void()>& handler, TResultsWait wait) {
     // No error may cross a frame of Qt's event delivery: it is shown here and goes no further.
-    if (const auto message = RunGuarded(handler))
+    if (const auto message = RunGuarded([this, &handler, wait] {
+            CompleteResultsPage(wait);
+            handler();
+        }))
         ShowError(this, *message);
 }
 
@@ -162,6 +167,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     if (!Closing) {
         Closing = true;
         StopSearchForClose();
+        ResultsWriter.Finish(); // its file goes with the folder of pages
         // The window closes whatever its shut-down met.
         if (const auto message = RunGuarded([this] { FormClose(); }))
             ShowError(this, *message);

@@ -11,6 +11,7 @@
 #include "window/page_kind.h"
 #include "window/print_preview.h"
 #include "window/reader_settings.h"
+#include "window/results_writer.h"
 #include "window/search_run.h"
 #include "window/sorted_text_list.h"
 #include "window/strongs_tips.h"
@@ -114,7 +115,8 @@ public:
         int Start = 0;
     };
     TVersesShown VersesShown() const { return {PageFirstVerse, PageLastVerse, PageStartVerse}; }
-    bool SearchRunning() const { return SearchRun.State != TSearchState::Idle; }
+    // The engine reads, or a big results page is still being built and written.
+    bool SearchRunning() const { return SearchRun.State != TSearchState::Idle || ResultsWriter.Busy(); }
     const TPrintPreview& PrintPreview() const { return Preview; }
 
     // --- Who answers the window's dialogs, which importer it runs and which printer it
@@ -163,7 +165,7 @@ private:
     // Runs the handler of a menu item or toolbar button, or what stands for it in the preview.
     void RunCommand(const QObject* source, const std::function<void()>& handler);
     // Runs a handler; an error it lets out is shown in a message box and goes no further.
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler, TResultsWait wait = TResultsWait::IfWritten);
     // The window point 4 pixels below a toolbar button and dx pixels right of its left edge.
     QPoint BelowButton(const QToolButton* button, int dx) const;
     // The code page of the open module's texts, and of any module's.
@@ -352,6 +354,10 @@ private:
     int HitLimitShown() const; // in verses, 0 for none
     // The language texts of the results page, in the charset's code page (search_panel.cpp).
     TResultsTexts ResultsTexts(int charset) const;
+    // Shows the whole of a big results page in place of its first hits when they are still
+    // shown: at once when it is written, or after waiting for it (what the reader does next
+    // with a key, a button or a menu item sees the whole page).
+    void CompleteResultsPage(TResultsWait wait);
 
     // --- Bookmarks (bookmarks.cpp); listed in the history panel, described in the memo panel
     void BookmarkButtonClick();
@@ -604,6 +610,7 @@ private:
 
     // Search panel and results page
     TSearchRun SearchRun;
+    TResultsWriter ResultsWriter; // the whole of a big results page, built and written meanwhile
     // Per option CBAll, CBPhrase, CBParts, CBCase: [0] unchecked text, [1] checked text.
     std::array<std::array<std::string, 2>, 4> SearchOptionTexts;
     QAction* miSearch = nullptr;

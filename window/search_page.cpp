@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace versaro {
 
@@ -158,6 +159,19 @@ std::string HitEntry(int book, int chapter, int verse, const std::string& text) 
     return std::to_string(book) + ' ' + std::to_string(chapter) + ' ' + std::to_string(verse) + ' ' + text;
 }
 
+TSearchHits::TSearchHits(TSearchHits&& other) noexcept {
+    *this = std::move(other);
+}
+
+TSearchHits& TSearchHits::operator=(TSearchHits&& other) noexcept {
+    Hits = std::exchange(other.Hits, {});
+    Blocks = std::exchange(other.Blocks, {});
+    Free = std::exchange(other.Free, nullptr);
+    FreeSize = std::exchange(other.FreeSize, 0);
+    Bytes = std::exchange(other.Bytes, 0);
+    return *this;
+}
+
 void TSearchHits::Add(int book, int chapter, int verse, std::string_view text) {
     constexpr std::size_t blockSize = 1 << 20;
     if (text.size() > FreeSize) {
@@ -284,11 +298,15 @@ void AppendNumber(std::string& out, int number) {
 
 } // namespace
 
+TResultsModule::TResultsModule(const TBible& bible)
+    : ShortPath(bible.ShortPath), BibleName(bible.BibleName), Bible(bible.Bible), Filtered(bible.Filtered),
+      Filter(bible.HTMLFilter()), WordChars(bible.WordCharTable), FirstShortName(bible.FirstShortName) {}
+
 void AppendHitLine(std::string& out, int book, int chapter, int verse, std::string_view text,
-                   const TBible& bible, const TFoundMarker& marker, std::string& work) {
-    if (bible.Filtered) {
+                   const TResultsModule& module, const TFoundMarker& marker, std::string& work) {
+    if (module.Filtered) {
         work.clear();
-        FilterTags(text, bible.HTMLFilter(), work, marker.MarksStrongsNumbers());
+        FilterTags(text, module.Filter, work, marker.MarksStrongsNumbers());
         text = work;
     }
     // The verse number leads the text; the link names the verse already.
@@ -300,14 +318,14 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
 
     // The link is the "go" command of the verse, as GoVerse writes it.
     out += "<a href=\"go ";
-    out += bible.ShortPath;
+    out += module.ShortPath;
     for (const int number : {book, chapter, verse}) {
         out += ' ';
         AppendNumber(out, number);
     }
     out += "\">";
     if (book >= 1 && book <= MaxBooks)
-        out += bible.FirstShortName[book];
+        out += module.FirstShortName[book];
     AppendNumber(out, chapter);
     out += ':';
     AppendNumber(out, verse);
@@ -316,7 +334,7 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
     out += "<BR>";
 }
 
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+std::string HitLine(const std::string& entry, const TResultsModule& module, const std::vector<std::string>& forms,
                     bool wholeWords) {
     std::string text = entry;
     std::string word;
@@ -327,8 +345,8 @@ std::string HitLine(const std::string& entry, const TBible& bible, const std::ve
     }
     std::string line;
     std::string work;
-    AppendHitLine(line, numbers[0], numbers[1], numbers[2], text, bible,
-                  TFoundMarker(forms, wholeWords ? &bible.WordCharTable : nullptr), work);
+    AppendHitLine(line, numbers[0], numbers[1], numbers[2], text, module,
+                  TFoundMarker(forms, wholeWords ? &module.WordChars : nullptr), work);
     return line;
 }
 
@@ -368,9 +386,9 @@ void ColourFoundForms(std::string& page, const std::string& colour) {
 
 namespace {
 
-std::string ResultsHeaders(const TSearchRequest& request, bool interrupted, const TBible& bible,
+std::string ResultsHeaders(const TSearchRequest& request, bool interrupted, const TResultsModule& module,
                            const TResultsTexts& texts) {
-    std::string headers = FormatLanguageText(texts.Headers, {bible.BibleName, request.RangeText});
+    std::string headers = FormatLanguageText(texts.Headers, {module.BibleName, request.RangeText});
     if (request.LimitReached)
         headers += FormatLanguageText(texts.LimitReached, {request.Limit});
     else if (interrupted)
@@ -383,36 +401,52 @@ std::string ResultsHeaders(const TSearchRequest& request, bool interrupted, cons
     return headers + "<P>";
 }
 
+// A query of Strong's numbers in a Bible found the words that carry them; any other query
+// its forms.
+TFoundMarker ResultsMarker(const TSearchRequest& request, const TResultsModule& module, int charset) {
+    std::vector<std::string> numbers = module.Bible ? StrongsQuery(request.Query) : std::vector<std::string>();
+    if (!numbers.empty())
+        return TFoundMarker::OfStrongsNumbers(std::move(numbers));
+    return TFoundMarker(MarkedForms(request.Query, request.Options.MatchCase, charset),
+                        request.Options.WholeWords ? &module.WordChars : nullptr);
+}
+
 } // namespace
 
-TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& hits, int found,
-                              bool interrupted, const TBible& bible, const TResultsTexts& texts,
-                              int charset) {
-    TResultsPage page;
-    page.Title = FormatLanguageText(texts.Title, {request.Query});
+TResultsPageBuilder::TResultsPageBuilder(const TSearchRequest& request, int found, bool interrupted,
+                                         TResultsModule module, const TResultsTexts& texts, int charset)
+    : Module(std::move(module)), Title(FormatLanguageText(texts.Title, {request.Query})),
+      Marker(ResultsMarker(request, Module, charset)) {
+    Head = "<title>" + Title + "<h1>" + Title + "</h1>\r\n";
+    if (request.Options.Headers)
+        Head.append(ResultsHeaders(request, interrupted, Module, texts)).append("\r\n");
+    Head.append(FormatLanguageText(texts.Results, {found})).append("\r\n");
+}
+
+TResultsPage TResultsPageBuilder::Page(const TSearchHits& hits, std::size_t count) const {
+    count = std::min(count, hits.Size());
+    TResultsPage page{Title, {}};
     std::string& bytes = page.Bytes;
     // Room for the link, the line end and the marks of a hit, and for their colours when shown:
     // room reserved and never used takes no memory.
     constexpr std::size_t lineRoom = 256;
-    bytes.reserve(hits.TextBytes() + hits.Size() * lineRoom + 4096);
-    bytes.append("<title>" + page.Title + "<h1>" + page.Title + "</h1>\r\n");
-    if (request.Options.Headers)
-        bytes.append(ResultsHeaders(request, interrupted, bible, texts)).append("\r\n");
-    bytes.append(FormatLanguageText(texts.Results, {found})).append("\r\n");
-    // A query of Strong's numbers in a Bible found the words that carry them.
-    std::vector<std::string> numbers = bible.Bible ? StrongsQuery(request.Query) : std::vector<std::string>();
-    const TFoundMarker marker =
-        !numbers.empty() ? TFoundMarker::OfStrongsNumbers(std::move(numbers))
-                         : TFoundMarker(MarkedForms(request.Query, request.Options.MatchCase, charset),
-                                        request.Options.WholeWords ? &bible.WordCharTable : nullptr);
+    const std::size_t textRoom = count == hits.Size() ? hits.TextBytes() : count * lineRoom * 4;
+    bytes.reserve(Head.size() + textRoom + count * lineRoom + 4096);
+    bytes += Head;
     std::string work;
-    for (std::size_t i = 0; i < hits.Size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const TSearchHits::THit& hit = hits[i];
-        AppendHitLine(bytes, hit.Book, hit.Chapter, hit.Verse, hit.Text, bible, marker, work);
+        AppendHitLine(bytes, hit.Book, hit.Chapter, hit.Verse, hit.Text, Module, Marker, work);
         bytes += "\r\n";
     }
     bytes += "<BR><BR>\r\n";
     return page;
+}
+
+TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& hits, int found,
+                              bool interrupted, const TResultsModule& module, const TResultsTexts& texts,
+                              int charset) {
+    return TResultsPageBuilder(request, found, interrupted, module, texts, charset).Page(hits, hits.Size());
 }
 
 std::string FormatLanguageText(const std::string& pattern, const std::vector<TFormatArgument>& arguments) {

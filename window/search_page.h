@@ -78,6 +78,11 @@ public:
         std::string_view Text; // in one of the blocks
     };
 
+    TSearchHits() = default;
+    // The texts stay where they are: a moved list is left empty, not pointing into them.
+    TSearchHits(TSearchHits&& other) noexcept;
+    TSearchHits& operator=(TSearchHits&& other) noexcept;
+
     void Add(int book, int chapter, int verse, std::string_view text);
     // Forgets the hits and gives their memory back.
     void Clear();
@@ -134,16 +139,31 @@ private:
     mutable std::vector<char> Inside; // room reused from text to text
 };
 
+// What a results page takes from the module searched, copied, so that the page can be
+// built on a thread of its own while the window opens another module. Made of a module
+// wherever a page is built of it.
+struct TResultsModule {
+    TResultsModule(const TBible& bible);
+
+    std::string ShortPath;
+    std::string BibleName;
+    bool Bible = false;
+    bool Filtered = false;
+    std::string Filter; // its HTMLFilter
+    TWordChars WordChars{};
+    std::array<std::string, MaxBooks + 1> FirstShortName;
+};
+
 // Appends the results page line of a hit to out, without a line end: a link to the verse
 // named by the book's first short name, chapter and verse, then the verse text (filtered
 // when the module is, without its leading verse number) with the found forms marked.
 // work is room the line is made in, reused from hit to hit.
 void AppendHitLine(std::string& out, int book, int chapter, int verse, std::string_view text,
-                   const TBible& bible, const TFoundMarker& marker, std::string& work);
+                   const TResultsModule& module, const TFoundMarker& marker, std::string& work);
 
 // The results page line of a hit entry ("BOOK CHAPTER VERSE TEXT"), as AppendHitLine
 // writes it with the marked forms given; with wholeWords only whole words of the module.
-std::string HitLine(const std::string& entry, const TBible& bible, const std::vector<std::string>& forms,
+std::string HitLine(const std::string& entry, const TResultsModule& module, const std::vector<std::string>& forms,
                     bool wholeWords = false);
 
 // A results page as written, its found forms between "<*>" and "</*>", turned into the
@@ -170,11 +190,32 @@ struct TResultsPage {
     std::string Bytes;
 };
 
-// The results page of a search of bible: a title, the headers when asked for (the module, the
-// range, how the search ended, the options), the count, then a line per hit. interrupted: the
-// reader stopped it before its end.
+// The results page of a search of a module: a title, the headers when asked for (the module,
+// the range, how the search ended, the options), the count, then a line per hit. interrupted:
+// the reader stopped it before its end. The head is made at once (a language text that does
+// not fit its use throws TEngineError there); the hit lines when a page is asked for, so that
+// the page of the first hits can be shown while the whole one is built elsewhere.
+class TResultsPageBuilder {
+public:
+    TResultsPageBuilder(const TSearchRequest& request, int found, bool interrupted, TResultsModule module,
+                        const TResultsTexts& texts, int charset);
+    // The marker looks at the builder's own copy of the module's word characters.
+    TResultsPageBuilder(const TResultsPageBuilder&) = delete;
+    TResultsPageBuilder& operator=(const TResultsPageBuilder&) = delete;
+
+    // The page with the first count hits; with all of them, the page as written.
+    TResultsPage Page(const TSearchHits& hits, std::size_t count) const;
+
+private:
+    TResultsModule Module;
+    std::string Title;
+    std::string Head; // the lines before the hits
+    TFoundMarker Marker;
+};
+
 TResultsPage BuildResultsPage(const TSearchRequest& request, const TSearchHits& hits, int found,
-                              bool interrupted, const TBible& bible, const TResultsTexts& texts, int charset);
+                              bool interrupted, const TResultsModule& module, const TResultsTexts& texts,
+                              int charset);
 
 // A language text with its "%s" and "%d" placeholders filled in order ("%%" is a "%").
 // A placeholder without an argument of its kind, or one of another kind, throws

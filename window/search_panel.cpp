@@ -32,6 +32,12 @@ namespace versaro {
 
 namespace {
 
+// A page of more hits than this is shown by its first hits at once, and whole as soon as it
+// is built and written on a thread of its own. The first hits fill a screen of any size, and
+// are enough lines for the viewer's light view of lines, as the whole page is.
+constexpr std::size_t WholePageHits = 1000;
+constexpr std::size_t FirstPartHits = 250;
+
 // Pending input is let through before every book, and between hits no more often than this:
 // a word in every other verse would otherwise spend more time in the event loop than in the search.
 constexpr auto EventInterval = std::chrono::milliseconds(40);
@@ -255,16 +261,30 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         return;
     }
     const TBusyCursor busy; // while the results page is built
+    ResultsWriter.Finish(); // the page of an earlier search, no longer shown, is written
     const int found = sender.VersesFound() - SearchRun.Unlisted;
     const int lastBook = std::clamp(SearchRun.Request.LastBook, 0, MaxBooks);
     SearchLabel->setText(ProgressText(found, ModuleText(sender.FullName[lastBook]), SearchLabel->text()));
 
     // The page is written in the module's code page, the language's texts too.
     const int charset = ModuleCharset();
-    TResultsPage page = BuildResultsPage(SearchRun.Request, SearchRun.Hits, found, interrupted, sender,
-                                         ResultsTexts(charset), charset);
+    auto builder = std::make_unique<const TResultsPageBuilder>(SearchRun.Request, found, interrupted, sender,
+                                                               ResultsTexts(charset), charset);
     const std::string fileName = ResultsFileName(UserDataPath, LocalTimeNow());
-    WriteFileAtomically(fileName, page.Bytes, TDurability::ThisRun);
+    const bool inParts = SearchRun.Hits.Size() > WholePageHits;
+    TResultsPage page = builder->Page(SearchRun.Hits, inParts ? FirstPartHits : SearchRun.Hits.Size());
+    if (inParts) {
+        // The file is there at once, empty until the whole page replaces it: a folder that
+        // cannot take it is known before anything is shown, and the name is taken.
+        WriteFileAtomically(fileName, {}, TDurability::ThisRun);
+        ResultsWriter.Start(std::move(builder), std::move(SearchRun.Hits), fileName, Settings.SelTextColor,
+                               [this] {
+                                   QMetaObject::invokeMethod(
+                                       this, [this] { RunHandler([] {}); }, Qt::QueuedConnection);
+                               });
+    } else {
+        WriteFileAtomically(fileName, page.Bytes, TDurability::ThisRun);
+    }
     sender.ClearBuffers();
     SearchRun.WrittenPage = {fileName, std::move(page.Bytes)};
 
@@ -275,8 +295,28 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
     const QString comment = shownTitle + QStringLiteral(" (%1)").arg(found);
     ProcessCommand(TFileCommand{fileName, true, sender.ShortPath, StoredText(comment)}.Text());
     SearchRun.WrittenPage = {}; // kept in memory for that command only
+    if (inParts)
+        SearchRun.FirstPartShown = Browser->PageHeld();
     HidePanels();
     Browser->setFocus();
+}
+
+void TMainForm::CompleteResultsPage(TResultsWait wait) {
+    // While a search runs or shows its page, the page of its first hits may not be shown yet.
+    if (SearchRun.State != TSearchState::Idle || !ResultsWriter.Busy() ||
+        (wait == TResultsWait::IfWritten && !ResultsWriter.Done()))
+        return;
+    TResultsWriter::TWrittenPage written = ResultsWriter.Finish();
+    const bool shown = SearchRun.FirstPartShown.lock() == Browser->PageHeld().lock();
+    SearchRun.FirstPartShown.reset();
+    if (written.Error)
+        std::rethrow_exception(written.Error);
+    if (!shown)
+        return; // the reader has gone on: the file holds the page for his return
+    const int position = Browser->Position();
+    PageLines = std::move(written.Lines);
+    Browser->LoadText(std::move(written.Shown));
+    Browser->SetPosition(position);
 }
 
 TResultsTexts TMainForm::ResultsTexts(int charset) const {

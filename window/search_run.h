@@ -3,6 +3,7 @@
 #include "window/search_page.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace versaro {
@@ -28,6 +29,8 @@ struct TSearchRun {
         std::string FileName;
         std::string Bytes;
     } WrittenPage;
+    // A big page is shown by its first hits while the whole one is built and written.
+    std::weak_ptr<const std::string> FirstPartShown; // the viewer's page of the first hits
     std::chrono::steady_clock::time_point EventsProcessed; // when pending input was last let through
     std::string SavedLabel; // the panel's words before the search, shown again when it is reopened
 

@@ -1,7 +1,8 @@
-// A results page of a thousand hits as a reader meets it: shown at once with its links
-// and marks, scrolled to its end, a link deep in it opening its verse, a selection
-// copied, the page kept through a tab switch and the history, and saved and printed
-// with the bytes and text it always had.
+// A results page of more than a thousand hits as a reader meets it: its first hits shown
+// at once and the whole page as soon as it is written, with its links and marks, scrolled
+// to its end, a link deep in it opening its verse, a selection copied, the page kept
+// through a tab switch and the history, and saved and printed with the bytes and text it
+// always had.
 #include "reading_helpers.h"
 #include "window_fixture.h"
 
@@ -29,14 +30,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace versaro {
 namespace {
 
 constexpr int Chapters = 5;
-constexpr int Verses = 200; // "grace" in each: a thousand hits
+constexpr int Verses = 240; // "grace" in each: 1,200 hits
+constexpr int FirstHits = 250; // shown before the whole page is written
 
 std::string GraceIni() {
     return "BibleName=Grace Verses\r\nBibleShortName=Grace\r\nBible=n\r\nChapterSign=<h4>\r\n"
@@ -75,6 +80,9 @@ protected:
         QTest::keyClick(query, Qt::Key_Return);
         Viewer = ViewerOf(*Window);
         Results = Window->HistoryEntries().FromNewest(0);
+        FirstScreen = Fixture.ViewerText();
+        FirstLines = Window->PageText();
+        ASSERT_TRUE(WaitForSearchEnd(*Window));
     }
 
     // The links a reader sees on screen, top to bottom.
@@ -104,7 +112,82 @@ protected:
     TMainForm* Window = nullptr;
     THtmlViewer* Viewer = nullptr;
     std::string Results; // the results page's command
+    QString FirstScreen; // the text shown right after Enter, and the page's lines then
+    std::vector<std::string> FirstLines;
 };
+
+TEST_F(BigResultsTest, TheFirstHitsShowAtOnceAndTheWholePageFollowsInTheirPlace) {
+    // Right after Enter: the head with the count of every hit, and the first hits.
+    EXPECT_TRUE(FirstScreen.contains(QStringLiteral(": 1200\n"))) << FirstScreen.left(400).toStdString();
+    EXPECT_TRUE(FirstScreen.contains(QStringLiteral("\nBk1:1 the grace of verse 1\n")));
+    EXPECT_TRUE(FirstScreen.contains(QStringLiteral("\nBk2:10 the grace of verse 10 with")));
+    EXPECT_FALSE(FirstScreen.contains(QStringLiteral("\nBk2:11 ")));
+    EXPECT_EQ(FirstScreen.count(QStringLiteral(" the grace of verse ")), FirstHits);
+
+    // Then the whole page, the first part's lines the same, the file holding it.
+    const QString whole = Fixture.ViewerText();
+    EXPECT_EQ(whole.count(QStringLiteral(" the grace of verse ")), Chapters * Verses);
+    EXPECT_EQ(whole.left(FirstScreen.lastIndexOf(QStringLiteral("\nBk2:10 "))),
+              FirstScreen.left(FirstScreen.lastIndexOf(QStringLiteral("\nBk2:10 "))));
+    ASSERT_GT(Window->PageText().size(), FirstLines.size());
+    EXPECT_TRUE(std::equal(FirstLines.begin(), FirstLines.end() - 1, Window->PageText().begin()));
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0), Results);
+    EXPECT_NE(Window->HistoryEntries().FromNewest(1), Results) << "the whole page is no new place";
+    EXPECT_FALSE(Window->SearchRunning());
+}
+
+// A reader who moves before the whole page is written meets the whole page.
+TEST_F(BigResultsTest, WhatTheReaderDoesFirstMeetsTheWholePage) {
+    std::string results; // the command of the page of each search
+    const struct {
+        const char* Name;
+        std::function<void()> Act;
+        std::function<void()> Check;
+    } ways[] = {
+        {"End scrolls to the last hit", [&] { QTest::keyClick(Viewer->ShownViewport(), Qt::Key_End); },
+         [&] { EXPECT_EQ(LinksOnScreen().back(), QStringLiteral("go grace 1 5 240")); }},
+        {"a hit's link, then back",
+         [&] {
+             ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk1:3")));
+             Fixture.Trigger("miGoBack");
+         },
+         [&] {
+             EXPECT_EQ(Window->HistoryEntries().FromNewest(0), results);
+             EXPECT_EQ(Fixture.ViewerText().count(QStringLiteral(" the grace of verse ")), Chapters * Verses);
+         }},
+        {"a place scrolled to in the first hits stays",
+         [&] { Viewer->SetPosition(Viewer->FindShown(QStringLiteral("Bk1:120 "))); },
+         [&] { EXPECT_EQ(LinksOnScreen().front(), QStringLiteral("go grace 1 1 120")); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        QTest::keyClick(Window, Qt::Key_F3);
+        QTest::keyClick(Fixture.Find<QComboBox>("SearchCB")->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(Fixture.ViewerText().count(QStringLiteral(" the grace of verse ")), FirstHits);
+        results = Window->HistoryEntries().FromNewest(0);
+        way.Act();
+        ASSERT_TRUE(WaitForSearchEnd(*Window));
+        way.Check();
+    }
+}
+
+TEST_F(BigResultsTest, APageThatCannotBeWrittenIsReportedAndNothingIsShown) {
+    Window->ProcessCommand("go grace 1 1");
+    const std::string shown = PageHtml(*Window);
+    // A file in the place of the folder of pages.
+    const std::filesystem::path folder = std::filesystem::path(Window->PagesFolder()).parent_path();
+    std::filesystem::path away = folder;
+    away += ".away";
+    std::filesystem::rename(folder, away);
+    std::ofstream(folder) << "not a folder";
+    QTest::keyClick(Window, Qt::Key_F3);
+    QTest::keyClick(Fixture.Find<QComboBox>("SearchCB")->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(WaitForSearchEnd(*Window));
+    std::filesystem::remove(folder);
+    std::filesystem::rename(away, folder);
+    EXPECT_EQ(Fixture.MessagesSeen.size(), 1);
+    EXPECT_EQ(PageHtml(*Window), shown);
+}
 
 TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColour) {
     ASSERT_EQ(Window->OpenModule().VersesFound(), Chapters * Verses);
@@ -114,7 +197,7 @@ TEST_F(BigResultsTest, EveryHitIsALineWithItsLinkAndTheFoundWordsInTheFoundColou
     const QString shown = Fixture.ViewerText();
     EXPECT_EQ(shown.count(QStringLiteral(" the grace of verse ")), Chapters * Verses);
     EXPECT_TRUE(shown.contains(QStringLiteral("\nBk1:1 the grace of verse 1\n")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("\nBk5:200 the grace of verse 200 with Grace again")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\nBk5:240 the grace of verse 240 with Grace again")));
     EXPECT_EQ(CurrentTabText(*Window), Viewer->DocumentTitle());
     EXPECT_TRUE(Viewer->DocumentTitle().contains(QStringLiteral("grace")));
 
@@ -173,20 +256,20 @@ TEST_F(BigResultsTest, TheEndOfThePageIsReachedAndItsLastLinkOpensItsVerse) {
     QTest::keyClick(Viewer->ShownViewport(), Qt::Key_End);
     QStringList links = LinksOnScreen();
     ASSERT_FALSE(links.isEmpty());
-    EXPECT_EQ(links.back(), QStringLiteral("go grace 1 5 200"));
+    EXPECT_EQ(links.back(), QStringLiteral("go grace 1 5 240"));
     // Page Down from the top comes to the same end.
     QTest::keyClick(Viewer->ShownViewport(), Qt::Key_Home);
     EXPECT_EQ(LinksOnScreen().front(), QStringLiteral("go grace 1 1 1"));
     for (int page = 0; page < Chapters * Verses; ++page)
         QTest::keyClick(Viewer->ShownViewport(), Qt::Key_PageDown);
-    EXPECT_EQ(LinksOnScreen().back(), QStringLiteral("go grace 1 5 200"));
+    EXPECT_EQ(LinksOnScreen().back(), QStringLiteral("go grace 1 5 240"));
 
-    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:240")));
     EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
     EXPECT_FALSE(Viewer->LinesShown());
-    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go grace 1 5 200 0 ", 0), 0u)
+    EXPECT_EQ(Window->HistoryEntries().FromNewest(0).rfind("go grace 1 5 240 0 ", 0), 0u)
         << Window->HistoryEntries().FromNewest(0);
-    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("the grace of verse 200")));
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("the grace of verse 240")));
 }
 
 TEST_F(BigResultsTest, ALinkInTheMiddleOpensItsVerseAndBackShowsTheSamePageWhereItWasLeft) {
@@ -224,8 +307,8 @@ TEST_F(BigResultsTest, BackFromTheLastHitFindsThePageAtItsEnd) {
         Window->ProcessCommand(Results);
         QTest::keyClick(Viewer->ShownViewport(), Qt::Key_End);
         const QStringList atEnd = LinksOnScreen();
-        ASSERT_EQ(atEnd.back(), QStringLiteral("go grace 1 5 200"));
-        ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:200")));
+        ASSERT_EQ(atEnd.back(), QStringLiteral("go grace 1 5 240"));
+        ASSERT_TRUE(ClickLink(*Window, QStringLiteral("Bk5:240")));
         ASSERT_EQ(Window->PageKindShown(), TPageKind::Chapter);
 
         way.Back();

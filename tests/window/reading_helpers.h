@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
@@ -42,6 +43,16 @@ inline void ChooseLanguage(TMainForm& window, const std::string& file) {
             return;
         }
     throw std::runtime_error("no language item for " + file);
+}
+
+// Lets the window run until its search has ended and the whole of a big results page is
+// shown; false when that takes more than ten seconds.
+inline bool WaitForSearchEnd(const TMainForm& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window.SearchRunning() && waited.elapsed() < 10000)
+        QTest::qWait(1);
+    return !window.SearchRunning();
 }
 
 // A click on a reading tab.
