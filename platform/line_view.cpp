@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +91,17 @@ void TLineView::Relayout() {
     Head = MakeDocument(HeadHtml);
     Tail = MakeDocument(TailHtml);
     Items = Page ? Page->Count() + (Head ? 1 : 0) + (Tail ? 1 : 0) : 0;
+    // The end of the range needs the last screen laid out: it is found once the first screen
+    // is shown, or before anything scrolls, whichever comes first.
+    verticalScrollBar()->setRange(0, std::max(0, Items - 1));
+    RangeKnown = false;
+    QTimer::singleShot(0, this, [this] { EnsureScrollRange(); });
+}
+
+void TLineView::EnsureScrollRange() {
+    if (RangeKnown)
+        return;
+    RangeKnown = true;
     UpdateScrollRange();
 }
 
@@ -214,7 +227,8 @@ void TLineView::resizeEvent(QResizeEvent* event) {
     if (viewport()->width() != Width) {
         Relayout();
     } else {
-        UpdateScrollRange();
+        RangeKnown = false;
+        EnsureScrollRange();
     }
     verticalScrollBar()->setValue(top);
 }
@@ -322,12 +336,14 @@ int TLineView::Position() const {
 }
 
 void TLineView::SetPosition(int position) {
+    EnsureScrollRange();
     if (position < 0 || position / ItemSpan >= ItemCount())
         return;
     verticalScrollBar()->setValue(ItemOf(position));
 }
 
 void TLineView::ShowPosition(int position) {
+    EnsureScrollRange();
     if (position < 0 || position / ItemSpan >= ItemCount())
         return;
     const int item = ItemOf(position);
@@ -423,6 +439,7 @@ int TLineView::Find(const QString& text) const {
 }
 
 void TLineView::mousePressEvent(QMouseEvent* event) {
+    EnsureScrollRange();
     QString link;
     const int position = PositionAt(event->position().toPoint(), &link);
     Pressed = position;
@@ -459,7 +476,13 @@ void TLineView::mouseReleaseEvent(QMouseEvent* event) {
         LinkClicked(link);
 }
 
+void TLineView::wheelEvent(QWheelEvent* event) {
+    EnsureScrollRange();
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void TLineView::keyPressEvent(QKeyEvent* event) {
+    EnsureScrollRange();
     QScrollBar* bar = verticalScrollBar();
     if (event->matches(QKeySequence::Copy)) {
         if (CopyAsked)

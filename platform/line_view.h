@@ -79,6 +79,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int ItemCount() const { return Items; }
@@ -93,6 +94,7 @@ private:
     int ItemTop(int item) const;
     int PositionAt(const QPoint& point, QString* link) const;
     void UpdateScrollRange();
+    void EnsureScrollRange(); // the exact range, when not found since the last layout
     void Relayout();
     std::unique_ptr<QTextDocument> MakeDocument(const QString& html) const;
 
@@ -104,6 +106,7 @@ private:
     mutable std::map<int, std::unique_ptr<QTextDocument>> LineDocuments; // lines shown from HTML
     TLineLook Look;
     int Width = 0;
+    bool RangeKnown = false;
     mutable std::map<int, std::unique_ptr<QTextLayout>> Layouts; // the items drawn lately
 
     int Anchor = 0;

@@ -17,8 +17,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace versaro {
 
@@ -172,12 +175,22 @@ TSearchHits& TSearchHits::operator=(TSearchHits&& other) noexcept {
     return *this;
 }
 
+void TSearchHits::TFreeBlock::operator()(char* block) const {
+    std::free(block);
+}
+
 void TSearchHits::Add(int book, int chapter, int verse, std::string_view text) {
-    constexpr std::size_t blockSize = 1 << 20;
+    // Blocks of the size of a large memory page, on such a page where the system gives them:
+    // the texts of tens of thousands of hits are then copied with a few page faults, not thousands.
+    constexpr std::size_t blockSize = std::size_t{2} << 20;
     if (text.size() > FreeSize) {
-        FreeSize = std::max(blockSize, text.size());
-        Blocks.push_back(std::make_unique_for_overwrite<char[]>(FreeSize));
-        Free = Blocks.back().get();
+        FreeSize = (text.size() + blockSize - 1) / blockSize * blockSize;
+        char* block = static_cast<char*>(std::aligned_alloc(blockSize, FreeSize));
+        if (block == nullptr)
+            throw std::bad_alloc();
+        madvise(block, FreeSize, MADV_HUGEPAGE);
+        Blocks.emplace_back(block);
+        Free = block;
     }
     std::copy(text.begin(), text.end(), Free);
     Hits.push_back(THit{book, chapter, verse, std::string_view(Free, text.size())});

@@ -96,7 +96,10 @@ public:
 
 private:
     std::vector<THit> Hits;
-    std::vector<std::unique_ptr<char[]>> Blocks;
+    struct TFreeBlock {
+        void operator()(char* block) const;
+    };
+    std::vector<std::unique_ptr<char[], TFreeBlock>> Blocks;
     char* Free = nullptr; // the room left in the last block
     std::size_t FreeSize = 0;
     std::size_t Bytes = 0;

@@ -38,8 +38,9 @@ namespace {
 constexpr std::size_t WholePageHits = 1000;
 constexpr std::size_t FirstPartHits = 250;
 
-// Pending input is let through before every book, and between hits no more often than this:
-// a word in every other verse would otherwise spend more time in the event loop than in the search.
+// Pending input is let through, and the progress shown, no more often than this: a word in
+// every other verse, or the books of a whole Bible searched in a few milliseconds, would
+// otherwise spend more time in the event loop and painting than in the search.
 constexpr auto EventInterval = std::chrono::milliseconds(40);
 
 // The controls that would move the reader to another tab are off while the engine reads:
@@ -222,7 +223,8 @@ void TMainForm::FindButtonClick() {
         ~TReading() { Run.State = TSearchState::Idle; }
     } reading(SearchRun);
     const TTabsOffDuringSearch tabsOff{MainTabs, NewButton, CloseButton, miNewWindow, miCloseWindow};
-    SearchRun.EventsProcessed = std::chrono::steady_clock::now();
+    SearchRun.EventsProcessed = {}; // input already waiting goes through before the first book
+    MainBook.KeepSearchUnits = false; // the page of hits is all the window keeps of a search
     MainBook.Search(query, request.Options.Flags(), books);
 }
 
@@ -239,8 +241,11 @@ void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int ch
     request.LastBook = book;
     const bool limitReached =
         request.Limit > 0 && listed == request.Limit && SearchRun.State == TSearchState::Reading;
-    const auto now = std::chrono::steady_clock::now();
-    if (chapter != 0 && !limitReached && now - SearchRun.EventsProcessed < EventInterval)
+    // The clock is read every few hits only: for tens of thousands it would cost more than the page.
+    constexpr int hitsBetweenClocks = 64;
+    if (!limitReached && chapter != 0 && listed % hitsBetweenClocks != 0)
+        return;
+    if (!limitReached && std::chrono::steady_clock::now() - SearchRun.EventsProcessed < EventInterval)
         return;
     const std::string name = book >= 1 && book <= MaxBooks ? MainBook.FullName[book] : std::string();
     SearchLabel->setText(ProgressText(listed, ModuleText(name), SearchLabel->text()));
