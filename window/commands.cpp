@@ -192,7 +192,8 @@ bool TMainForm::RunFileCommand(const std::string& command, int startPosition) {
     const std::string& fileName = file.Path;
 
     // A results page still being written is opened whole.
-    const bool written = !SearchRun.WrittenPage.FileName.empty() && SearchRun.WrittenPage.FileName == fileName;
+    const bool written =
+        !SearchRun.WrittenPage.FileName.empty() && SearchRun.WrittenPage.FileName == fileName;
     if (!written)
         CompleteResultsPage(TResultsWait::Whole);
     const std::string diskName = written ? fileName : FindFile(fileName);

@@ -17,8 +17,8 @@ void TResultsWriter::Start(std::unique_ptr<const TResultsPageBuilder> builder, T
     Finish();
     Written = {std::move(fileName), {}, {}, {}};
     Ready = false;
-    Worker = std::thread([this, builder = std::move(builder), hits = std::move(hits), colour = std::move(colour),
-                          ready = std::move(ready)]() mutable {
+    Worker = std::thread([this, builder = std::move(builder), hits = std::move(hits),
+                          colour = std::move(colour), ready = std::move(ready)]() mutable {
         try {
             TResultsPage page = builder->Page(hits, hits.Size());
             hits.Clear(); // the texts are in the page now

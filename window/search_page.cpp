@@ -347,8 +347,8 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
     out += "<BR>";
 }
 
-std::string HitLine(const std::string& entry, const TResultsModule& module, const std::vector<std::string>& forms,
-                    bool wholeWords) {
+std::string HitLine(const std::string& entry, const TResultsModule& module,
+                    const std::vector<std::string>& forms, bool wholeWords) {
     std::string text = entry;
     std::string word;
     int numbers[3] = {};
@@ -417,7 +417,8 @@ std::string ResultsHeaders(const TSearchRequest& request, bool interrupted, cons
 // A query of Strong's numbers in a Bible found the words that carry them; any other query
 // its forms.
 TFoundMarker ResultsMarker(const TSearchRequest& request, const TResultsModule& module, int charset) {
-    std::vector<std::string> numbers = module.Bible ? StrongsQuery(request.Query) : std::vector<std::string>();
+    std::vector<std::string> numbers =
+        module.Bible ? StrongsQuery(request.Query) : std::vector<std::string>();
     if (!numbers.empty())
         return TFoundMarker::OfStrongsNumbers(std::move(numbers));
     return TFoundMarker(MarkedForms(request.Query, request.Options.MatchCase, charset),

@@ -166,8 +166,8 @@ void AppendHitLine(std::string& out, int book, int chapter, int verse, std::stri
 
 // The results page line of a hit entry ("BOOK CHAPTER VERSE TEXT"), as AppendHitLine
 // writes it with the marked forms given; with wholeWords only whole words of the module.
-std::string HitLine(const std::string& entry, const TResultsModule& module, const std::vector<std::string>& forms,
-                    bool wholeWords = false);
+std::string HitLine(const std::string& entry, const TResultsModule& module,
+                    const std::vector<std::string>& forms, bool wholeWords = false);
 
 // A results page as written, its found forms between "<*>" and "</*>", turned into the
 // page the viewer is given: each found form in a font of colour ("#" and six hexadecimal

@@ -223,7 +223,7 @@ void TMainForm::FindButtonClick() {
         ~TReading() { Run.State = TSearchState::Idle; }
     } reading(SearchRun);
     const TTabsOffDuringSearch tabsOff{MainTabs, NewButton, CloseButton, miNewWindow, miCloseWindow};
-    SearchRun.EventsProcessed = {}; // input already waiting goes through before the first book
+    SearchRun.EventsProcessed = {};   // input already waiting goes through before the first book
     MainBook.KeepSearchUnits = false; // the page of hits is all the window keeps of a search
     MainBook.Search(query, request.Options.Flags(), books);
 }
@@ -283,10 +283,10 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         // cannot take it is known before anything is shown, and the name is taken.
         WriteFileAtomically(fileName, {}, TDurability::ThisRun);
         ResultsWriter.Start(std::move(builder), std::move(SearchRun.Hits), fileName, Settings.SelTextColor,
-                               [this] {
-                                   QMetaObject::invokeMethod(
-                                       this, [this] { RunHandler([] {}); }, Qt::QueuedConnection);
-                               });
+                            [this] {
+                                QMetaObject::invokeMethod(
+                                    this, [this] { RunHandler([] {}); }, Qt::QueuedConnection);
+                            });
     } else {
         WriteFileAtomically(fileName, page.Bytes, TDurability::ThisRun);
     }

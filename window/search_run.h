@@ -30,7 +30,7 @@ struct TSearchRun {
         std::string Bytes;
     } WrittenPage;
     // A big page is shown by its first hits while the whole one is built and written.
-    std::weak_ptr<const std::string> FirstPartShown; // the viewer's page of the first hits
+    std::weak_ptr<const std::string> FirstPartShown;       // the viewer's page of the first hits
     std::chrono::steady_clock::time_point EventsProcessed; // when pending input was last let through
     std::string SavedLabel; // the panel's words before the search, shown again when it is reopened
 

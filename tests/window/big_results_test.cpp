@@ -40,7 +40,7 @@ namespace versaro {
 namespace {
 
 constexpr int Chapters = 5;
-constexpr int Verses = 240; // "grace" in each: 1,200 hits
+constexpr int Verses = 240;    // "grace" in each: 1,200 hits
 constexpr int FirstHits = 250; // shown before the whole page is written
 
 std::string GraceIni() {
