@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -456,6 +457,32 @@ TEST(ResultsPage, WholeWordsMarkOnlyTheModulesWholeWordsAndNoHitsStillMakeAPage)
               std::string::npos);
     const TResultsPage empty = BuildResultsPage(request, {}, 0, false, bible, PageTexts(), 204);
     EXPECT_EQ(empty.Bytes, "<title>Search: love<h1>Search: love</h1>\r\nVerses found: 0\r\n<BR><BR>\r\n");
+}
+
+// The page of the first hits, shown while the whole page is built, is the whole page cut
+// after those hits: the same head, the same lines, the same end. The builder keeps its own
+// copy of the module, so the page is the same after the module is changed or gone.
+TEST(ResultsPage, ThePageOfTheFirstHitsIsTheWholePageCutAfterThem) {
+    auto bible = std::make_unique<TBible>(MakeBible(true, true, false, 66));
+    bible->WordCharTable['l'] = 'l';
+    TSearchHits hits;
+    for (int verse = 1; verse <= 5; ++verse)
+        hits.Add(40, 1, verse, "<p>" + std::to_string(verse) + " love " + std::to_string(verse));
+    TSearchRequest request;
+    request.Query = "love";
+    const TResultsPageBuilder builder(request, 5, false, *bible, PageTexts(), 204);
+    const std::string whole = BuildResultsPage(request, hits, 5, false, *bible, PageTexts(), 204).Bytes;
+    bible.reset();
+    EXPECT_EQ(builder.Page(hits, hits.Size()).Bytes, whole);
+    const std::size_t firstLine = whole.find("<a href=");
+    const std::string end = "<BR><BR>\r\n";
+    for (const std::size_t count : {0, 1, 3}) {
+        std::size_t cut = firstLine;
+        for (std::size_t line = 0; line < count; ++line)
+            cut = whole.find("\r\n", cut) + 2;
+        EXPECT_EQ(builder.Page(hits, count).Bytes, whole.substr(0, cut) + end) << count;
+    }
+    EXPECT_EQ(builder.Page(hits, 99).Bytes, whole) << "no more hits than there are";
 }
 
 TEST(ResultsPage, ASearchOfNumbersMarksTheWordsThatCarryThem) {
