@@ -31,7 +31,7 @@ BENCHMARK(OpenChapter)->Unit(benchmark::kMillisecond);
 void Search(benchmark::State& state) {
     TBible& bible = BenchBible();
     int hits = 0;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
         hits += chapter > 0;
     };
     TBookSet books;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace versaro {
@@ -33,9 +34,10 @@ enum TSearchFlag : std::uint8_t {
 // Book k is bit k-1.
 using TBookSet = std::bitset<MaxBooks>;
 
-// (sender, hits so far, book, chapter, verse, unit text); chapter 0 is a progress report.
+// (sender, hits so far, book, chapter, verse, unit text); chapter 0 is a progress report. The
+// text lies in the engine's buffers and is valid during the call only.
 using TBibleSearchEvent = std::function<void(TBible& sender, int numVersesFound, int book, int chapter,
-                                             int verse, const std::string& s)>;
+                                             int verse, std::string_view s)>;
 using TNotifyEvent = std::function<void(TBible& sender)>;
 
 // A module: its descriptor, the open chapter, references and the search.

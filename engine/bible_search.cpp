@@ -48,10 +48,14 @@ struct TBible::TSearchState {
 namespace {
 
 // The text of a unit whose lines are span: its lines joined by single blanks.
+bool IsSingleLine(std::string_view span) {
+    return span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos;
+}
+
 void JoinUnitLines(std::string_view span, bool leadingBlank, std::string& text) {
     text.assign(leadingBlank ? 1 : 0, ' ');
     // Most units are a single line: their text is the line itself.
-    if (span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos) {
+    if (IsSingleLine(span)) {
         text.append(span);
         return;
     }
@@ -133,7 +137,7 @@ void TBible::Search(const std::string& text, std::uint8_t flags, const TBookSet&
             if (StopRequested)
                 break;
             if (OnVerseFound)
-                OnVerseFound(*this, FoundCount, book, 0, 0, std::string());
+                OnVerseFound(*this, FoundCount, book, 0, 0, std::string_view());
             SearchBook(book, KeepSearchUnits && book == chosen.back(), state);
         }
         // The units of the last book searched stay in BookLines, as after a chapter read.
@@ -181,8 +185,13 @@ void TBible::SearchBook(int book, bool lastChosen, TSearchState& state) {
             if (chapter > 0 && state.Matched[i] != 0) {
                 ++FoundCount;
                 if (OnVerseFound) {
-                    JoinUnitLines(SpanText(text, spans[i]), false, state.HitText);
-                    OnVerseFound(*this, FoundCount, book, chapter, verse, state.HitText);
+                    // A unit of one line is reported where it lies, without a copy.
+                    std::string_view unit = SpanText(text, spans[i]);
+                    if (!IsSingleLine(unit)) {
+                        JoinUnitLines(unit, false, state.HitText);
+                        unit = state.HitText;
+                    }
+                    OnVerseFound(*this, FoundCount, book, chapter, verse, unit);
                 }
             }
         }

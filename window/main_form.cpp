@@ -156,7 +156,7 @@ void TMainForm::ConnectEngine() {
     // The engine's events run inside a handler of the window: an error they raise goes
     // back to that handler.
     MainBook.OnVerseFound = [this](TBible& sender, int found, int book, int chapter, int verse,
-                                   const std::string& s) {
+                                   std::string_view s) {
         MainBookVerseFound(sender, found, book, chapter, verse, s);
     };
     MainBook.OnSearchComplete = [this](TBible& sender) { MainBookSearchComplete(sender); };

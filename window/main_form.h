@@ -336,7 +336,7 @@ private:
     void SearchButtonClick();
     void FindButtonClick();
     void MainBookVerseFound(TBible& sender, int numVersesFound, int book, int chapter, int verse,
-                            const std::string& s);
+                            std::string_view s);
     void MainBookSearchComplete(TBible& sender);
     void FillSearchRanges();
     // While the engine reads, a command that would load a module or a page is refused with

@@ -229,7 +229,7 @@ void TMainForm::FindButtonClick() {
 }
 
 void TMainForm::MainBookVerseFound(TBible&, int numVersesFound, int book, int chapter, int verse,
-                                   const std::string& s) {
+                                   std::string_view s) {
     if (!s.empty()) {
         if (IsListedHit(MainBook.ShortPath, s))
             SearchRun.Hits.Add(book, chapter, verse, s);

@@ -35,7 +35,7 @@ TEST_P(BookCountTest, OnlyTheDescribedBookCounts) {
 
 TEST_P(BookCountTest, SearchOfAllBooksReadsOnlyTheDescribedOne) {
     std::vector<int> books;
-    Bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int, const std::string&) {
+    Bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int, std::string_view) {
         if (chapter != 0)
             books.push_back(book);
     };

@@ -41,7 +41,7 @@ TEST(BookFiles, PathNamesLeadingOutOfTheModuleFolderAreRefused) {
         }
         EXPECT_THROW(bible.CountVerses(1, 1), TEngineError) << pathName;
         int hits = 0;
-        bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+        bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
             hits += chapter != 0;
         };
         bible.Search("light", sfParts, TBookSet().set());
@@ -114,7 +114,7 @@ TEST(BookFiles, LinksAreFollowedOnlyWhileTheyStayInsideTheModuleFolder) {
         bible.LoadIniFile(temp.WriteFile("M/versaro.ini", test::BibleHeader(1) + "PathName = " + c.PathName +
                                                               "\r\nChapterQty = 1\r\n"));
         int hits = 0;
-        bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+        bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
             hits += chapter != 0;
         };
         bible.Search("light", sfParts, TBookSet().set());

@@ -65,7 +65,7 @@ protected:
 
     int SearchHits(const std::string& text, std::uint8_t flags) {
         Hits = 0;
-        Bible.OnVerseFound = [this](TBible&, int, int, int chapter, int, const std::string&) {
+        Bible.OnVerseFound = [this](TBible&, int, int, int chapter, int, std::string_view) {
             Hits += chapter != 0;
         };
         Bible.Search(text, flags, TBookSet().set());

@@ -214,9 +214,9 @@ TEST_P(SearchEquivalence, EngineAgreesWithLiteralAlgorithm) {
     bible.LoadIniFile(WriteModule(temp, "M", header, books));
 
     std::vector<TReferenceHit> hits;
-    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, std::string_view s) {
         if (chapter != 0)
-            hits.push_back({book, chapter, verse, s});
+            hits.push_back({book, chapter, verse, std::string(s)});
     };
     for (const std::string& query : queries) {
         for (int flags = 0; flags < 16; ++flags) {
@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(RandomModules, SearchEquivalence, ::testing::Range(1, 2
 // and leaves the last book's units as they do.
 void ExpectLiteralResults(TBible& bible, std::initializer_list<const char*> queries) {
     std::vector<TReferenceHit> hits;
-    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+    bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, std::string_view s) {
         if (chapter != 0)
-            hits.push_back({book, chapter, verse, s});
+            hits.push_back({book, chapter, verse, std::string(s)});
     };
     for (const std::string query : queries) {
         for (int flags = 0; flags < 16; ++flags) {
@@ -288,7 +288,7 @@ TEST(SearchEquivalence, BooksReadInPiecesAgreeWithLiteralAlgorithm) {
         bible.OnVerseFound = nullptr;
         bible.Search("nothing", sfParts, TBookSet().set(static_cast<std::size_t>(book - 1)));
         const std::vector<std::string> units = bible.BookLines;
-        bible.OnVerseFound = [book](TBible& sender, int, int b, int chapter, int, const std::string&) {
+        bible.OnVerseFound = [book](TBible& sender, int, int b, int chapter, int, std::string_view) {
             if (chapter != 0 && b == book)
                 sender.StopSearch();
         };

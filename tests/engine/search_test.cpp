@@ -46,9 +46,9 @@ protected:
                           {{"a.htm", "A", "a", 3, BookOne}, {"b.htm", "B", "b", 1, bookTwo}});
         Bible.LoadIniFile(Ini);
         Bible.OnVerseFound = [this](TBible& sender, int count, int book, int chapter, int verse,
-                                    const std::string& s) {
+                                    std::string_view s) {
             EXPECT_EQ(&sender, &Bible);
-            Reports.push_back({count, book, chapter, verse, s});
+            Reports.push_back({count, book, chapter, verse, std::string(s)});
             if (OnReport)
                 OnReport(Reports.back());
         };
@@ -291,7 +291,7 @@ TEST_F(SearchTest, EmptySignsGiveNoHits) {
     TBible bible;
     bible.LoadIniFile(ini);
     int hits = 0;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
         hits += chapter != 0;
     };
     bible.Search("love", sfParts, AllBooks());
@@ -344,7 +344,7 @@ TEST(SearchShapes, EachShapeOfQueryFindsItsVerses) {
     TBible bible;
     bible.LoadIniFile(WriteModule(temp, "M", test::BibleHeader(1), {{"a.htm", "A", "a", 1, FortyVerses()}}));
     std::vector<int> verses;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, const std::string&) {
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, std::string_view) {
         if (chapter != 0)
             verses.push_back(verse);
     };
@@ -361,7 +361,7 @@ TEST(SearchShapes, AWordAtTheVeryEndOfTheFileIsFound) {
     bible.LoadIniFile(
         WriteModule(temp, "M", test::BibleHeader(1), {{"a.htm", "A", "a", 1, "<h4>1\n<p>1 end"}}));
     std::string hit;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string& s) {
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view s) {
         if (chapter != 0)
             hit = s;
     };

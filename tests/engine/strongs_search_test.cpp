@@ -157,11 +157,11 @@ protected:
         bible.LoadIniFile(ini);
         TPlaces places;
         Texts.clear();
-        bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, std::string_view s) {
             if (chapter == 0)
                 return;
             places.emplace_back(book, chapter, verse);
-            Texts.push_back(s);
+            Texts.emplace_back(s);
         };
         bible.Search(query, static_cast<std::uint8_t>(flags), TBookSet().set());
         return places;

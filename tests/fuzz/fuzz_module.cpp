@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int b = 0; b < 8; ++b)
         chosen.set(static_cast<std::size_t>(b), input.Empty() || input.Number(2) == 1);
     int reported = 0;
-    bible.OnVerseFound = [&](TBible& sender, int found, int, int hitChapter, int, const std::string&) {
+    bible.OnVerseFound = [&](TBible& sender, int found, int, int hitChapter, int, std::string_view) {
         reported += hitChapter != 0;
         if (found > 100000)
             sender.StopSearch();

@@ -150,7 +150,7 @@ std::string_view CutVerseNumber(std::string_view verse, const std::string& verse
 }
 } // namespace
 
-void TTerminalText::AppendPlainVerse(const std::string& verse, const std::string& verseSign,
+void TTerminalText::AppendPlainVerse(std::string_view verse, const std::string& verseSign,
                                      std::string& out) const {
     const std::string_view numbered = CutVerseNumber(verse, verseSign);
     Spaced.assign(numbered);

@@ -17,7 +17,7 @@ public:
     // cut off, line breaks as blanks, every tag removed, then decoded.
     std::string PlainVerse(const std::string& verse, const std::string& verseSign) const;
     // The same appended to out, without a string made for the verse: a search prints thousands.
-    void AppendPlainVerse(const std::string& verse, const std::string& verseSign, std::string& out) const;
+    void AppendPlainVerse(std::string_view verse, const std::string& verseSign, std::string& out) const;
 
 private:
     // The code pages are single-byte: each byte is converted once, when first met, instead of a

@@ -50,7 +50,7 @@ int SearchCommand(const TCliArguments& args, std::ostream& out, std::ostream& er
     std::string lines;
     // A count is the engine's own: without a receiver it hands over no verse text.
     if (!args.CountOnly)
-        bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, const std::string& s) {
+        bible.OnVerseFound = [&](TBible&, int, int book, int chapter, int verse, std::string_view s) {
             if (chapter == 0)
                 return; // a progress report
             for (int number : {book, chapter, verse}) {

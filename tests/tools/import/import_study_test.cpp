@@ -223,7 +223,7 @@ TEST(ImportedDictionary, CodePageHoldsTheScriptAndTheRestStaysAsReferences) {
 TEST(ImportedDictionary, SearchFindsEntriesByTheirWords) {
     auto greek = LoadedBook("TinyGreek", "greekdict");
     std::vector<int> chapters;
-    greek->OnVerseFound = [&](TBible&, int, int, int chapter, int, const std::string&) {
+    greek->OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
         if (chapter > 0)
             chapters.push_back(chapter);
     };

@@ -64,7 +64,7 @@ const std::string& ImportedKjv() {
 // (chapter:verse) of every verse a search finds, in order.
 std::vector<std::string> Found(TBible& bible, const std::string& query, int flags) {
     std::vector<std::string> places;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, const std::string&) {
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int verse, std::string_view) {
         if (chapter != 0)
             places.push_back(std::to_string(chapter) + ":" + std::to_string(verse));
     };
