@@ -31,9 +31,7 @@ BENCHMARK(OpenChapter)->Unit(benchmark::kMillisecond);
 void Search(benchmark::State& state) {
     TBible& bible = BenchBible();
     int hits = 0;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
-        hits += chapter > 0;
-    };
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) { hits += chapter > 0; };
     TBookSet books;
     for (int b = 0; b < 66; ++b)
         books.set(b);

@@ -291,9 +291,7 @@ TEST_F(SearchTest, EmptySignsGiveNoHits) {
     TBible bible;
     bible.LoadIniFile(ini);
     int hits = 0;
-    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) {
-        hits += chapter != 0;
-    };
+    bible.OnVerseFound = [&](TBible&, int, int, int chapter, int, std::string_view) { hits += chapter != 0; };
     bible.Search("love", sfParts, AllBooks());
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(bible.BookLines, (std::vector<std::string>{" <h4> <p>love"}));
