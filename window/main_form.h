@@ -700,6 +700,9 @@ private:
     void OpenParallelBooks(const std::vector<std::string>& names);
     // Shows the modules of a parallel token side by side at the chapter being read.
     void GoParallelFavourite(const std::string& token);
+    // A link to a place of a Bible while a parallel page is read: the same modules at that
+    // place. Any other link, or a place the leading module lacks, is returned as it is.
+    std::string PlaceInParallelPage(const std::string& link) const;
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
     // and when that Bible is missing (strongs_toggle.cpp).

@@ -81,4 +81,28 @@ std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first
     return html;
 }
 
+std::string ParallelPlaceOf(const TGoCommand& link, const TBible& linked, const TBible& leading,
+                            const std::string& token) {
+    int canonicalBook = 0, canonicalChapter = 0, canonicalVerse = 0;
+    int book = 0, chapter = 0, verse = 0;
+    if (!linked.ToCanonical(link.Book(), link.Chapter(), link.FromVerse(), canonicalBook, canonicalChapter,
+                            canonicalVerse) ||
+        !leading.FromCanonical(canonicalBook, canonicalChapter, canonicalVerse, book, chapter, verse) ||
+        book < 1 || book > MaxBooks || chapter < 1 || chapter > leading.ChapterQty[book])
+        return {};
+    switch (link.Numbers.size()) {
+    case 0:
+    case 1:
+    case 2:
+        return GoChapter(token, book, chapter);
+    case 3:
+        return GoVerse(token, book, chapter, verse);
+    default:
+        break;
+    }
+    // The end of a range moves as its start does: the leading module numbers verses as the linked one.
+    return GoRange(token, book, chapter, verse,
+                   link.ToVerse() == 0 ? 0 : verse + link.ToVerse() - link.FromVerse());
+}
+
 } // namespace versaro

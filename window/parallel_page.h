@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/bible.h"
+#include "engine/nav_command.h"
 
 #include <string>
 #include <vector>
@@ -34,5 +35,12 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
 // last, each cell in its module's font; a verse a module lacks leaves its cell empty. The
 // first cell of a row holds the anchor of its verse number.
 std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last);
+
+// The command that shows a place of the Bible linked in a parallel page of token (its modules
+// joined by "+"), whose first module is leading: the link's book, chapter and verses found in
+// the leading module through the canonical numbering, as many numbers as the link gives.
+// Empty when the leading module has no such book or chapter.
+std::string ParallelPlaceOf(const TGoCommand& link, const TBible& linked, const TBible& leading,
+                            const std::string& token);
 
 } // namespace versaro
