@@ -38,6 +38,7 @@ std::vector<std::string> ParallelModuleNames(const std::string& token) {
 TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapter, int charset) {
     TParallelColumn column;
     column.Heading = ToUtf8(module.BibleName, charset);
+    column.ShortHeading = ToUtf8(module.BibleShortName, charset);
     column.FontName = module.DesiredFontName;
     int book = 0;
     int ownChapter = 0;
@@ -54,6 +55,26 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
     for (const std::string& text : module.Verses)
         column.Verses.push_back(ToUtf8(Trim(text), charset));
     return column;
+}
+
+std::vector<std::string> FittedHeadings(const std::vector<TParallelColumn>& columns,
+                                        const std::function<bool(const std::string& word)>& wordFits) {
+    const auto fits = [&](const std::string& name) {
+        std::size_t start = name.find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const std::size_t end = name.find(' ', start);
+            if (!wordFits(name.substr(start, end == std::string::npos ? end : end - start)))
+                return false;
+            start = name.find_first_not_of(' ', end);
+        }
+        return true;
+    };
+    std::vector<std::string> headings;
+    for (const TParallelColumn& column : columns)
+        headings.push_back(fits(column.Heading)        ? column.Heading
+                           : fits(column.ShortHeading) ? column.ShortHeading
+                                                       : std::string());
+    return headings;
 }
 
 std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last) {
