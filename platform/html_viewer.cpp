@@ -273,9 +273,10 @@ void THtmlViewer::SetDocumentHtml(const QString& html) {
     setSearchPaths(base.isEmpty() ? QStringList() : QStringList{base});
     document()->setDefaultStyleSheet(StyleSheet());
     // The old page is emptied before the new one is read: the scroll bar would go and come
-    // back, and the page be laid out at two widths.
+    // back, and the page be laid out at two widths. A page at least as long as the one that
+    // needed the bar will need it too: the bar stays while it is read.
     const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
-    if (verticalScrollBar()->isVisible())
+    if (verticalScrollBar()->isVisible() && html.size() >= document()->characterCount())
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHtml(html);
     setVerticalScrollBarPolicy(policy);
