@@ -132,7 +132,10 @@ void THtmlViewer::ApplyColoursAndFont() {
     colours.setColor(QPalette::Base, DefBackground);
     colours.setColor(QPalette::Text, DefFontColor);
     setPalette(colours);
-    document()->setDefaultFont(QFont(DefFontName, std::max(1, DefFontSize)));
+    // Setting the font lays the whole page out again, even the same font.
+    const QFont font(DefFontName, std::max(1, DefFontSize));
+    if (document()->defaultFont() != font)
+        document()->setDefaultFont(font);
 }
 
 void THtmlViewer::ShowPage() {
@@ -269,7 +272,14 @@ void THtmlViewer::SetDocumentHtml(const QString& html) {
     document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(base).toString());
     setSearchPaths(base.isEmpty() ? QStringList() : QStringList{base});
     document()->setDefaultStyleSheet(StyleSheet());
+    // The old page is emptied before the new one is read: the scroll bar would go and come
+    // back, and the page be laid out at two widths. A page at least as long as the one that
+    // needed the bar will need it too: the bar stays while it is read.
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (verticalScrollBar()->isVisible() && html.size() >= document()->characterCount())
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHtml(html);
+    setVerticalScrollBarPolicy(policy);
     AnchorsIndexed = false;
 }
 

@@ -47,7 +47,9 @@ void TMainForm::ComposeChapterPage(int& book, int& chapter, int& fromVerse, int&
     PageLastVerse = p.LastVerse;
 
     const bool parallel = !ParallelBooks.empty();
-    PageLines = SplitLines(parallel ? ParallelPageText(p, heading) : SinglePageText(p, heading));
+    ParallelHeadingsShown = parallel ? FittedParallelHeadings() : std::vector<std::string>();
+    PageLines = SplitLines(parallel ? ParallelPageText(p, heading, ParallelHeadingsShown)
+                                    : SinglePageText(p, heading));
 
     Browser->SetBaseFolder(MainBook.ModulePath);
     Browser->SetCharSet(parallel ? Utf8Charset : ModuleCharset());
@@ -80,7 +82,8 @@ std::string TMainForm::SinglePageText(const TPassage& p, const std::string& head
     return text;
 }
 
-std::string TMainForm::ParallelPageText(const TPassage& p, const std::string& heading) const {
+std::string TMainForm::ParallelPageText(const TPassage& p, const std::string& heading,
+                                        const std::vector<std::string>& columnHeadings) const {
     const int charset = ModuleCharset();
     std::vector<TParallelColumn> columns(1);
     columns[0].Heading = ToUtf8(MainBook.BibleName, charset);
@@ -94,8 +97,13 @@ std::string TMainForm::ParallelPageText(const TPassage& p, const std::string& he
     for (const std::unique_ptr<TBible>& other : ParallelBooks) {
         const int otherCharset = CharsetOf(*other);
         columns.push_back(inCanon ? ReadParallelColumn(*other, canonicalBook, p.Chapter, otherCharset)
-                                  : TParallelColumn{ToUtf8(other->BibleName, otherCharset), "", {}});
+                                  : TParallelColumn{ToUtf8(other->BibleName, otherCharset),
+                                                    "",
+                                                    {},
+                                                    ToUtf8(other->BibleShortName, otherCharset)});
     }
+    for (std::size_t at = 0; at < columns.size() && at < columnHeadings.size(); ++at)
+        columns[at].Heading = columnHeadings[at];
     // A whole chapter shows every verse of every module; a range the verses asked for.
     int last = p.LastVerse;
     if (p.ToVerse == 0)

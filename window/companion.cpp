@@ -43,11 +43,12 @@ void TMainForm::BuildCompanionPane() {
     connect(Companion, &TCompanionPane::CommentaryChosen, this,
             [this] { Settings.CompanionModule = Companion->Chosen(); });
     connect(Companion, &TCompanionPane::HotSpotClick, this, [this](const QString& src, bool& handled) {
-        // A place or a web address opens as from the page; a page of the commentary's own
-        // folder opens in the pane, and the main page stays as it is.
+        // A place or a web address opens as from the page, a verse of a Bible in the parallel
+        // page being read; a page of the commentary's own folder opens in the pane, and the main
+        // page stays as it is.
         const std::string link = QToAnsi(src);
         if (link.starts_with("go ") || link.find(':') != std::string::npos)
-            RunHandler([&] { BrowserHotSpotClick(link, handled); });
+            RunHandler([&] { BrowserHotSpotClick(PlaceInParallelPage(link), handled); });
     });
 }
 

@@ -504,6 +504,8 @@ private:
     // Navigation commands
     // The modules beside the open one on a parallel page, in column order; empty: a single module.
     std::vector<std::unique_ptr<TBible>> ParallelBooks;
+    std::vector<std::string> ParallelHeadingsShown; // empty: no parallel page shown
+    bool ParallelRefitPending = false;
     TPageKind PageKind = TPageKind::Chapter; // what the viewer shows
     QAction* miPrevChapter = nullptr;
     QAction* miNextChapter = nullptr;
@@ -701,12 +703,23 @@ private:
     std::string SinglePageText(const TPassage& passage, const std::string& heading) const;
     // The page of a parallel command, in UTF-8: the open module leads, its verses carry the
     // memos and cross-references.
-    std::string ParallelPageText(const TPassage& passage, const std::string& heading) const;
+    std::string ParallelPageText(const TPassage& passage, const std::string& heading,
+                                 const std::vector<std::string>& columnHeadings) const;
+    // The headings of the parallel page's columns that fit them at the page's width: no word
+    // split between lines (parallel_headings.cpp).
+    std::vector<std::string> FittedParallelHeadings() const;
+    std::vector<const TBible*> ParallelModules() const; // the open module, then the others
+    void WatchParallelHeadings();
+    // Composes the parallel page again when its width asks for other headings.
+    void RefitParallelHeadings();
     // Opens the modules a parallel command names after its first; the reader is told of
     // those that cannot be found or are no Bibles, and they are left out (parallel_books.cpp).
     void OpenParallelBooks(const std::vector<std::string>& names);
     // Shows the modules of a parallel token side by side at the chapter being read.
     void GoParallelFavourite(const std::string& token);
+    // A link to a place of a Bible while a parallel page is read: the same modules at that
+    // place. Any other link, or a place the leading module lacks, is returned as it is.
+    std::string PlaceInParallelPage(const std::string& link) const;
     std::string XrefLinks(int record) const; // the links of the verse whose run starts at record
     // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
     // and when that Bible is missing (strongs_toggle.cpp).

@@ -36,6 +36,28 @@ void TMainForm::GoParallelFavourite(const std::string& token) {
     ProcessCommand(GoChapter(token, book, chapter));
 }
 
+std::string TMainForm::PlaceInParallelPage(const std::string& link) const {
+    if (ParallelBooks.empty() || PageKind != TPageKind::Chapter || !link.starts_with("go "))
+        return link;
+    try {
+        const TGoCommand go = TGoCommand::Parse(link);
+        if (ParallelModuleNames(go.Module).size() != 1)
+            return link; // a link to modules side by side names its own
+        const std::string path =
+            IsModulePath(go.Module) ? go.Module : ResolveModulePath(go.Module + "/versaro.ini");
+        if (path.empty())
+            return link;
+        TBible linked;
+        linked.LoadIniFile(path);
+        if (!linked.Bible)
+            return link; // a commentary or a dictionary opens alone, as from a single page
+        const std::string place = ParallelPlaceOf(go, linked, MainBook, ModuleToken());
+        return place.empty() ? link : place;
+    } catch (const std::exception&) {
+        return link; // a link that cannot be read goes its usual way, and tells what it tells
+    }
+}
+
 void TMainForm::OpenParallelBooks(const std::vector<std::string>& names) {
     std::vector<std::unique_ptr<TBible>> opened;
     std::vector<std::string> missing;

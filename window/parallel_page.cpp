@@ -38,6 +38,7 @@ std::vector<std::string> ParallelModuleNames(const std::string& token) {
 TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapter, int charset) {
     TParallelColumn column;
     column.Heading = ToUtf8(module.BibleName, charset);
+    column.ShortHeading = ToUtf8(module.BibleShortName, charset);
     column.FontName = module.DesiredFontName;
     int book = 0;
     int ownChapter = 0;
@@ -54,6 +55,26 @@ TParallelColumn ReadParallelColumn(TBible& module, int canonicalBook, int chapte
     for (const std::string& text : module.Verses)
         column.Verses.push_back(ToUtf8(Trim(text), charset));
     return column;
+}
+
+std::vector<std::string> FittedHeadings(const std::vector<TParallelColumn>& columns,
+                                        const std::function<bool(const std::string& word)>& wordFits) {
+    const auto fits = [&](const std::string& name) {
+        std::size_t start = name.find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const std::size_t end = name.find(' ', start);
+            if (!wordFits(name.substr(start, end == std::string::npos ? end : end - start)))
+                return false;
+            start = name.find_first_not_of(' ', end);
+        }
+        return true;
+    };
+    std::vector<std::string> headings;
+    for (const TParallelColumn& column : columns)
+        headings.push_back(fits(column.Heading)        ? column.Heading
+                           : fits(column.ShortHeading) ? column.ShortHeading
+                                                       : std::string());
+    return headings;
 }
 
 std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first, int last) {
@@ -79,6 +100,30 @@ std::string ParallelTable(const std::vector<TParallelColumn>& columns, int first
         html += "</tr></table>";
     }
     return html;
+}
+
+std::string ParallelPlaceOf(const TGoCommand& link, const TBible& linked, const TBible& leading,
+                            const std::string& token) {
+    int canonicalBook = 0, canonicalChapter = 0, canonicalVerse = 0;
+    int book = 0, chapter = 0, verse = 0;
+    if (!linked.ToCanonical(link.Book(), link.Chapter(), link.FromVerse(), canonicalBook, canonicalChapter,
+                            canonicalVerse) ||
+        !leading.FromCanonical(canonicalBook, canonicalChapter, canonicalVerse, book, chapter, verse) ||
+        book < 1 || book > MaxBooks || chapter < 1 || chapter > leading.ChapterQty[book])
+        return {};
+    switch (link.Numbers.size()) {
+    case 0:
+    case 1:
+    case 2:
+        return GoChapter(token, book, chapter);
+    case 3:
+        return GoVerse(token, book, chapter, verse);
+    default:
+        break;
+    }
+    // The end of a range moves as its start does: the leading module numbers verses as the linked one.
+    return GoRange(token, book, chapter, verse,
+                   link.ToVerse() == 0 ? 0 : verse + link.ToVerse() - link.FromVerse());
 }
 
 } // namespace versaro

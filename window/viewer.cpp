@@ -49,6 +49,7 @@ void TMainForm::BuildViewer() {
     connect(Browser, &THtmlViewer::HelpWanted, this, [this](const QPoint& point, QString& help) {
         RunHandler([&] { BrowserHelpWanted(point, help); });
     });
+    WatchParallelHeadings();
     ViewerSplitter->addWidget(MainPanel);
     ViewerSplitter->setStretchFactor(0, 1);
     column->addWidget(ViewerSplitter, 1);

@@ -51,6 +51,38 @@ TEST_F(ViewerPosition, PlaceIsKeptWhenTheWidthChanges) {
     EXPECT_EQ(ShownTop(*Viewer), VerseStart(*Viewer, 30));
 }
 
+// Counts the times the viewport changes its size, and so the page is laid out at a new width.
+struct TResizeCounter : QObject {
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == QEvent::Resize ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(ViewerPosition, TheScrollBarStaysWhileALongPageReplacesAnother) {
+    TResizeCounter resizes;
+    Viewer->viewport()->installEventFilter(&resizes);
+    Viewer->LoadText(test::ChapterPage(61));
+    QTest::qWait(1);
+    EXPECT_EQ(resizes.Count, 0); // the page is laid out at its one width, not wider first
+    EXPECT_TRUE(Viewer->verticalScrollBar()->isVisible());
+    EXPECT_EQ(ShownTop(*Viewer), 0);
+    Viewer->viewport()->removeEventFilter(&resizes);
+}
+
+TEST_F(ViewerPosition, TheScrollBarGoesWithAShortPageAndComesWithALongOne) {
+    Viewer->LoadText("<p>A short page</p>");
+    QTest::qWait(1);
+    EXPECT_FALSE(Viewer->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Viewer->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    Viewer->LoadText(test::ChapterPage(60));
+    QTest::qWait(1);
+    EXPECT_TRUE(Viewer->verticalScrollBar()->isVisible());
+    Viewer->SetPosition(VerseStart(*Viewer, 30));
+    EXPECT_EQ(ShownTop(*Viewer), VerseStart(*Viewer, 30));
+}
+
 TEST_F(ViewerPosition, ReaderScrollingGivesTheNewPlace) {
     Viewer->SetPosition(VerseStart(*Viewer, 30));
     Viewer->verticalScrollBar()->setValue(Viewer->verticalScrollBar()->value() + 100);

@@ -23,7 +23,8 @@ namespace versaro {
 namespace {
 
 // A commentary on the fixture Bibles in the order of SWORD's commentaries (Romans after Acts):
-// notes on Genesis 1, John 2 and 3 and Romans 1; John 1 is there without notes.
+// notes on Genesis 1, John 2 and 3 and Romans 1; John 1 is there without notes. The notes link
+// to verses of canon66.
 void WriteCommentary(const TWindowFixture& fixture, const std::string& folder, const std::string& name) {
     std::string descriptor =
         "BibleName=" + name +
@@ -41,7 +42,8 @@ void WriteCommentary(const TWindowFixture& fixture, const std::string& folder, c
     fixture.WriteProgramFile(folder + "/n43.htm",
                              "<h4>John 1</h4>\r\n<h4>John 2</h4>\r\n<p>Note on John 2</p>\r\n"
                              "<h4>John 3</h4>\r\n<p>Note on John 3, see <a href=\"go canon66 "
-                             "43 3 2\">the second verse</a></p>\r\n");
+                             "43 3 2\">the second verse</a>, <a href=\"go canon66 43 3 1 2\">the first "
+                             "two</a>, <a href=\"go canon66 1 1 3\">the light of Genesis</a></p>\r\n");
     fixture.WriteProgramFile(folder + "/n45.htm", "<h4>Romans 1</h4>\r\n<p>Note on Romans 1</p>\r\n");
 }
 
@@ -146,6 +148,39 @@ TEST_F(CompanionTest, ALinkOfThePaneOpensInTheMainPage) {
     ASSERT_TRUE(ClickLinkIn(Pane(), QStringLiteral("light")));
     EXPECT_TRUE(StartsWith(Shown(), "go canon66 1 1 3 ")) << Shown();
     EXPECT_EQ(Window->OpenModule().ShortPath, "canon66");
+}
+
+TEST_F(CompanionTest, ABibleLinkOfThePaneOpensInTheParallelPageBeingRead) {
+    TogglePane();
+    const struct {
+        const char* Name;
+        const char* Page;
+        const char* Link;
+        const char* Shown;
+    } rows[] = {
+        {"the leading module linked", "go canon66+other66 43 3", "the second verse",
+         "go canon66+other66 43 3 2 0 "},
+        {"a range of verses", "go canon66+other66 43 3", "the first two", "go canon66+other66 43 3 1 2 "},
+        {"the linked Bible second, the leading one numbering John 4th", "go ntonly+canon66 4 3",
+         "the second verse", "go ntonly+canon66 4 3 2 0 "},
+        {"the linked Bible not among the modules", "go ntonly+other66 4 3", "the second verse",
+         "go ntonly+other66 4 3 2 0 "},
+        // The New Testament has no Genesis: the linked Bible shows it alone.
+        {"a book the leading module lacks", "go ntonly+other66 4 3", "the light of Genesis",
+         "go canon66 1 1 3 0 "},
+    };
+    for (const auto& row : rows) {
+        Window->ProcessCommand(row.Page);
+        ASSERT_TRUE(PaneText().contains(QStringLiteral("Note on John 3"))) << row.Name;
+        ASSERT_TRUE(ClickLinkIn(Pane(), QString::fromUtf8(row.Link))) << row.Name;
+        EXPECT_TRUE(StartsWith(Shown(), row.Shown)) << row.Name << ": " << Shown();
+        EXPECT_TRUE(StartsWith(row.Shown, "go " + Window->ModuleToken() + " ")) << row.Name;
+    }
+    // The parallel page shows the verse of each module, the pane the notes on its chapter.
+    Window->ProcessCommand("go ntonly+other66 4 3");
+    ASSERT_TRUE(ClickLinkIn(Pane(), QStringLiteral("the second verse")));
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::Chapter);
+    EXPECT_TRUE(PaneText().contains(QStringLiteral("Note on John 3")));
 }
 
 TEST_F(CompanionTest, WidthShownStateAndCommentaryAreKeptAcrossARestart) {

@@ -82,8 +82,8 @@ TEST_F(ParallelColumnTest, AModuleWithoutTheBookOrTheChapterGivesAnEmptyColumn) 
 TEST(ParallelTable, ARowPerVerseUpToTheLongestColumnWithEmptyCellsForWhatAModuleLacks) {
     // Each row a table of its own, its columns of equal shares, so that all stay in line.
     const std::vector<TParallelColumn> columns = {
-        {"KJV", "", {"<p>1 In the beginning", "<p>2 And the earth"}},
-        {"R&V", "Gentium", {"<p>1 En el principio", "<p>2 Y la tierra", "<p>3 Y dijo Dios"}},
+        {"KJV", "", {"<p>1 In the beginning", "<p>2 And the earth"}, "KJV"},
+        {"R&V", "Gentium", {"<p>1 En el principio", "<p>2 Y la tierra", "<p>3 Y dijo Dios"}, "RV"},
     };
     const std::string row = "\r\n<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>";
     EXPECT_EQ(ParallelTable(columns, 1, 3),
@@ -104,6 +104,26 @@ TEST(ParallelTable, ARowPerVerseUpToTheLongestColumnWithEmptyCellsForWhatAModule
     EXPECT_EQ(range.find("name=\"1\""), std::string::npos);
     EXPECT_NE(range.find("<a name=\"2\"></a><p>2 And the earth"), std::string::npos);
     EXPECT_EQ(range.find("dijo"), std::string::npos);
+}
+
+TEST(ParallelHeadings, AFullNameWhoseWordsFitElseTheShortNameElseNone) {
+    // A column holds words of up to eight letters.
+    const auto wordFits = [](const std::string& word) { return word.size() <= 8; };
+    const struct {
+        const char* Name;
+        TParallelColumn Column;
+        std::string Heading;
+    } rows[] = {
+        {"every word fits", {"King James Version", "", {}, "KJV"}, "King James Version"},
+        {"blanks around words", {"  Reina  Valera 1909 ", "", {}, "RV1909"}, "  Reina  Valera 1909 "},
+        {"one word too long", {"World English Bible with Deuterocanon", "", {}, "WEB"}, "WEB"},
+        {"the short name too long as well", {"Deuterocanonical", "", {}, "Deuterocanon"}, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FittedHeadings({row.Column}, wordFits), std::vector<std::string>{row.Heading}) << row.Name;
+    // Each column is fitted on its own.
+    EXPECT_EQ(FittedHeadings({rows[0].Column, rows[2].Column}, wordFits),
+              (std::vector<std::string>{"King James Version", "WEB"}));
 }
 
 } // namespace

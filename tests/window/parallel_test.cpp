@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <string>
@@ -100,6 +102,45 @@ TEST_F(ParallelTest, EachCommandShowsItsModulesVerseByVerse) {
     EXPECT_TRUE(tabs->tabText(tabs->currentIndex()).startsWith(QStringLiteral("ТБК+TBO ")));
     EXPECT_EQ(CellText(0, 0), russianName);
     EXPECT_EQ(CellText(0, 1), QStringLiteral("Versaro Test Bible (Romans after Acts)"));
+}
+
+TEST_F(ParallelTest, AHeadingNeverSplitsAWordHoweverNarrowThePage) {
+    Fixture.Close();
+    Fixture.WriteConfigFile("versaro.ini", "tester.DefFontSize = 14\r\n");
+    Window = &Fixture.Open();
+    Window->ProcessCommand("go canon66+other66+ntonly 43 3");
+    const QString russianName = QStringLiteral("Тестовая Библия (канонический порядок)");
+    ASSERT_EQ(CellText(0, 0), russianName);
+    const QSize wide = Window->size();
+
+    // The commentary beside the page in the smallest window: a column narrower than a word.
+    QTest::keyClick(Window, Qt::Key_F3, Qt::ControlModifier);
+    Window->resize(Window->minimumSize());
+    QTest::qWait(50);
+    ViewerOf(*Window)->document()->documentLayout()->documentSize();
+    QTextTable* headings = Table();
+    ASSERT_NE(headings, nullptr);
+    for (int column = 0; column < headings->columns(); ++column) {
+        const QTextTableCell cell = headings->cellAt(0, column);
+        const QTextBlock block = cell.firstCursorPosition().block();
+        const QString text = block.text();
+        QTextLayout* lines = block.layout();
+        EXPECT_FALSE(text.isEmpty()) << column;
+        for (int line = 0; line + 1 < lines->lineCount(); ++line) {
+            const int end = lines->lineAt(line).textStart() + lines->lineAt(line).textLength();
+            EXPECT_FALSE(end > 0 && end < text.size() && text[end - 1].isLetterOrNumber() &&
+                         text[end].isLetterOrNumber())
+                << column << ": " << text.toStdString() << " split after " << end;
+        }
+    }
+    EXPECT_EQ(CellText(0, 0), QStringLiteral("ТБК")); // the short name, whole
+    EXPECT_TRUE(StartsWith(Shown(), "go canon66+other66+ntonly 43 3 ")) << Shown();
+
+    // The page as wide as at first: the full names are back.
+    Window->resize(wide);
+    QTest::keyClick(Window, Qt::Key_F3, Qt::ControlModifier);
+    QTest::qWait(50);
+    EXPECT_EQ(CellText(0, 0), russianName);
 }
 
 TEST_F(ParallelTest, AMissingModuleIsNamedAndTheOthersAreShown) {
