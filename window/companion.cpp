@@ -3,10 +3,12 @@
 #include "window/main_form.h"
 
 #include "engine/bible_numbering.h"
+#include "platform/code_page.h"
 #include "platform/html_viewer.h"
 #include "platform/text_convert.h"
 #include "window/companion_pane.h"
 #include "window/event_hook.h"
+#include "window/strongs_links.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +27,9 @@ void TMainForm::BuildCompanionPane() {
     ViewerSplitter->setStretchFactor(1, 0); // a wider window widens the page, not the pane
     Companion->hide();
     Companion->NoNotesText = QToAnsi(QStringLiteral("К этой главе примечаний нет."));
+    Companion->PageEnd = [this](const TBible& module, int chapter) {
+        return StrongsSearchLinkOf(module.ShortPath, chapter, Utf8Charset);
+    };
     miCompanion = MakeAction(miTextModules, "miCompanion", QStringLiteral("Комментарий рядом с текстом"),
                              Qt::CTRL | Qt::Key_F3, &TMainForm::miCompanionClick);
     miCompanion->setCheckable(true);
@@ -47,7 +52,9 @@ void TMainForm::BuildCompanionPane() {
         // page being read; a page of the commentary's own folder opens in the pane, and the main
         // page stays as it is.
         const std::string link = QToAnsi(src);
-        if (link.starts_with("go ") || link.find(':') != std::string::npos)
+        if (link.starts_with(SearchLinkVerb)) // an entry's search: its results in the page
+            RunHandler([&] { BrowserHotSpotClick(link, handled); });
+        else if (link.starts_with("go ") || link.find(':') != std::string::npos)
             RunHandler([&] { BrowserHotSpotClick(PlaceInParallelPage(link), handled); });
     });
 }

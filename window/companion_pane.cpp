@@ -117,7 +117,10 @@ void TCompanionPane::ShowChapter(int book, int chapter) {
     const int charset = Module->DesiredFontCharset != -1 ? Module->DesiredFontCharset : DefaultCharset;
     Browser->SetBaseFolder(Module->ModulePath);
     Browser->SetCharSet(Utf8Charset);
-    Browser->LoadText(CompanionPageText(*Module, book, chapter, charset, NoNotesText));
+    std::string page = CompanionPageText(*Module, book, chapter, charset, NoNotesText);
+    if (PageEnd)
+        page += PageEnd(*Module, chapter);
+    Browser->LoadText(std::move(page));
 }
 
 void TCompanionPane::CopyLook(const THtmlViewer& page, int defaultCharset) {

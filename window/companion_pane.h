@@ -55,6 +55,9 @@ public:
     THtmlViewer* Viewer() const { return Browser; }
     // The text shown for a chapter without notes, in the ANSI code page.
     std::string NoNotesText;
+    // What the window adds at the end of a module's page, in UTF-8 (the link of a Strong's
+    // entry that finds its number's verses); none when empty.
+    std::function<std::string(const TBible& module, int chapter)> PageEnd;
     // The code page of a module that names none.
     int DefaultCharset = 204;
 

@@ -724,6 +724,8 @@ private:
     // On a page of a Strong's entry, the link that finds the number's verses; empty elsewhere
     // and when that Bible is missing (strongs_toggle.cpp).
     std::string StrongsSearchLink(const TPassage& passage) const;
+    // The same for a chapter of the module of that folder, its caption in the charset's letters.
+    std::string StrongsSearchLinkOf(const std::string& folder, int chapter, int charset) const;
     void SetChapterCaptions(int book, int chapter, int fromVerse, int toVerse);
 
     // Companion pane (companion.cpp): shown or hidden, at its width, as the settings say; the

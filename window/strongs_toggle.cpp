@@ -40,16 +40,19 @@ void TMainForm::miCopyStrongsClick() {
 }
 
 std::string TMainForm::StrongsSearchLink(const TPassage& p) const {
+    return p.ToVerse != 0 ? std::string() : StrongsSearchLinkOf(MainBook.ShortPath, p.Chapter, ModuleCharset());
+}
+
+std::string TMainForm::StrongsSearchLinkOf(const std::string& folder, int chapter, int charset) const {
     const TStrongsDictionaries dictionaries;
-    const std::string number = EntryLinkNumber(GoChapter(MainBook.ShortPath, 1, p.Chapter), dictionaries);
-    if (number.empty() || p.ToVerse != 0 ||
-        ResolveModulePath(dictionaries.NumberedBible + "/versaro.ini").empty())
+    const std::string number = EntryLinkNumber(GoChapter(folder, 1, chapter), dictionaries);
+    if (number.empty() || ResolveModulePath(dictionaries.NumberedBible + "/versaro.ini").empty())
         return {};
     std::string caption = EscapeHtmlText(Lang.GetValue("StrongsSearch"));
     ReplaceText(caption, "%s", number, false);
     // The language's text in the letters of the dictionary's page.
     return "\r\n<P><a href=\"" + std::string(SearchLinkVerb) + dictionaries.NumberedBible + " " + number +
-           "\">" + QToPageText(AnsiToQ(caption), ModuleCharset()) + "</a>";
+           "\">" + QToPageText(AnsiToQ(caption), charset) + "</a>";
 }
 
 void TMainForm::StrongsSearchLinkClick(const std::string& link) {

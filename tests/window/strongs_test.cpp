@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QToolTip>
 
+#include <filesystem>
 #include <string>
 
 namespace versaro {
@@ -140,9 +141,30 @@ TEST_F(StrongsTest, WithTheCommentaryPaneOpenANumberOpensItsEntryThere) {
     ASSERT_TRUE(ClickLink(*Window, QStringLiteral("G25")));
 
     EXPECT_EQ(Child<QTabBar>(*Window, "MainTabs")->count(), tabs);
-    EXPECT_TRUE(
-        Child<THtmlViewer>(*Window, "CompanionBrowser")->toPlainText().contains(QStringLiteral("to love")));
+    THtmlViewer* pane = Child<THtmlViewer>(*Window, "CompanionBrowser");
+    EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("to love")));
     EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("For God so"))); // the page read stays
+}
+
+// The entry in the pane ends with the link that finds its number in the KJV, in the letters of
+// the language, and the link shows the verses in the page.
+TEST_F(StrongsTest, AnEntryInThePaneEndsWithItsSearchInTheKjv) {
+    WriteGreekDictionary();
+    std::filesystem::copy(Fixture.ProgramFolder() + "ntonly", Fixture.ProgramFolder() + "kjv",
+                          std::filesystem::copy_options::recursive);
+    Window->ProcessCommand("go ntonly 4 3");
+    QTest::keyClick(Window, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(Window, Qt::Key_F3, Qt::ControlModifier); // the pane
+    ASSERT_TRUE(ClickLink(*Window, QStringLiteral("G25")));
+    THtmlViewer* pane = Child<THtmlViewer>(*Window, "CompanionBrowser");
+    EXPECT_TRUE(pane->toPlainText().contains(QString::fromUtf8("Все стихи KJV с номером G25")))
+        << pane->toPlainText().toStdString();
+
+    ASSERT_TRUE(ClickLinkIn(pane, QString::fromUtf8("Все стихи KJV с номером G25")));
+    EXPECT_EQ(Window->PageKindShown(), TPageKind::ModuleFile);
+    EXPECT_EQ(Window->OpenModule().ShortPath, "kjv");
+    EXPECT_TRUE(Fixture.ViewerText().contains(QStringLiteral("John3:3 For God so loved")))
+        << Fixture.ViewerText().toStdString();
 }
 
 TEST_F(StrongsTest, AWordWithANumberTellsItsEntryWhetherTheNumbersAreShownOrNot) {
