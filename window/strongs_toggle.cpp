@@ -40,7 +40,8 @@ void TMainForm::miCopyStrongsClick() {
 }
 
 std::string TMainForm::StrongsSearchLink(const TPassage& p) const {
-    return p.ToVerse != 0 ? std::string() : StrongsSearchLinkOf(MainBook.ShortPath, p.Chapter, ModuleCharset());
+    return p.ToVerse != 0 ? std::string()
+                          : StrongsSearchLinkOf(MainBook.ShortPath, p.Chapter, ModuleCharset());
 }
 
 std::string TMainForm::StrongsSearchLinkOf(const std::string& folder, int chapter, int charset) const {
