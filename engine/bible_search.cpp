@@ -47,11 +47,11 @@ struct TBible::TSearchState {
 
 namespace {
 
-// The text of a unit whose lines are span: its lines joined by single blanks.
 bool IsSingleLine(std::string_view span) {
     return span.find('\n') == std::string_view::npos && span.find('\r') == std::string_view::npos;
 }
 
+// The text of a unit whose lines are span: its lines joined by single blanks.
 void JoinUnitLines(std::string_view span, bool leadingBlank, std::string& text) {
     text.assign(leadingBlank ? 1 : 0, ' ');
     // Most units are a single line: their text is the line itself.

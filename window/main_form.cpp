@@ -160,6 +160,7 @@ void TMainForm::ConnectEngine() {
         MainBookVerseFound(sender, found, book, chapter, verse, s);
     };
     MainBook.OnSearchComplete = [this](TBible& sender) { MainBookSearchComplete(sender); };
+    MainBook.KeepSearchUnits = false; // the page of hits is all the window keeps of a search
     MainBook.OnChangeModule = [this](TBible& sender) { MainBookChangeModule(sender); };
 }
 

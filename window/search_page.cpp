@@ -444,7 +444,7 @@ TResultsPage TResultsPageBuilder::Page(const TSearchHits& hits, std::size_t coun
     // Room for the link, the line end and the marks of a hit, and for their colours when shown:
     // room reserved and never used takes no memory.
     constexpr std::size_t lineRoom = 256;
-    const std::size_t textRoom = count == hits.Size() ? hits.TextBytes() : count * lineRoom * 4;
+    const std::size_t textRoom = hits.Empty() ? 0 : hits.TextBytes() * count / hits.Size();
     bytes.reserve(Head.size() + textRoom + count * lineRoom + 4096);
     bytes += Head;
     std::string work;

@@ -223,8 +223,7 @@ void TMainForm::FindButtonClick() {
         ~TReading() { Run.State = TSearchState::Idle; }
     } reading(SearchRun);
     const TTabsOffDuringSearch tabsOff{MainTabs, NewButton, CloseButton, miNewWindow, miCloseWindow};
-    SearchRun.EventsProcessed = {};   // input already waiting goes through before the first book
-    MainBook.KeepSearchUnits = false; // the page of hits is all the window keeps of a search
+    SearchRun.EventsProcessed = {}; // input already waiting goes through before the first book
     MainBook.Search(query, request.Options.Flags(), books);
 }
 
@@ -282,6 +281,8 @@ void TMainForm::MainBookSearchComplete(TBible& sender) {
         // The file is there at once, empty until the whole page replaces it: a folder that
         // cannot take it is known before anything is shown, and the name is taken.
         WriteFileAtomically(fileName, {}, TDurability::ThisRun);
+        // When it is written, the whole page takes the place of the first hits: a handler of the
+        // window does that before anything else, and reports what went wrong.
         ResultsWriter.Start(std::move(builder), std::move(SearchRun.Hits), fileName, Settings.SelTextColor,
                             [this] {
                                 QMetaObject::invokeMethod(
